@@ -1,0 +1,4 @@
+#pragma once
+
+// Everything that a game uses of the engine.
+
