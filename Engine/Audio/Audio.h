@@ -42,7 +42,8 @@ private:
     friend class EffectPlayer;
 
     void announce(const PlayedSound& sound) const;
-    void musicStateChanged(MusicPlayer& player);
+    void bringForward(MusicPlayer& player);
+    void withdraw(MusicPlayer& player);
 
     std::function<void(const PlayedSound&)> listener_;
     std::vector<MusicPlayer*> playing_;  // the last is the one heard; a player leaves before it is destroyed

@@ -34,7 +34,7 @@ private:
     friend class Audio;
     enum class State { Stopped, Playing, Paused };
 
-    void setState(State state);
+    void start();
     void takeStream();
     void leaveStream();
     void advance();
@@ -42,6 +42,7 @@ private:
     std::vector<std::string> tracks_;
     size_t index_ = 0;
     double position_ = 0;  // seconds into the track at which it goes on when it is heard again
+    size_t failures_ = 0;  // tracks in a row that could not be decoded
     bool loop_ = false;
     State state_ = State::Stopped;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,14 @@ public:
     /// The shortest text that reads back as the same number.
     Value(float number);
     Value(double number);
+
+    Value(const Value&) = default;
+    Value(Value&& other) noexcept : data_(std::exchange(other.data_, {})) {}
+    /// Takes its argument by value, so that `value = value["Child"]` is safe.
+    Value& operator=(Value other) noexcept {
+        data_.swap(other.data_);
+        return *this;
+    }
 
     static Value array(Array items = {});
     /// `Value::dictionary({{"Slot", 2}, {"Profile", profile}})`.
