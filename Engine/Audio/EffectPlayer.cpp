@@ -65,8 +65,8 @@ void EffectPlayer::setVolume(float volume) {
 }
 
 void EffectPlayer::forgetFinished() {
-    std::erase_if(voices_,
-                  [](const Voice& voice) { return mixer::isOpen() ? !mixer::isEffectUnderWay(voice.id) : !voice.loop; });
+    std::erase_if(
+        voices_, [](const Voice& voice) { return mixer::isOpen() ? !mixer::isEffectUnderWay(voice.id) : !voice.loop; });
 }
 
 }  // namespace engine

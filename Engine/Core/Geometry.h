@@ -54,7 +54,7 @@ struct Point {
     }
     /// Turned a quarter counter-clockwise.
     constexpr Point perpendicular() const { return {-y, x}; }
-    Point rotated(float radians, Point pivot = {}) const {
+    Point rotated(float radians, Point pivot = {0, 0}) const {
         const Point arm = *this - pivot;
         return pivot + arm * std::cos(radians) + arm.perpendicular() * std::sin(radians);
     }

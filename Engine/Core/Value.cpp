@@ -25,7 +25,8 @@ std::string shortestText(Real number) {
     return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr};
 }
 
-/// The numbers of a text laid out like `form`, in which "#" stands for a number; all zero when it is laid out otherwise.
+/// The numbers of a text laid out like `form`, in which "#" stands for a number; all zero when it is laid out
+/// otherwise.
 template <size_t Count>
 std::array<float, Count> numbersInForm(std::string_view text, std::string_view form) {
     std::array<float, Count> numbers{};
