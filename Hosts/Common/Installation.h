@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace ombrelast {
+
+/// Where the build bakes the content, found from the place of the running program.
+std::string bakedDataFolder();
+
+/// False when the folder is missing or empty.
+bool isUsableDataFolder(const std::string& folder);
+
+/// Such as "1.2.0".
+std::string versionName();
+/// A number that grows with every version.
+int versionCode();
+
+}  // namespace ombrelast
