@@ -59,7 +59,7 @@ TEST_F(BridgeTest, BadRepliesAreRefusedWithAWarning) {
         return R"({"name": "ping", "parameters": {"n": )" + std::string(depth, '[') + std::string(depth, ']') + "}}";
     };
     const std::string replies[] = {
-        "", R"({"name": "ping")", "[]", R"({"name": ["ping"]})", R"({"name": "ping", "parameters": 3})",
+        "",          R"({"name": "ping")", "[]", R"({"name": ["ping"]})", R"({"name": "ping", "parameters": 3})",
         nested(500), nested(100000),
     };
     for (const std::string& json : replies) bridge_.receiveJson(json);

@@ -10,9 +10,9 @@ TEST(Value, ReadsTextsAsTheCLibraryDoes) {
         double real;
         bool boolean;
     } cases[] = {
-        {"", 0, 0, false},         {"0", 0, 0, false},   {"false", 0, 0, false},
-        {"NO", 0, 0, true},        {"0.0", 0, 0, true},  {" +12.75 knots", 12, 12.75, true},
-        {"-3e2", -3, -300, true},  {"1,5", 1, 1, true},  {"99999999999", INT_MAX, 99999999999.0, true},
+        {"", 0, 0, false},        {"0", 0, 0, false},  {"false", 0, 0, false},
+        {"NO", 0, 0, true},       {"0.0", 0, 0, true}, {" +12.75 knots", 12, 12.75, true},
+        {"-3e2", -3, -300, true}, {"1,5", 1, 1, true}, {"99999999999", INT_MAX, 99999999999.0, true},
         {"nan", 0, 0, true},
     };
     for (const auto& [text, integer, real, boolean] : cases) {

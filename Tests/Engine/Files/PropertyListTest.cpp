@@ -56,7 +56,8 @@ TEST_F(PropertyListTest, RefusesADamagedListWholeAndNamesIt) {
 
 TEST_F(PropertyListTest, WhateverIsWrittenCanBeReadBack) {
     const std::string path = savesFolder_.path() + "new/slot.plist";
-    Value profile = Value::dictionary({{"<Name>", " Anne & \"Mary\"\r\n☠"}, {"Levels", Value::array({Value::array()})}});
+    Value profile =
+        Value::dictionary({{"<Name>", " Anne & \"Mary\"\r\n☠"}, {"Levels", Value::array({Value::array()})}});
     ASSERT_TRUE(writePropertyList(profile, path));
     EXPECT_EQ(readPropertyList(path), profile);
 
