@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -69,11 +68,12 @@ private:
     using Jobs = std::vector<std::shared_ptr<Job>>;
 
     Job& addJob(Object& target, TimerKey key, Callback callback, bool paused, Jobs& queue);
+    void finish(Job& job);
     Job* find(const Object& target, TimerKey key) const;
     void setPaused(const Object& target, bool paused);
     void admitNewUpdates();
     void advance(Job& timer, float dt);
-    void dropFinished(Jobs& jobs);
+    void run(Jobs& jobs, float dt);
 
     std::unordered_map<const Object*, std::vector<Job*>> jobsByTarget_;
     Jobs updates_;  // by priority

@@ -47,7 +47,7 @@ public:
     float getAnimationInterval() const { return animationInterval_; }
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
 
-    /// Lets go of the cached frames, animations and textures that nothing uses.
+    /// Lets go of the cached frames and textures that nothing uses.
     void purgeCachedData();
 
 private:

@@ -201,6 +201,7 @@ private:
     bool cascading_ = false;
     bool running_ = false;
     bool transitionFinished_ = false;
+    bool leaving_ = false;
     bool everScheduled_ = false;
 };
 
