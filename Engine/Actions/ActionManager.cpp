@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ActionList::~ActionList() { clear(); }
+ActionList::~ActionList() {
+    clear();
+}
 
 void ActionList::add(Action& action, Node& node, bool paused) {
     ActionManager& manager = ActionManager::shared();
@@ -36,7 +38,8 @@ Action* ActionList::findByTag(int tag) const {
 }
 
 int ActionList::count() const {
-    return static_cast<int>(std::ranges::count_if(entries_, [](const Entry& entry) { return entry.action != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(entries_, [](const Entry& entry) { return entry.action != nullptr; }));
 }
 
 bool ActionList::step(float dt) {

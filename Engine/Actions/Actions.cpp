@@ -13,7 +13,8 @@ namespace {
 template <class Read, class Apply>
 class Change final : public Action {
 public:
-    Change(float duration, Read read, Apply apply) : Action(duration), read_(std::move(read)), apply_(std::move(apply)) {}
+    Change(float duration, Read read, Apply apply)
+        : Action(duration), read_(std::move(read)), apply_(std::move(apply)) {}
 
     void startWithTarget(Node* target) override {
         Action::startWithTarget(target);
@@ -39,19 +40,35 @@ Ref<Action> change(float duration, Read read, Apply apply) {
 template <class Apply>
 Ref<Action> change(float duration, Apply apply) {
     return change(
-        duration, [](Node&) { return false; }, [apply = std::move(apply)](Node& node, bool, float t) { apply(node, t); });
+        duration, [](Node&) { return false; },
+        [apply = std::move(apply)](Node& node, bool, float t) { apply(node, t); });
 }
 
-Point positionOf(Node& node) { return node.getPosition(); }
-float rotationOf(Node& node) { return node.getRotation(); }
-Point scaleOf(Node& node) { return {node.getScaleX(), node.getScaleY()}; }
-int opacityOf(Node& node) { return node.getOpacity(); }
-Color3B colorOf(Node& node) { return node.getColor(); }
+Point positionOf(Node& node) {
+    return node.getPosition();
+}
+float rotationOf(Node& node) {
+    return node.getRotation();
+}
+Point scaleOf(Node& node) {
+    return {node.getScaleX(), node.getScaleY()};
+}
+int opacityOf(Node& node) {
+    return node.getOpacity();
+}
+Color3B colorOf(Node& node) {
+    return node.getColor();
+}
 
-float mix(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
-Point mix(Point from, Point to, float t) { return {mix(from.x, to.x, t), mix(from.y, to.y, t)}; }
+float mix(float from, float to, float t) {
+    return t == 1 ? to : from + (to - from) * t;
+}
+Point mix(Point from, Point to, float t) {
+    return {mix(from.x, to.x, t), mix(from.y, to.y, t)};
+}
 std::uint8_t mixChannel(int from, int to, float t) {
-    return static_cast<std::uint8_t>(std::clamp(mix(static_cast<float>(from), static_cast<float>(to), t), 0.0f, 255.0f));
+    return static_cast<std::uint8_t>(
+        std::clamp(mix(static_cast<float>(from), static_cast<float>(to), t), 0.0f, 255.0f));
 }
 
 void applyScale(Node& node, Point scale) {
@@ -121,9 +138,13 @@ Ref<Action> tween(float duration, float from, float to, std::function<void(float
     return change(duration, [from, to, apply = std::move(apply)](Node&, float t) { apply(mix(from, to, t)); });
 }
 
-Ref<Action> moveTo(float duration, Point position) { return jumpTo(duration, position, 0, 0); }
+Ref<Action> moveTo(float duration, Point position) {
+    return jumpTo(duration, position, 0, 0);
+}
 
-Ref<Action> moveBy(float duration, Point offset) { return jumpBy(duration, offset, 0, 0); }
+Ref<Action> moveBy(float duration, Point offset) {
+    return jumpBy(duration, offset, 0, 0);
+}
 
 Ref<Action> jumpTo(float duration, Point position, float height, int jumps) {
     return change(duration, positionOf, [=](Node& node, Point start, float t) {
@@ -132,8 +153,9 @@ Ref<Action> jumpTo(float duration, Point position, float height, int jumps) {
 }
 
 Ref<Action> jumpBy(float duration, Point offset, float height, int jumps) {
-    return change(duration, positionOf,
-                  [=](Node& node, Point start, float t) { node.setPosition(start + offset * t + hop(height, jumps, t)); });
+    return change(duration, positionOf, [=](Node& node, Point start, float t) {
+        node.setPosition(start + offset * t + hop(height, jumps, t));
+    });
 }
 
 void BezierTo::startWithTarget(Node* target) {
@@ -142,10 +164,13 @@ void BezierTo::startWithTarget(Node* target) {
 }
 
 void BezierTo::update(float t) {
-    if (Node* target = getTarget()) target->setPosition(bezierAt(start_, curve_.control1, curve_.control2, curve_.end, t));
+    if (Node* target = getTarget())
+        target->setPosition(bezierAt(start_, curve_.control1, curve_.control2, curve_.end, t));
 }
 
-Ref<Action> bezierTo(float duration, const Bezier& curve) { return make<BezierTo>(duration, curve); }
+Ref<Action> bezierTo(float duration, const Bezier& curve) {
+    return make<BezierTo>(duration, curve);
+}
 
 Ref<Action> bezierBy(float duration, const Bezier& curve) {
     return change(duration, positionOf, [curve](Node& node, Point start, float t) {
@@ -176,17 +201,22 @@ Ref<Action> rotateTo(float duration, float degrees) {
 }
 
 Ref<Action> rotateBy(float duration, float degrees) {
-    return change(duration, rotationOf, [degrees](Node& node, float start, float t) { node.setRotation(start + degrees * t); });
+    return change(duration, rotationOf,
+                  [degrees](Node& node, float start, float t) { node.setRotation(start + degrees * t); });
 }
 
-Ref<Action> scaleTo(float duration, float scale) { return scaleTo(duration, scale, scale); }
+Ref<Action> scaleTo(float duration, float scale) {
+    return scaleTo(duration, scale, scale);
+}
 
 Ref<Action> scaleTo(float duration, float scaleX, float scaleY) {
     return change(duration, scaleOf,
                   [=](Node& node, Point start, float t) { applyScale(node, mix(start, Point(scaleX, scaleY), t)); });
 }
 
-Ref<Action> scaleBy(float duration, float factor) { return scaleBy(duration, factor, factor); }
+Ref<Action> scaleBy(float duration, float factor) {
+    return scaleBy(duration, factor, factor);
+}
 
 Ref<Action> scaleBy(float duration, float factorX, float factorY) {
     return change(duration, scaleOf, [=](Node& node, Point start, float t) {
@@ -209,7 +239,8 @@ Ref<Action> fadeTo(float duration, int opacity) {
 
 Ref<Action> tintTo(float duration, Color3B color) {
     return change(duration, colorOf, [color](Node& node, Color3B start, float t) {
-        node.setColor({mixChannel(start.r, color.r, t), mixChannel(start.g, color.g, t), mixChannel(start.b, color.b, t)});
+        node.setColor(
+            {mixChannel(start.r, color.r, t), mixChannel(start.g, color.g, t), mixChannel(start.b, color.b, t)});
     });
 }
 
@@ -220,6 +251,8 @@ Ref<Action> tintBy(float duration, int red, int green, int blue) {
     });
 }
 
-Ref<Action> blink(float duration, int times) { return make<Blink>(duration, times); }
+Ref<Action> blink(float duration, int times) {
+    return make<Blink>(duration, times);
+}
 
 }  // namespace engine

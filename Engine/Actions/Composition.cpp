@@ -168,11 +168,17 @@ Actions withoutNulls(Actions actions) {
 
 }  // namespace
 
-Ref<Action> sequence(Actions steps) { return make<Sequence>(withoutNulls(std::move(steps)), 1); }
+Ref<Action> sequence(Actions steps) {
+    return make<Sequence>(withoutNulls(std::move(steps)), 1);
+}
 
-Ref<Action> spawn(Actions parts) { return make<Spawn>(withoutNulls(std::move(parts))); }
+Ref<Action> spawn(Actions parts) {
+    return make<Spawn>(withoutNulls(std::move(parts)));
+}
 
-Ref<Action> repeat(Action* action, int times) { return make<Sequence>(withoutNulls(Actions{Ref<Action>(action)}), times); }
+Ref<Action> repeat(Action* action, int times) {
+    return make<Sequence>(withoutNulls(Actions{Ref<Action>(action)}), times);
+}
 
 Ref<Action> repeatForever(Action* action) {
     if (!action) return nullptr;

@@ -23,9 +23,13 @@ auto power(float rate) {
     return [rate](float t) { return std::pow(t, rate); };
 }
 
-float sine(float t) { return 1 - std::cos(t * kPi / 2); }
+float sine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
 
-float exponential(float t) { return std::exp2(10 * (t - 1)); }
+float exponential(float t) {
+    return std::exp2(10 * (t - 1));
+}
 
 /// With this the curve backs away by a tenth of the distance.
 constexpr float kBackPull = 1.70158f;
@@ -54,28 +58,64 @@ auto elastic(float period) {
 
 }  // namespace
 
-Ref<Action> easeIn(Action* action, float rate) { return ease(action, power(rate)); }
-Ref<Action> easeOut(Action* action, float rate) { return ease(action, power(1 / rate)); }
-Ref<Action> easeInOut(Action* action, float rate) { return ease(action, bothEnds(power(rate))); }
+Ref<Action> easeIn(Action* action, float rate) {
+    return ease(action, power(rate));
+}
+Ref<Action> easeOut(Action* action, float rate) {
+    return ease(action, power(1 / rate));
+}
+Ref<Action> easeInOut(Action* action, float rate) {
+    return ease(action, bothEnds(power(rate)));
+}
 
-Ref<Action> easeSineIn(Action* action) { return ease(action, sine); }
-Ref<Action> easeSineOut(Action* action) { return ease(action, mirrored(sine)); }
-Ref<Action> easeSineInOut(Action* action) { return ease(action, bothEnds(sine)); }
+Ref<Action> easeSineIn(Action* action) {
+    return ease(action, sine);
+}
+Ref<Action> easeSineOut(Action* action) {
+    return ease(action, mirrored(sine));
+}
+Ref<Action> easeSineInOut(Action* action) {
+    return ease(action, bothEnds(sine));
+}
 
-Ref<Action> easeExponentialIn(Action* action) { return ease(action, exponential); }
-Ref<Action> easeExponentialOut(Action* action) { return ease(action, mirrored(exponential)); }
-Ref<Action> easeExponentialInOut(Action* action) { return ease(action, bothEnds(exponential)); }
+Ref<Action> easeExponentialIn(Action* action) {
+    return ease(action, exponential);
+}
+Ref<Action> easeExponentialOut(Action* action) {
+    return ease(action, mirrored(exponential));
+}
+Ref<Action> easeExponentialInOut(Action* action) {
+    return ease(action, bothEnds(exponential));
+}
 
-Ref<Action> easeBackIn(Action* action) { return ease(action, back(kBackPull)); }
-Ref<Action> easeBackOut(Action* action) { return ease(action, mirrored(back(kBackPull))); }
-Ref<Action> easeBackInOut(Action* action) { return ease(action, bothEnds(back(kBackPullBothEnds))); }
+Ref<Action> easeBackIn(Action* action) {
+    return ease(action, back(kBackPull));
+}
+Ref<Action> easeBackOut(Action* action) {
+    return ease(action, mirrored(back(kBackPull)));
+}
+Ref<Action> easeBackInOut(Action* action) {
+    return ease(action, bothEnds(back(kBackPullBothEnds)));
+}
 
-Ref<Action> easeBounceIn(Action* action) { return ease(action, bounce); }
-Ref<Action> easeBounceOut(Action* action) { return ease(action, mirrored(bounce)); }
-Ref<Action> easeBounceInOut(Action* action) { return ease(action, bothEnds(bounce)); }
+Ref<Action> easeBounceIn(Action* action) {
+    return ease(action, bounce);
+}
+Ref<Action> easeBounceOut(Action* action) {
+    return ease(action, mirrored(bounce));
+}
+Ref<Action> easeBounceInOut(Action* action) {
+    return ease(action, bothEnds(bounce));
+}
 
-Ref<Action> easeElasticIn(Action* action, float period) { return ease(action, elastic(period)); }
-Ref<Action> easeElasticOut(Action* action, float period) { return ease(action, mirrored(elastic(period))); }
-Ref<Action> easeElasticInOut(Action* action, float period) { return ease(action, bothEnds(elastic(period))); }
+Ref<Action> easeElasticIn(Action* action, float period) {
+    return ease(action, elastic(period));
+}
+Ref<Action> easeElasticOut(Action* action, float period) {
+    return ease(action, mirrored(elastic(period)));
+}
+Ref<Action> easeElasticInOut(Action* action, float period) {
+    return ease(action, bothEnds(elastic(period)));
+}
 
 }  // namespace engine

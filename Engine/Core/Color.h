@@ -20,7 +20,9 @@ struct Color4F {
     constexpr bool operator==(const Color4F&) const = default;
 };
 
-constexpr Color4F withAlpha(Color3B color, float alpha) { return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, alpha}; }
+constexpr Color4F withAlpha(Color3B color, float alpha) {
+    return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, alpha};
+}
 
 inline constexpr Color3B kWhite{255, 255, 255};
 inline constexpr Color3B kBlack{0, 0, 0};

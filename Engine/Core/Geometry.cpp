@@ -17,7 +17,8 @@ Transform Transform::inverted() const {
     constexpr float kFarAway = -1e9f;
     const float inverse = 1 / (a * d - b * c);
     if (!std::isfinite(inverse)) return {0, 0, 0, 0, kFarAway, kFarAway};
-    return {d * inverse, -b * inverse, -c * inverse, a * inverse, (c * ty - d * tx) * inverse, (b * tx - a * ty) * inverse};
+    return {
+        d * inverse, -b * inverse, -c * inverse, a * inverse, (c * ty - d * tx) * inverse, (b * tx - a * ty) * inverse};
 }
 
 bool lineIntersect(Point a, Point b, Point c, Point d, float& s, float& t) {

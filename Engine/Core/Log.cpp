@@ -64,10 +64,16 @@ bool verify(bool condition, const char* message, std::source_location where) {
     return condition;
 }
 
-const std::vector<std::string>& problems() { return sharedLog().problems; }
+const std::vector<std::string>& problems() {
+    return sharedLog().problems;
+}
 
-void clearProblems() { sharedLog().problems.clear(); }
+void clearProblems() {
+    sharedLog().problems.clear();
+}
 
-void setLogSink(std::function<void(LogLevel, const std::string&)> sink) { sharedLog().sink = std::move(sink); }
+void setLogSink(std::function<void(LogLevel, const std::string&)> sink) {
+    sharedLog().sink = std::move(sink);
+}
 
 }  // namespace engine

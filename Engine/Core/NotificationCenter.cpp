@@ -12,7 +12,8 @@ void NotificationCenter::addObserver(Object& observer, std::string_view name, Ha
     for (const auto& observation : observations_) {
         if (observation->observer == &observer && observation->name == name) return;
     }
-    observations_.push_back(std::make_shared<Observation>(Observation{&observer, std::string(name), std::move(handler)}));
+    observations_.push_back(
+        std::make_shared<Observation>(Observation{&observer, std::string(name), std::move(handler)}));
 }
 
 void NotificationCenter::removeObserver(const Object& observer, std::string_view name) {

@@ -15,7 +15,9 @@ std::vector<const Object*>& unowned() {
 
 }  // namespace
 
-Object::Object() { ++liveObjects; }
+Object::Object() {
+    ++liveObjects;
+}
 
 Object::~Object() {
     --liveObjects;
@@ -40,7 +42,9 @@ void Object::collectUnowned() {
     objects.clear();
 }
 
-std::size_t Object::liveCount() { return liveObjects; }
+std::size_t Object::liveCount() {
+    return liveObjects;
+}
 
 void Object::queueForCollection() const {
     queued_ = true;

@@ -13,19 +13,29 @@ std::mt19937_64& generator() {
 
 }  // namespace
 
-void seedRandom(std::uint64_t seed) { generator().seed(seed); }
+void seedRandom(std::uint64_t seed) {
+    generator().seed(seed);
+}
 
-std::uint32_t random32() { return static_cast<std::uint32_t>(generator()() >> 32); }
+std::uint32_t random32() {
+    return static_cast<std::uint32_t>(generator()() >> 32);
+}
 
-int random31() { return static_cast<int>(random32() >> 1); }
+int random31() {
+    return static_cast<int>(random32() >> 1);
+}
 
-int randomBelow(int count) { return count > 0 ? random31() % count : 0; }
+int randomBelow(int count) {
+    return count > 0 ? random31() % count : 0;
+}
 
 float randomUnit() {
     constexpr int kFloatBits = 24;  // more could round up to 1
     return static_cast<float>(random32() >> (32 - kFloatBits)) / (1 << kFloatBits);
 }
 
-float randomSigned() { return randomUnit() * 2 - 1; }
+float randomSigned() {
+    return randomUnit() * 2 - 1;
+}
 
 }  // namespace engine

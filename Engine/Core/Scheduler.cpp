@@ -126,7 +126,9 @@ void Scheduler::unschedule(const Object& target, TimerKey key) {
     if (Job* job = find(target, key)) finish(*job);
 }
 
-void Scheduler::unscheduleUpdate(const Object& target) { unschedule(target, kUpdateKey); }
+void Scheduler::unscheduleUpdate(const Object& target) {
+    unschedule(target, kUpdateKey);
+}
 
 void Scheduler::unscheduleAll(const Object& target) {
     const auto jobs = jobsByTarget_.extract(&target);
@@ -134,7 +136,9 @@ void Scheduler::unscheduleAll(const Object& target) {
     for (Job* job : jobs.mapped()) job->finished = true;
 }
 
-bool Scheduler::isScheduled(const Object& target, TimerKey key) const { return find(target, key) != nullptr; }
+bool Scheduler::isScheduled(const Object& target, TimerKey key) const {
+    return find(target, key) != nullptr;
+}
 
 void Scheduler::setPaused(const Object& target, bool paused) {
     const auto jobs = jobsByTarget_.find(&target);

@@ -75,8 +75,8 @@ std::string encodeUtf8(std::u32string_view characters) {
 }
 
 std::string className(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                               &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     const std::string name = readable ? readable.get() : type.name();
     const std::size_t scope = name.rfind("::");
     return scope == std::string::npos ? name : name.substr(scope + 2);

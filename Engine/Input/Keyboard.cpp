@@ -26,6 +26,8 @@ void Keyboard::handleBackspace() {
     if (delegate_) delegate_->deleteBackward();
 }
 
-void Keyboard::handleDismissal() { NotificationCenter::shared().postNotification(kWillHideNotification); }
+void Keyboard::handleDismissal() {
+    NotificationCenter::shared().postNotification(kWillHideNotification);
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
     add(delegate, priority, true, swallowsTouches);
 }
 
-void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority) { add(delegate, priority, false, false); }
+void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority) {
+    add(delegate, priority, false, false);
+}
 
 void TouchDispatcher::add(TouchDelegate* delegate, int priority, bool targeted, bool swallows) {
     std::erase_if(handlers_, [](const auto& handler) { return !handler->delegate; });
@@ -35,7 +37,9 @@ void TouchDispatcher::add(TouchDelegate* delegate, int priority, bool targeted, 
     sortHandlers();
 }
 
-void TouchDispatcher::sortHandlers() { std::ranges::stable_sort(handlers_, {}, &Handler::priority); }
+void TouchDispatcher::sortHandlers() {
+    std::ranges::stable_sort(handlers_, {}, &Handler::priority);
+}
 
 void TouchDispatcher::removeDelegate(const TouchDelegate* delegate) {
     for (const auto& handler : handlers_) {
@@ -74,7 +78,8 @@ void TouchDispatcher::handle(Phase phase, std::span<const Input> inputs) {
     const Handlers handlers = handlers_;
     Touches unswallowed;
     for (const Input& input : inputs) {
-        const auto down = std::ranges::find(presses_, input.id, [](const auto& press) { return press->touch->getID(); });
+        const auto down =
+            std::ranges::find(presses_, input.id, [](const auto& press) { return press->touch->getID(); });
         std::shared_ptr<Press> press;
         if (phase == Phase::Began) {
             if (down != presses_.end() || !dispatching_) continue;

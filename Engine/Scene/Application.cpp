@@ -8,16 +8,24 @@ Language currentLanguage = Language::English;
 
 }  // namespace
 
-Application::Application() { sharedApplication = this; }
+Application::Application() {
+    sharedApplication = this;
+}
 
 Application::~Application() {
     if (sharedApplication == this) sharedApplication = nullptr;
 }
 
-Application* Application::shared() { return sharedApplication; }
+Application* Application::shared() {
+    return sharedApplication;
+}
 
-Language Application::getCurrentLanguage() { return currentLanguage; }
+Language Application::getCurrentLanguage() {
+    return currentLanguage;
+}
 
-void Application::setCurrentLanguage(Language language) { currentLanguage = language; }
+void Application::setCurrentLanguage(Language language) {
+    currentLanguage = language;
+}
 
 }  // namespace engine

@@ -63,7 +63,9 @@ void Layer::onExit() {
     Node::onExit();
 }
 
-Ref<LayerColor> LayerColor::create(Color4B color) { return create(color, winSize()); }
+Ref<LayerColor> LayerColor::create(Color4B color) {
+    return create(color, winSize());
+}
 
 Ref<LayerColor> LayerColor::create(Color4B color, Size size) {
     auto layer = make<LayerColor>();
@@ -98,7 +100,7 @@ void LayerGradient::draw(Renderer& renderer) {
         const float t = 0.5f + Point(x - 0.5f, y - 0.5f).dot(direction_) / reach;
         const auto mix = [t](float from, float to) { return static_cast<std::uint8_t>(std::lerp(from, to, t)); };
         const Color4B color{mix(start_.r, end_.r), mix(start_.g, end_.g), mix(start_.b, end_.b),
-                       static_cast<std::uint8_t>(mix(start_.a, end_.a) * getOpacity() / 255)};
+                            static_cast<std::uint8_t>(mix(start_.a, end_.a) * getOpacity() / 255)};
         return ColorVertex{getContentSize().at(x, y), toFloats(color)};
     };
     renderer.drawTriangleStrip(std::array{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});

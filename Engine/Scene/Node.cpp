@@ -65,7 +65,9 @@ void Node::setContentSize(Size size) {
     transformStale_ = true;
 }
 
-Rect Node::boundingBox() const { return nodeToParentTransform().apply(Rect({}, contentSize_)); }
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect({}, contentSize_));
+}
 
 const Transform& Node::nodeToParentTransform() const {
     if (!transformStale_) return transform_;
@@ -117,9 +119,13 @@ void Node::sortAllChildren() {
     }
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0);
+}
 
-void Node::addChild(Node* child, int z) { addChild(child, z, child ? child->tag_ : kNoTag); }
+void Node::addChild(Node* child, int z) {
+    addChild(child, z, child ? child->tag_ : kNoTag);
+}
 
 void Node::addChild(Node* child, int z, int tag) {
     if (!verify(child && child != this, "A child must be another node")) return;
@@ -140,7 +146,9 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (child && child->parent_ == this) detach(*child, cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     forEachChild([&](Node& child) { detach(child, cleanup); });
@@ -230,16 +238,22 @@ void Node::scheduleUpdate(int priority) {
         *this, [this](float dt) { update(dt); }, priority, !running_);
 }
 
-void Node::unscheduleUpdate() { Scheduler::shared().unscheduleUpdate(*this); }
+void Node::unscheduleUpdate() {
+    Scheduler::shared().unscheduleUpdate(*this);
+}
 
 void Node::schedule(TimerKey key, Scheduler::Callback callback, float interval, int repeat, float delay) {
     everScheduled_ = true;
     Scheduler::shared().schedule(*this, key, std::move(callback), interval, repeat, delay, !running_);
 }
 
-void Node::unschedule(TimerKey key) { Scheduler::shared().unschedule(*this, key); }
+void Node::unschedule(TimerKey key) {
+    Scheduler::shared().unschedule(*this, key);
+}
 
-bool Node::isScheduled(TimerKey key) const { return Scheduler::shared().isScheduled(*this, key); }
+bool Node::isScheduled(TimerKey key) const {
+    return Scheduler::shared().isScheduled(*this, key);
+}
 
 void Node::unscheduleAllSelectors() {
     if (everScheduled_) Scheduler::shared().unscheduleAll(*this);

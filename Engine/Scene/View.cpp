@@ -9,13 +9,18 @@ View& View::shared() {
     return view;
 }
 
-void View::setFrameSize(Size pixels) { frame_ = surface_ = design_ = pixels; }
+void View::setFrameSize(Size pixels) {
+    frame_ = surface_ = design_ = pixels;
+}
 
-void View::setDesignHeight(float height) { design_ = {std::round(frame_.width * height / frame_.height), height}; }
+void View::setDesignHeight(float height) {
+    design_ = {std::round(frame_.width * height / frame_.height), height};
+}
 
 Rect View::getViewport() const {
     const float scale = std::min(surface_.width / frame_.width, surface_.height / frame_.height);
-    const Size size{std::max(1.0f, std::round(frame_.width * scale)), std::max(1.0f, std::round(frame_.height * scale))};
+    const Size size{std::max(1.0f, std::round(frame_.width * scale)),
+                    std::max(1.0f, std::round(frame_.height * scale))};
     return {{std::floor((surface_.width - size.width) / 2), std::floor((surface_.height - size.height) / 2)}, size};
 }
 
