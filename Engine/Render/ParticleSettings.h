@@ -34,7 +34,7 @@ struct ParticleSettings {
     /// "emissionRate", per second; when missing, maxParticles / particleLifespan. A burst has a high rate and a short
     /// duration.
     float emissionRate = 0;
-    /// "duration" of the emission; -1 is for ever.
+    /// "duration" of the emission; -1 is for ever, and 0 sends all particles out at once.
     float duration = 0;
     /// "particleLifespan", "particleLifespanVariance".
     Spread lifespan;

@@ -86,32 +86,37 @@ private:
     friend class RenderTexture;
     friend class Texture;
 
-    Renderer();
-
-    /// Draws `node` into `target`, which shows the window from its lower left. False without a context.
-    bool capture(Node& node, Texture& target, Size designSize);
-    /// Makes room for a shape in the batch, and answers the index of its first vertex.
-    unsigned beginShape(unsigned texture, BlendFunc blend, std::size_t vertexCount);
-    void addTriangle(unsigned a, unsigned b, unsigned c);
-    void addPlainVertex(Point position, Color4B color);
-    void flush();
-    void applyScissor();
-
-    /// Where drawing goes: the part `viewport`, in pixels, of the surface or of a texture shows `design`.
+    /// Where drawing goes: `design` is shown in `viewport`, the pixels of a texture or, for texture 0, of the surface.
     struct Canvas {
+        unsigned texture = 0;
         Rect viewport;
         Size design;
-        std::vector<Rect> scissors;
     };
-    struct Scratch;
+
+    Renderer();
+
+    /// Fills `target` with the part of the window that its content size covers. Does nothing without a context.
+    void capture(Node& node, Texture& target);
+    void drawInto(const Canvas& canvas, Node& node);
+    void applyCanvas();
+    void applyScissor();
+    void deleteTexture(unsigned name);
+
+    /// Makes room for a shape in the batch, and answers the index of its first vertex. Texture 0 is none.
+    unsigned beginShape(unsigned texture, BlendFunc blend, std::size_t vertexCount);
+    void addTriangle(unsigned a, unsigned b, unsigned c);
+    void addQuad(unsigned texture, const Quad& inWindow, BlendFunc blend);
+    void addPlainTriangle(const ColorVertex& a, const ColorVertex& b, const ColorVertex& c);
+    void flush();
 
     std::unique_ptr<Gpu> gpu_;
-    std::unique_ptr<Scratch> scratch_;
     Upload upload_ = Upload::AtLoad;
     unsigned contextNumber_ = 0;  // tells the textures of a lost context from live ones
     bool rasterising_ = false;
     Canvas canvas_;
+    Canvas fadeCanvas_;
     std::vector<Transform> transforms_{Transform()};
+    std::vector<Rect> scissors_;
     Statistics statistics_;
 
     std::vector<Vertex> vertices_;

@@ -35,6 +35,8 @@ public:
     SpriteFrame* findSpriteFrame(const std::string& name);
 
 private:
+    friend class SheetLease;
+
     struct Entry {
         FrameLayout layout;
         Cached<SpriteFrame> frame;
@@ -43,12 +45,16 @@ private:
         std::string texturePath;
         std::unordered_map<std::string, Entry> entries;
         int users = 0;
+        /// Counted apart, so that a removal without an addition cannot use up a lease.
+        int leases = 0;
         /// 0 while its frames are not on offer; otherwise higher for a sheet added later.
         std::uint64_t addedAt = 0;
     };
 
     static bool read(const std::string& path, Sheet& sheet);
-    void offer(Sheet& sheet);
+    /// Null, reported, when the sheet cannot be read.
+    Sheet* offer(const std::string& name);
+    void withdrawIfUnused(Sheet& sheet);
     void withdraw(Sheet& sheet);
 
     std::map<std::string, Sheet> sheets_;  // by full path
@@ -69,7 +75,7 @@ public:
     void clear();
 
 private:
-    std::vector<std::string> sheets_;
+    std::vector<SpriteFrameCache::Sheet*> sheets_;  // the cache never drops a sheet's record
 };
 
 }  // namespace engine

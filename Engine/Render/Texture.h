@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ public:
 
     Size getContentSize() const { return size_; }
     Rect getRect() const { return {{}, size_}; }
+    /// The texture coordinates of a part, given in pixels from the top left, in the order of `Corner`. A `rotated`
+    /// part is stored turned a quarter clockwise.
+    std::array<Point, 4> cornersOf(const Rect& part, bool rotated) const;
     /// Empty unless it came from a file.
     const std::string& getPath() const { return path_; }
 

@@ -32,7 +32,7 @@ private:
 
     std::string fontFile_;
     const BitmapFont* font_ = nullptr;  // fonts are never unloaded
-    std::vector<Ref<Texture>> pages_;
+    std::vector<Ref<SpriteFrame>> pages_;
     std::vector<Ref<Sprite>> characters_;
 };
 
