@@ -16,6 +16,10 @@ struct Json {
     enum class Type { Null, Boolean, Number, String, Array, Object };
 
     static Json parse(std::string_view text, const std::string& file);
+    /// For building values: an object's members get their keys from `add`.
+    static Json make(Type type, std::string text = {});
+    Json& add(std::string name, Json value);
+    Json& add(std::string name, std::string value) { return add(std::move(name), make(Type::String, std::move(value))); }
 
     bool isNull() const { return type == Type::Null; }
     bool isNumber() const { return type == Type::Number; }

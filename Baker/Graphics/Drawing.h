@@ -23,6 +23,7 @@ struct Box {
 /// How one group of a drawing departs from rest in one frame.
 struct Pose {
     std::string transform;  // an SVG transform list, in the group's own coordinates
+    std::string outerTransform;  // the same in its parent's coordinates
     double opacity = 1;
     int shown = 0;  // above 0 shows a hidden group, below 0 hides it
     bool submerged = false;
@@ -49,10 +50,14 @@ public:
     /// Gives the canvas a new size; the picture is fitted into its middle.
     void resize(Point size) { size_ = size; }
 
+    /// Makes the canvas just hold the picture at rest.
+    void fitCanvas();
+
     /// `scale` is in pixels to a unit.
     Image render(double scale, const Poses& poses = {}, bool mirrored = false) const;
 
 private:
+    void shrinkWideTexts(Element& element);
     std::string document(const std::string& rootAttributes, const std::string& body) const;
 
     Element root_;

@@ -1,0 +1,61 @@
+#include "Baker/Data/TextTables.h"
+
+#include "Baker/Core/Text.h"
+#include "Baker/Data/Alphabet.h"
+#include "Baker/Data/PropertyList.h"
+
+namespace baker {
+namespace {
+
+Translations readTranslations(const Json& entry) {
+    if (!entry.isString() && entry.array().size() != kLanguages.size()) {
+        entry.fail("'" + entry.key + "' needs five texts: English, French, Italian, German and Spanish");
+    }
+    Translations translations{{}, entry.where};
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        const Json& text = entry.isString() ? entry : entry.children[i];
+        if (text.string().empty() && !entry.isString()) text.fail("'" + entry.key + "' has no text for " + kLanguages[i].code);
+        for (const char32_t character : decodeUtf8(text.string())) {
+            if (character != '\n' && kAlphabet.find(character) == kAlphabet.npos) {
+                text.fail("the fonts have no '" + encodeUtf8(character) + "' for '" + entry.key + "'");
+            }
+        }
+        translations.texts[i] = text.string();
+    }
+    return translations;
+}
+
+void addEntry(TextTable& table, const Json& entry) {
+    const auto [existing, isNew] = table.emplace(entry.key, readTranslations(entry));
+    if (!isNew) entry.fail("'" + entry.key + "' is also in " + existing->second.where.file);
+}
+
+}  // namespace
+
+TextTable readTexts(Job& job, const std::function<void(const Error&)>& onFault) {
+    const auto attempt = [&](const auto& step) {
+        try {
+            step();
+        } catch (const Error& error) {
+            onFault(error);
+        }
+    };
+    TextTable table;
+    for (const auto& path : job.list("Texts", ".json")) {
+        std::vector<Json> entries;
+        attempt([&] { entries = job.readJson(path).members(); });
+        for (const Json& entry : entries) attempt([&] { addEntry(table, entry); });
+    }
+    return table;
+}
+
+void bakeTextTables(Job& job) {
+    const TextTable table = readTexts(job, [&](const Error& error) { job.tolerate(error); });
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        Json list = Json::make(Json::Type::Object);
+        for (const auto& [key, translations] : table) list.add(key, translations.texts[i]);
+        job.write(std::string("Localization/") + kLanguages[i].table + ".plist", toPropertyListXml(list));
+    }
+}
+
+}  // namespace baker
