@@ -1,12 +1,20 @@
 #include "Baker/Core/Job.h"
+#include "Baker/Data/PropertyList.h"
+#include "Baker/Data/TextTables.h"
+#include "Baker/Sprites/SpriteJobs.h"
 
 namespace baker {
 
 std::vector<JobKind> allJobKinds() {
     return {
         // Pictures
+        {"", ".sheet.json", {"Sprites", "Graphics", "Data"}, bakeSheets, 4},
+        {"", ".images.json", {"Sprites", "Graphics", "Data"}, bakeImages, 6},
+        {"", ".image.svg", {"Sprites", "Graphics", "Data"}, bakeImages, 4},
 
         // Data
+        {"", ".plist.json", {"Data"}, bakePropertyList},
+        {"Texts", "", {"Data"}, bakeTextTables},
 
         // Maps
 

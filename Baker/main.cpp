@@ -62,7 +62,10 @@ Arguments parseArguments(std::span<char*> words) {
             arguments.contact.zoom = parseNumber(value(), {word});
         } else if (word == "--on") {
             const std::string ground = value();
-            arguments.contact.background = Colour::parse(ground == "water" ? "#2ac" : ground == "grey" ? "#999" : ground, {word});
+            arguments.contact.background = Colour::parse(ground == "water"  ? "#2ac"
+                                                         : ground == "grey" ? "#999"
+                                                                            : ground,
+                                                         {word});
         } else if (word == "--first") {
             arguments.contact.firstFramesOnly = true;
         } else if (word == "--match") {

@@ -122,7 +122,8 @@ void Bakery::runAll(const std::vector<Task>& tasks) {
             if (!options_.keepGoing && !report_.errors.empty()) next = tasks.size();
         }
     };
-    const std::size_t threads = options_.threads > 0 ? options_.threads : std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads =
+        options_.threads > 0 ? options_.threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::jthread> workers;
     while (workers.size() < std::min(threads, tasks.size())) workers.emplace_back(work);
 }
@@ -196,7 +197,8 @@ void Bakery::reportClashes() {
         for (const auto& name : names) {
             const Receipt* owner = owners.emplace(name, &receipt).first->second;
             if (owner == &receipt || !(options_.selects(source) || options_.selects(owner->source))) continue;
-            if (rivals.insert(owner).second) report_.errors.push_back(source + ": " + name + " is also made by " + owner->source);
+            if (rivals.insert(owner).second)
+                report_.errors.push_back(source + ": " + name + " is also made by " + owner->source);
             if (!receipt.outputs.contains(name)) continue;
             // Either job may have written the file last, so both have to run again.
             for (Receipt spoilt : {*owner, receipt}) {

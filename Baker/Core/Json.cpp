@@ -171,7 +171,8 @@ double Json::number() const {
 
 int Json::integer() const {
     const double value = number();
-    if (value != std::floor(value) || std::abs(value) > std::numeric_limits<int>::max()) fail("expected a whole number");
+    if (value != std::floor(value) || std::abs(value) > std::numeric_limits<int>::max())
+        fail("expected a whole number");
     return static_cast<int>(value);
 }
 

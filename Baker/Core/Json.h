@@ -19,7 +19,9 @@ struct Json {
     /// For building values: an object's members get their keys from `add`.
     static Json make(Type type, std::string text = {});
     Json& add(std::string name, Json value);
-    Json& add(std::string name, std::string value) { return add(std::move(name), make(Type::String, std::move(value))); }
+    Json& add(std::string name, std::string value) {
+        return add(std::move(name), make(Type::String, std::move(value)));
+    }
 
     bool isNull() const { return type == Type::Null; }
     bool isNumber() const { return type == Type::Number; }

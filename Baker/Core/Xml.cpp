@@ -45,7 +45,8 @@ struct TreeBuilder {
 }  // namespace
 
 Element Element::parse(std::string_view text, const std::string& file) {
-    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr), XML_ParserFree);
+    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
+                                                                              XML_ParserFree);
     TreeBuilder builder{parser.get(), file};
     XML_SetUserData(parser.get(), &builder);
     XML_SetElementHandler(parser.get(), TreeBuilder::start, TreeBuilder::end);

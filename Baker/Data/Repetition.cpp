@@ -18,7 +18,8 @@ void substitute(Json& value, const std::string& placeholder, const Json& replace
         value.text = replaceAll(value.text, placeholder, replacement.text);
     } else {
         for (Json& child : value.children) {
-            substitute(child, placeholder, replacement, child.key == "name" || child.key == "draw" || child.key == "id");
+            substitute(child, placeholder, replacement,
+                       child.key == "name" || child.key == "draw" || child.key == "id");
         }
     }
 }

@@ -14,7 +14,8 @@ Translations readTranslations(const Json& entry) {
     Translations translations{{}, entry.where};
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const Json& text = entry.isString() ? entry : entry.children[i];
-        if (text.string().empty() && !entry.isString()) text.fail("'" + entry.key + "' has no text for " + kLanguages[i].code);
+        if (text.string().empty() && !entry.isString())
+            text.fail("'" + entry.key + "' has no text for " + kLanguages[i].code);
         for (const char32_t character : decodeUtf8(text.string())) {
             if (character != '\n' && kAlphabet.find(character) == kAlphabet.npos) {
                 text.fail("the fonts have no '" + encodeUtf8(character) + "' for '" + entry.key + "'");

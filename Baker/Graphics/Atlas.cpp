@@ -46,7 +46,8 @@ Layout smallestLayout(const std::vector<const Image*>& pictures, const Location&
     std::optional<Layout> best;
     for (const double stretch : {1.0, 1.15, 1.4, 2.0}) {
         if (widest > Atlas::kLargestSide) break;
-        Layout layout = layOut(pictures, std::clamp(static_cast<int>(std::sqrt(area) * stretch), widest, Atlas::kLargestSide));
+        Layout layout =
+            layOut(pictures, std::clamp(static_cast<int>(std::sqrt(area) * stretch), widest, Atlas::kLargestSide));
         if (layout.height > Atlas::kLargestSide) continue;
         if (!best || layout.width * layout.height < best->width * best->height) best = std::move(layout);
     }

@@ -66,7 +66,8 @@ void appendChildren(std::string& svg, const Element& element, const Poses& poses
 
 /// Opens the groups that put a pose between an element's own transform and its content; returns how many.
 int openPose(std::string& svg, const Element& element, const Pose& pose) {
-    svg += "<g transform=\"" + pose.outerTransform + element.get("transform") + "\" opacity=\"" + formatNumber(pose.opacity) + "\">";
+    svg += "<g transform=\"" + pose.outerTransform + element.get("transform") + "\" opacity=\"" +
+           formatNumber(pose.opacity) + "\">";
     if (pose.submerged) {
         const std::string id = "_water" + std::to_string(svg.size());
         svg += "<clipPath id=\"" + id + "\"><path d=\"M-4000 " + formatNumber(pose.waterline) +
@@ -189,7 +190,8 @@ Image Drawing::render(double scale, const Poses& poses, bool mirrored) const {
     }
     if (std::max(width, height) > kLargestSide) throw Error(root_.where, "the drawing is too large");
 
-    std::string body = mirrored ? "<g transform=\"matrix(-1 0 0 1 " + formatNumber(2 * view_.centre().x) + " 0)\">" : "<g>";
+    std::string body =
+        mirrored ? "<g transform=\"matrix(-1 0 0 1 " + formatNumber(2 * view_.centre().x) + " 0)\">" : "<g>";
     appendPosed(body, root_, poses);
     const std::string canvas = "width=\"" + formatNumber(width) + "\" height=\"" + formatNumber(height) +
                                "\" viewBox=\"" + formatNumber(view_.x) + " " + formatNumber(view_.y) + " " +

@@ -22,7 +22,7 @@ struct Box {
 
 /// How one group of a drawing departs from rest in one frame.
 struct Pose {
-    std::string transform;  // an SVG transform list, in the group's own coordinates
+    std::string transform;       // an SVG transform list, in the group's own coordinates
     std::string outerTransform;  // the same in its parent's coordinates
     double opacity = 1;
     int shown = 0;  // above 0 shows a hidden group, below 0 hides it

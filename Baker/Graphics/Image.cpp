@@ -91,7 +91,8 @@ void Image::draw(const Image& other, int x, int y) {
             std::uint32_t& under = at(x + column, y + row);
             const std::uint32_t through = 255 - (over >> 24);
             std::uint32_t blended = over;
-            for (int shift = 0; shift < 32; shift += 8) blended += ((under >> shift & 0xFF) * through + 127) / 255 << shift;
+            for (int shift = 0; shift < 32; shift += 8)
+                blended += ((under >> shift & 0xFF) * through + 127) / 255 << shift;
             under = blended;
         }
     }

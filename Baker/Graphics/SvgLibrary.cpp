@@ -36,8 +36,9 @@ bool findPart(const Element& element, std::string_view id, Lineage& lineage) {
 }
 
 bool isDrawnOnlyByReference(const std::string& tag) {
-    static const std::set<std::string> kTags{"defs",   "symbol", "clipPath", "mask", "pattern",        "marker",
-                                             "filter", "style",  "title",    "desc", "linearGradient", "radialGradient"};
+    static const std::set<std::string> kTags{"defs",    "symbol", "clipPath",       "mask",
+                                             "pattern", "marker", "filter",         "style",
+                                             "title",   "desc",   "linearGradient", "radialGradient"};
     return kTags.contains(tag);
 }
 
@@ -89,7 +90,8 @@ std::string fillVariables(std::string text, const Variables& variables, const Lo
         const std::string name(trimmed(std::string_view(inside).substr(0, comma)));
         const auto found = variables.find(name);
         if (found == variables.end() && comma == inside.npos) throw Error(where, "--" + name + " has no value");
-        const std::string value(found != variables.end() ? found->second : trimmed(std::string_view(inside).substr(comma + 1)));
+        const std::string value(found != variables.end() ? found->second
+                                                         : trimmed(std::string_view(inside).substr(comma + 1)));
         if (value.find("var(--") != value.npos) throw Error(where, "the value of --" + name + " is itself a variable");
         text.replace(start, end - start, value);
     }
@@ -141,10 +143,12 @@ private:
         // Variables set around a part, or on a file's root, are only defaults.
         for (auto around = lineage.rbegin() + (lineage.size() > 1); around != lineage.rend(); ++around) {
             for (const auto& [name, value] : (*around)->attributes) {
-                if (name.starts_with("--")) variables.emplace(name.substr(2), fillVariables(value, variables, (*around)->where));
+                if (name.starts_with("--"))
+                    variables.emplace(name.substr(2), fillVariables(value, variables, (*around)->where));
             }
         }
-        if (lineage.size() == 1) std::erase_if(part.attributes, [](const auto& a) { return a.first.starts_with("--"); });
+        if (lineage.size() == 1)
+            std::erase_if(part.attributes, [](const auto& a) { return a.first.starts_with("--"); });
         for (auto around = lineage.rbegin() + 1; fromAfar && around != lineage.rend(); ++around) {
             for (const auto& [name, value] : (*around)->attributes) {
                 if (isInherited(name) && !holder.find(name)) holder.set(name, fill(value, variables, (*around)->where));
@@ -224,7 +228,8 @@ private:
 
     std::string define(const std::string& reference, const Variables& variables, const Location& where) {
         const Lineage lineage = locate(reference, where);
-        const auto [entry, isNew] = ids_.emplace(std::pair(lineage.back(), variables), "_" + std::to_string(ids_.size()));
+        const auto [entry, isNew] =
+            ids_.emplace(std::pair(lineage.back(), variables), "_" + std::to_string(ids_.size()));
         if (isNew) {
             Element holder{.where = where};
             addPart(holder, lineage, variables, false);

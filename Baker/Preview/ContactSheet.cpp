@@ -97,7 +97,8 @@ private:
             const bool hasCanvas = part.find("viewBox") || (part.tag == "symbol" && part.find("width"));
             if (id.empty()) {
                 addPartsOf(part, library);
-            } else if (wants(id) && (part.tag == "symbol" || part.tag == "svg" || part.tag == "g" || part.tag == "use" || part.tag == "path")) {
+            } else if (wants(id) && (part.tag == "symbol" || part.tag == "svg" || part.tag == "g" ||
+                                     part.tag == "use" || part.tag == "path")) {
                 try {
                     Drawing drawing = library.load("#" + id, part.where);
                     if (!hasCanvas) {
@@ -146,13 +147,16 @@ Image drawContactSheet(const BakeOptions& bake, const Bakery& bakery, const Cont
     for (const auto& path : sources.list("", "")) {
         if (!bake.selects(path)) continue;
         const auto receipt = bakery.receipts().find(path);
-        const auto asksForParts = [&](const auto& filter) { return filter.ends_with(".svg") && path.ends_with(filter); };
+        const auto asksForParts = [&](const auto& filter) {
+            return filter.ends_with(".svg") && path.ends_with(filter);
+        };
         try {
             if (path.ends_with(".sheet.json") || path.ends_with(".images.json") || path.ends_with(".image.svg")) {
                 collector.addRecipe(path);
             } else if (receipt != bakery.receipts().end()) {
                 collector.addBakedPictures(bake.data, receipt->second);
-            } else if (std::ranges::any_of(bake.filters, asksForParts) || (path.starts_with("Kit/") && path.ends_with(".svg"))) {
+            } else if (std::ranges::any_of(bake.filters, asksForParts) ||
+                       (path.starts_with("Kit/") && path.ends_with(".svg"))) {
                 collector.addParts(path);
             }
         } catch (const Error& error) {

@@ -31,13 +31,15 @@ void recolour(Image& image, Change change) {
 
 void mix(Image& image, const Colour& colour, double amount) {
     recolour(image, [&](const Channels& c) {
-        return Channels{std::lerp(c.red, colour.red * c.alpha, amount), std::lerp(c.green, colour.green * c.alpha, amount),
+        return Channels{std::lerp(c.red, colour.red * c.alpha, amount),
+                        std::lerp(c.green, colour.green * c.alpha, amount),
                         std::lerp(c.blue, colour.blue * c.alpha, amount), c.alpha};
     });
 }
 
 void shrink(Image& image, double factor) {
-    const int insetX = std::lround(image.width() * (1 - factor) / 2), insetY = std::lround(image.height() * (1 - factor) / 2);
+    const int insetX = std::lround(image.width() * (1 - factor) / 2),
+              insetY = std::lround(image.height() * (1 - factor) / 2);
     Image smaller(image.width(), image.height());
     smaller.draw(image.resized(image.width() - 2 * insetX, image.height() - 2 * insetY), insetX, insetY);
     image = std::move(smaller);
@@ -74,8 +76,12 @@ Look::Look(std::string_view text, const Location& where) {
         Colour colour;
         double amount;
     } kLooks[] = {
-        {"grey", Kind::Grey, {}, 1},          {"dark", Kind::Mix, {}, 0.3},        {"bright", Kind::Mix, {1, 1, 1}, 0.3},
-        {"tint", Kind::Mix, {1, 0, 0}, 0.5},  {"pressed", Kind::Pressed, {}, 0.2}, {"fade", Kind::Fade, {}, 0.5},
+        {"grey", Kind::Grey, {}, 1},
+        {"dark", Kind::Mix, {}, 0.3},
+        {"bright", Kind::Mix, {1, 1, 1}, 0.3},
+        {"tint", Kind::Mix, {1, 0, 0}, 0.5},
+        {"pressed", Kind::Pressed, {}, 0.2},
+        {"fade", Kind::Fade, {}, 0.5},
         {"outline", Kind::Outline, {1, 1, 1}, 2},
     };
     const auto words = split(text);

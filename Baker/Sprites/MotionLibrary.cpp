@@ -52,7 +52,8 @@ D sink(double t, Amounts a) {
 D pop(double t, Amounts a) {
     constexpr double kPeak = 0.6;
     const double rising = t / kPeak;
-    return {.scale = uniform(t < kPeak ? a[0] * rising * (2 - rising) : std::lerp(a[0], 1.0, (t - kPeak) / (1 - kPeak)))};
+    return {.scale =
+                uniform(t < kPeak ? a[0] * rising * (2 - rising) : std::lerp(a[0], 1.0, (t - kPeak) / (1 - kPeak)))};
 }
 
 std::string pair(Point point) {

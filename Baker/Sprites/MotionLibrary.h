@@ -37,7 +37,7 @@ struct MotionType {
 
     std::string_view name;
     Form form;
-    std::string_view pivot{};  // the default; empty when the motion needs none
+    std::string_view pivot{};       // the default; empty when the motion needs none
     std::vector<double> amounts{};  // the defaults
     /// `t` runs from 0 to 1.
     Displacement (*displace)(double t, const double* amounts) = nullptr;

@@ -46,13 +46,14 @@ void addMotions(Run& run, const Json& entry) {
             for (const auto& group : split(groups)) run.motions.emplace_back(group + " " + verb, where);
         });
     }
-    forEachInstruction(entry.find("do"), [&](const auto& text, const auto& where) { run.motions.emplace_back(text, where); });
+    forEachInstruction(entry.find("do"),
+                       [&](const auto& text, const auto& where) { run.motions.emplace_back(text, where); });
 }
 
 Settings inherit(Settings settings, const Json& entry) {
-    entry.allowKeys({"svg",  "draw", "name",   "frames", "start",    "digits", "do",      "show", "hide",
-                     "vars", "look", "mirror", "scale",  "size",     "pad",    "trim",    "at",   "variants",
-                     "runs", "stills", "language", "shared", "sheet", "classes"});
+    entry.allowKeys({"svg",  "draw",     "name", "frames", "start",    "digits", "do",    "show",
+                     "hide", "vars",     "look", "mirror", "scale",    "size",   "pad",   "trim",
+                     "at",   "variants", "runs", "stills", "language", "shared", "sheet", "classes"});
     settings.svg = entry.string("svg", settings.svg);
     settings.draw = entry.string("draw", settings.draw);
     settings.name = entry.string("name", settings.name);
@@ -73,7 +74,8 @@ Settings inherit(Settings settings, const Json& entry) {
     if (const Json* variables = entry.find("vars")) {
         for (const Json& variable : variables->members()) run.variables[variable.key] = variable.text;
     }
-    forEachInstruction(entry.find("look"), [&](const auto& text, const auto& where) { run.looks.emplace_back(text, where); });
+    forEachInstruction(entry.find("look"),
+                       [&](const auto& text, const auto& where) { run.looks.emplace_back(text, where); });
     addMotions(run, entry);
     return settings;
 }

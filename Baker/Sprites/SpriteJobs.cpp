@@ -16,7 +16,8 @@ std::string braces(double first, double second) {
 class SheetWriter {
 public:
     void add(const std::string& name, const Image& image, bool trim) {
-        PixelRect kept = trim ? marginAround(image.visibleBounds(), image) : PixelRect{0, 0, image.width(), image.height()};
+        PixelRect kept =
+            trim ? marginAround(image.visibleBounds(), image) : PixelRect{0, 0, image.width(), image.height()};
         frames_.push_back({name, kept, image.width(), image.height()});
         pictures_.push_back(image.cropped(kept));
     }
@@ -24,7 +25,8 @@ public:
     void write(Job& job, const std::string& stem) const {
         const Atlas atlas(pictures_, {job.source()});
         Json frames = Json::make(Json::Type::Object);
-        for (std::size_t i = 0; i < frames_.size(); ++i) frames.add(frames_[i].name, describe(frames_[i], atlas.places[i]));
+        for (std::size_t i = 0; i < frames_.size(); ++i)
+            frames.add(frames_[i].name, describe(frames_[i], atlas.places[i]));
         Json metadata = Json::make(Json::Type::Object);
         metadata.add("format", Json::make(Json::Type::Number, "2"))
             .add("textureFileName", fileNameOf(stem) + ".png")
