@@ -42,9 +42,19 @@ struct TreeBuilder {
     std::vector<Element> open{Element{}};
 };
 
+/// XML forbids "--" in a comment, which is just how the comments of drawings name their variables.
+std::string withHarmlessComments(std::string text) {
+    for (auto start = text.find("<!--"); start != text.npos; start = text.find("<!--", start)) {
+        start += 4;
+        std::replace(text.begin() + start, text.begin() + std::min(text.find("-->", start), text.size()), '-', ' ');
+    }
+    return text;
+}
+
 }  // namespace
 
-Element Element::parse(std::string_view text, const std::string& file) {
+Element Element::parse(std::string_view source, const std::string& file) {
+    const std::string text = withHarmlessComments(std::string(source));
     const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
                                                                               XML_ParserFree);
     TreeBuilder builder{parser.get(), file};
