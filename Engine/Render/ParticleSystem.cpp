@@ -150,7 +150,7 @@ void ParticleSystem::draw(Renderer& renderer) {
     Texture& texture = *picture_->getTexture();
     const Rect& rect = picture_->getRect();
     const std::array<Point, 4> uvs = texture.cornersOf(rect, picture_->isRotated());
-    const float aspect = rect.size.height / rect.size.width;
+    const float aspect = rect.size.height / std::max(rect.size.width, 1.0f);
     const Transform toLocal = toRestingSpace().inverted();
 
     for (const Particle& particle : particles_) {

@@ -20,10 +20,12 @@ std::optional<FrameLayout> readLayout(const Value& entry, Size texture) {
 
     const Point extent = layout.rotated ? Point(rect.size.height, rect.size.width) : rect.size.at(1, 1);
     const Rect bounds({}, texture);
-    const bool fits =
-        extent.x > 0 && extent.y > 0 && bounds.containsPoint(rect.origin) && bounds.containsPoint(rect.origin + extent);
+    const bool fits = extent.x >= 0 && extent.y >= 0 && bounds.containsPoint(rect.origin) &&
+                      bounds.containsPoint(rect.origin + extent);
     const bool finite = std::isfinite(layout.offset.length() + layout.originalSize.center().length());
-    return fits && finite ? std::optional(layout) : std::nullopt;
+    // A blank picture is trimmed to nothing, which is also what a malformed rectangle reads as.
+    const bool wellFormed = rect != Rect() || entry["frame"].asString() == "{{0,0},{0,0}}";
+    return wellFormed && fits && finite ? std::optional(layout) : std::nullopt;
 }
 
 }  // namespace

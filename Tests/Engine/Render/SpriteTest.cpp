@@ -9,7 +9,8 @@ protected:
 };
 
 TEST_F(SpriteTest, ATrimmedFrameKeepsItsPlaceInTheWholePictureAndMirrorsWithIt) {
-    writeSheet("sheet", Value::dictionary({{"a.png", frameEntry("{{2,4},{10,6}}", "{5,-2}", "{40,20}")}}));
+    writeSheet("sheet", Value::dictionary({{"a.png", frameEntry("{{2,4},{10,6}}", "{5,-2}", "{40,20}")},
+                                           {"blank.png", frameEntry("{{0,0},{0,0}}", "{0,0}", "{40,20}")}}));
     ASSERT_TRUE(cache_.addSpriteFramesWithFile("sheet.plist"));
     const Ref<Sprite> sprite = Sprite::createWithSpriteFrameName("a.png");
     EXPECT_EQ(sprite->getContentSize(), Size(40, 20));
