@@ -24,6 +24,8 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
     virtual void applicationDidReceiveMemoryWarning() {}
+    /// The last call before the program ends in an orderly way.
+    virtual void applicationWillTerminate() {}
 };
 
 }  // namespace engine

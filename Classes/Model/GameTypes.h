@@ -1,0 +1,13 @@
+#pragma once
+
+// Kinds that battles, menus and saved games all speak of. Their numbers are stored in files.
+
+namespace ombrelast {
+
+/// `None` until the player has chosen.
+enum class GamedDifficulty { None = 0, Easy = 1, Medium = 2, Hard = 3, Challenge = 4 };
+
+enum class RelicPowerType { Kraken = 0, Rocks = 1, SeaFog = 2, Twister = 3, Treasure = 4 };
+inline constexpr int kRelicPowerTypeCount = 5;
+
+}  // namespace ombrelast
