@@ -1,6 +1,7 @@
 #include "Baker/Core/Job.h"
 #include "Baker/Data/PropertyList.h"
 #include "Baker/Data/TextTables.h"
+#include "Baker/Sound/SoundJobs.h"
 #include "Baker/Sprites/SpriteJobs.h"
 
 namespace baker {
@@ -19,6 +20,8 @@ std::vector<JobKind> allJobKinds() {
         // Maps
 
         // Sound
+        {"Sounds", ".score", {"Sound"}, bakeScore, 30},
+        {"Sounds", ".sfx", {"Sound"}, bakeEffects, 15},
     };
 }
 
