@@ -72,6 +72,7 @@ std::uint8_t mixChannel(int from, int to, float t) {
 }
 
 void applyScale(Node& node, Point scale) {
+    if (scale.x == scale.y) return node.setScale(scale.x);
     node.setScaleX(scale.x);
     node.setScaleY(scale.y);
 }
