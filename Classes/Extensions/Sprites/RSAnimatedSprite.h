@@ -45,10 +45,10 @@ public:
     static int countFrameFromPlist(const std::string& plist);
     void addSpriteFramesFromPlist(const std::string& plist, bool adoptBasename = true);
 
-    /// Stores an animation of the frames `from` up to but not including `to` in the engine's animation cache. In
-    /// `nameFormat`, "%s" stands for the basename and "%d" or "%02d" for the number.
+    /// Stores an animation of the frames `from` up to but not including `to` in the engine's animation cache.
+    /// `nameFormat` is a printf pattern for the basename and the number: "%s_%02d.png".
     static void animateWithFromFrame(const std::string& basename, int from, int to, float delay,
-                                     const std::string& animationName, const std::string& nameFormat);
+                                     const std::string& animationName, const char* nameFormat);
     /// Plays an animation of the engine's cache. Null when there is none of that name.
     static Ref<Animate> getAnimate(const std::string& name);
 
