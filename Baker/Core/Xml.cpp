@@ -102,10 +102,10 @@ std::string Element::take(std::string_view name) {
 
 std::string Element::toString(int depth) const {
     const std::string indent(depth, '\t');
-    if (tag.empty()) return indent + escapeXml(text) + "\n";
     std::string xml = indent + "<" + tag;
     for (const auto& [key, value] : attributes) xml += " " + key + "=\"" + escapeXml(value) + "\"";
     if (children.empty()) return xml + "/>\n";
+    if (children.front().tag.empty()) return xml + ">" + escapeXml(children.front().text) + "</" + tag + ">\n";
     xml += ">\n";
     for (const Element& child : children) xml += child.toString(depth + 1);
     return xml + indent + "</" + tag + ">\n";

@@ -21,7 +21,7 @@ struct Element {
     /// Removes the attribute and returns its value, empty when absent.
     std::string take(std::string_view name);
 
-    /// The element and all it holds, one element to a line.
+    /// The element and all it holds, one element to a line. An element may hold either a text or other elements.
     std::string toString(int depth = 0) const;
 
     std::string tag{};

@@ -24,7 +24,7 @@ public:
 
     void addRecipe(const std::string& source) {
         Job job(sources_, source, false);
-        Recipe recipe(job);
+        Recipe recipe(job, job.source());
         for (const SheetPlan& sheet : recipe.sheets()) {
             for (Run run : sheet.runs) {
                 if (options_.firstFramesOnly) run.frames.resize(1);

@@ -181,8 +181,7 @@ private:
 
 }  // namespace
 
-Recipe::Recipe(Job& job) : job_(job), library_(job) {
-    const std::string& source = job.source();
+Recipe::Recipe(Job& job, const std::string& source) : job_(job), library_(job) {
     if (source.ends_with(".svg")) {
         Run run;
         run.where = {source};
@@ -202,12 +201,22 @@ Recipe::Recipe(Job& job) : job_(job), library_(job) {
     }
 }
 
-void Recipe::render(const Run& run, double scale, const std::function<void(const std::string&, Image)>& onFrame) {
+Drawing Recipe::drawingOf(const Run& run) {
     Drawing drawing = library_.load(run.reference, run.where, run.variables, [&](const auto& key, const auto& where) {
         return caption(key, run.language, where);
     });
     if (run.size) drawing.resize(*run.size);
     if (run.pad != 0) drawing.pad(run.pad);
+    return drawing;
+}
+
+Point Recipe::frameSize(const Run& run) {
+    const Point size = drawingOf(run).size();
+    return {size.x * run.scale, size.y * run.scale};
+}
+
+void Recipe::render(const Run& run, double scale, const std::function<void(const std::string&, Image)>& onFrame) {
+    const Drawing drawing = drawingOf(run);
     std::vector<Animator> animators;
     for (const Motion& motion : run.motions) animators.push_back(motion.bind(drawing, run.length));
 

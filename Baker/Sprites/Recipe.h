@@ -41,16 +41,19 @@ struct SheetPlan {
     std::vector<Run> runs;
 };
 
-/// The job's source, a ".sheet.json", ".images.json" or ".image.svg", worked out into sheets of runs.
+/// A ".sheet.json", ".images.json" or ".image.svg", worked out into sheets of runs.
 class Recipe {
 public:
-    explicit Recipe(Job& job);
+    Recipe(Job& job, const std::string& source);
 
     const std::vector<SheetPlan>& sheets() const { return sheets_; }
+    /// The size of each frame of a run, in units.
+    Point frameSize(const Run& run);
     /// Draws each frame of a run at `scale` pixels to a unit.
     void render(const Run& run, double scale, const std::function<void(const std::string& name, Image)>& onFrame);
 
 private:
+    Drawing drawingOf(const Run& run);
     std::string caption(const std::string& key, std::size_t language, const Location& where);
 
     Job& job_;

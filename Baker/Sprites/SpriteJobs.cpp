@@ -89,12 +89,12 @@ void bakeSheet(Job& job, Recipe& recipe, const SheetPlan& sheet) {
 }  // namespace
 
 void bakeSheets(Job& job) {
-    Recipe recipe(job);
+    Recipe recipe(job, job.source());
     for (const SheetPlan& sheet : recipe.sheets()) bakeSheet(job, recipe, sheet);
 }
 
 void bakeImages(Job& job) {
-    Recipe recipe(job);
+    Recipe recipe(job, job.source());
     for (const SheetPlan& sheet : recipe.sheets()) {
         for (const Run& run : sheet.runs) {
             recipe.render(run, drawingScale(sheet), [&](const std::string& name, const Image& image) {
