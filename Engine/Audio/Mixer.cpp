@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,19 @@ struct Device {
 
 Device* device = nullptr;
 
+/// The system's sound libraries print a page of complaints when there is no device, so standard error is shut meanwhile.
+bool openQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
+    dup2(standardError, STDERR_FILENO);
+    ::close(nowhere);
+    ::close(standardError);
+    return opened;
+}
+
 void reportDamaged(const std::string& path) {
     reportProblem("Cannot decode the sound %s: %s", path.c_str(), Mix_GetError());
 }
@@ -61,8 +76,7 @@ int mixerVolume(float volume) {
 
 bool open() {
     if (device) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
+    if (!openQuietly()) {
         logWarning("No sound device, so the game is silent: %s", SDL_GetError());
         return false;
     }

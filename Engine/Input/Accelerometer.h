@@ -20,6 +20,7 @@ class Accelerometer {
 public:
     static Accelerometer& shared();
 
+    AccelerometerDelegate* getDelegate() const { return delegate_; }
     void setDelegate(AccelerometerDelegate* delegate) { delegate_ = delegate; }
     /// Does nothing when another delegate has taken over meanwhile.
     void removeDelegate(const AccelerometerDelegate* delegate);

@@ -1,0 +1,117 @@
+#include "Hosts/Desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include "Tests/Hosts/SmallApplication.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace ombrelast {
+namespace {
+
+using testing::ElementsAre;
+
+class DesktopHostTest : public EngineTest {
+protected:
+    DesktopHostTest() {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Options options;
+        options.size = Size(1000, 384);  // too wide, so there are bars of 158.5 pixels left and right
+        host_.emplace(options, GlWindow::Mode::Offscreen);
+        host_->launch(application_);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    bool send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        return host_->runOnce();
+    }
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event event{.type = type};
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        send(event);
+    }
+    void key(Uint32 type, SDL_Keycode code) {
+        SDL_Event event{.type = type};
+        event.key.keysym.sym = code;
+        send(event);
+    }
+    void window(SDL_WindowEventID change) {
+        SDL_Event event{.type = SDL_WINDOWEVENT};
+        event.window.event = change;
+        send(event);
+    }
+    void awaitTilt() {
+        for (const size_t count = application_->tilts.size(); application_->tilts.size() == count;) host_->runOnce();
+    }
+
+    Ref<SmallApplication> application_ = make<SmallApplication>();
+    std::optional<DesktopHost> host_;
+};
+
+TEST_F(DesktopHostTest, TheMouseFollowsTheLetterboxedPicture) {
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    mouse(SDL_MOUSEBUTTONUP, 100, 100);
+    mouse(SDL_MOUSEBUTTONDOWN, 500, 96);
+    mouse(SDL_MOUSEBUTTONUP, 500, 192);
+    EXPECT_THAT(application_->events, ElementsAre(testing::MatchesRegex("down 68[2-4] 576"), testing::MatchesRegex("up 68[2-4] 384")));
+}
+
+TEST_F(DesktopHostTest, BeingOutOfSightOrOutOfFocusOrClosedIsTheBackground) {
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    mouse(SDL_MOUSEBUTTONDOWN, 500, 96);
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_THAT(application_->events, ElementsAre("background"));
+
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(send({.type = SDL_QUIT}));
+    EXPECT_THAT(application_->events, ElementsAre("background", "foreground", "background"));
+}
+
+TEST_F(DesktopHostTest, ArrowKeysTiltFromARestThatIsNotZero) {
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_UP);
+    Accelerometer::shared().setDelegate(application_);
+    awaitTilt();
+    awaitTilt();
+    const Point rest = application_->tilts.front();
+    EXPECT_THAT(rest, isNear({}));
+    EXPECT_NE(rest.x * rest.y, 0);
+    EXPECT_THAT(application_->tilts.back(), isNear({-0.3, 0.3}));
+
+    key(SDL_KEYUP, SDLK_LEFT);
+    awaitTilt();
+    EXPECT_THAT(application_->tilts.back(), isNear({0, 0.3}));
+}
+
+TEST(FrameClock, GivesSixtyStepsASecondOnAnyDisplay) {
+    for (int rate : {24, 30, 50, 60, 75, 144, 240, 1000}) {
+        FrameClock clock;
+        int count = 0;
+        float seconds = 0;
+        for (int frame = 0; frame < 10 * rate; ++frame) {
+            const FrameClock::Steps steps = clock.advance(1.0f / static_cast<float>(rate));
+            count += steps.count;
+            seconds += static_cast<float>(steps.count) * steps.seconds;
+        }
+        EXPECT_NEAR(count, 600, 1) << rate;
+        EXPECT_NEAR(seconds, 10, 0.02) << rate;
+    }
+    const FrameClock::Steps stall = FrameClock().advance(5);
+    EXPECT_FLOAT_EQ(static_cast<float>(stall.count) * stall.seconds, 0.1f);
+}
+
+TEST(Options, BadValuesAreRefused) {
+    const std::deque<std::string> lines[] = {{"--size"},         {"--size", "1280"},     {"--size", "0x768"},
+                                             {"--size", "800x"}, {"--size", "800x600x"}, {"--language", "nl"},
+                                             {"--data", ""}};
+    for (const auto& words : lines) {
+        Arguments arguments(words);
+        EXPECT_THROW(Options().take(arguments), std::runtime_error) << words.back();
+    }
+}
+
+}  // namespace
+}  // namespace ombrelast

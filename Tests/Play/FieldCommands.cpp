@@ -1,0 +1,91 @@
+// The commands that look at fields, and the fields that any application has.
+
+#include <ostream>
+
+#include "Classes/Prelude.h"
+#include "Engine/Bridge/Json.h"
+#include "Tests/Play/Vocabulary.h"
+
+namespace ombrelast {
+namespace {
+
+std::string asJson(const FieldValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
+    const std::string* text = std::get_if<std::string>(&value);
+    return toJson(text ? Value(*text) : Value());
+}
+
+/// FIELD OP VALUE. It never holds for a field that has no value at the moment.
+class Condition {
+public:
+    explicit Condition(Line& line) : field_(line.word()), operator_(line.word()), wanted_(line.word()) {
+        if (!Field::all().contains(field_)) failCommand("there is no field '" + field_ + "'");
+        accepts(std::partial_ordering::equivalent);  // a misspelt operator fails now, and not after the wait
+    }
+
+    bool holds(Driver& driver) const {
+        const FieldValue value = Field::all()[field_](driver);
+        if (const int* number = std::get_if<int>(&value)) return accepts(*number <=> toNumber(wanted_));
+        const std::string* text = std::get_if<std::string>(&value);
+        return text && accepts(*text <=> wanted_);
+    }
+
+    std::string describe(Driver& driver) const { return field_ + " is " + asJson(Field::all()[field_](driver)); }
+
+private:
+    bool accepts(std::partial_ordering order) const {
+        if (operator_ == "==") return order == 0;
+        if (operator_ == "!=") return order != 0;
+        if (operator_ == "<") return order < 0;
+        if (operator_ == "<=") return order <= 0;
+        if (operator_ == ">") return order > 0;
+        if (operator_ == ">=") return order >= 0;
+        failCommand("'" + operator_ + "' is not a comparison");
+    }
+
+    std::string field_;
+    std::string operator_;
+    std::string wanted_;
+};
+
+const Command kExpect("expect", [](Driver& driver, Line& line) {
+    const Condition condition(line);
+    if (!condition.holds(driver)) failCommand(condition.describe(driver));
+});
+
+const Command kUntil("until", [](Driver& driver, Line& line) {
+    const Condition condition(line);
+    const float patience = line.empty() ? Driver::kPatienceSeconds : line.seconds();
+    if (!driver.runUntil([&] { return condition.holds(driver); }, patience)) {
+        failCommand(format("after %g s, %s", patience, condition.describe(driver).c_str()));
+    }
+});
+
+const Command kState("state", [](Driver& driver, Line&) {
+    std::string members;
+    for (const auto& [name, read] : Field::all()) {
+        const FieldValue value = read(driver);
+        if (value == FieldValue()) continue;
+        members += (members.empty() ? "" : ", ") + toJson(name) + ": " + asJson(value);
+    }
+    driver.out() << '{' << members << "}\n";
+});
+
+const Field kScene("scene", [](Driver&) {
+    const Scene* scene = Director::shared().getRunningScene();
+    return scene ? FieldValue(className(typeid(*scene))) : FieldValue();
+});
+const Field kChangingScene("changingScene", [](Driver&) { return int{Director::shared().isChangingScene()}; });
+const Field kObjects("objects", [](Driver&) { return static_cast<int>(Object::liveCount()); });
+const Field kProblems("problems", [](Driver&) { return static_cast<int>(problems().size()); });
+const Field kFrames("frames", [](Driver& driver) { return driver.frames(); });
+
+// The host's message boxes: how many there were, and the title of the last.
+const Field kDialogs("dialogs", [](Driver& driver) { return static_cast<int>(driver.dialogs().titles.size()); });
+const Field kDialog("dialog", [](Driver& driver) {
+    const std::vector<std::string>& titles = driver.dialogs().titles;
+    return titles.empty() ? FieldValue() : FieldValue(titles.back());
+});
+
+}  // namespace
+}  // namespace ombrelast
