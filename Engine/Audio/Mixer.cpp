@@ -34,7 +34,8 @@ struct Device {
 
 Device* device = nullptr;
 
-/// The system's sound libraries print a page of complaints when there is no device, so standard error is shut meanwhile.
+/// The system's sound libraries print a page of complaints when there is no device, so standard error is shut
+/// meanwhile.
 bool openQuietly() {
     const int standardError = dup(STDERR_FILENO);
     const int nowhere = ::open("/dev/null", O_WRONLY);

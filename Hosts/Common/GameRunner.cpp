@@ -10,6 +10,7 @@ namespace ombrelast {
 using namespace engine;
 
 GameRunner::~GameRunner() {
+    if (isLaunched()) application_->applicationWillTerminate();
     Director::shared().end();
     application_.reset();
     Object::collectUnowned();

@@ -4,7 +4,8 @@
 
 namespace ombrelast {
 
-/// Takes an application through its life in the way that all hosts share: launch, frames, background and foreground.
+/// Takes an application through its life in the way that all hosts share: launch, frames, background and foreground,
+/// and the end, which comes when the runner goes.
 class GameRunner {
 public:
     GameRunner() = default;

@@ -23,7 +23,8 @@ using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
 std::string userDataFolder() {
     const SdlOwned<char> path(SDL_GetPrefPath("Tessivane", "Ombrelast"), SDL_free);
-    if (!path) throw std::runtime_error(std::string("there is no folder for saves, so give --saves: ") + SDL_GetError());
+    if (!path)
+        throw std::runtime_error(std::string("there is no folder for saves, so give --saves: ") + SDL_GetError());
     return path.get();
 }
 

@@ -22,7 +22,8 @@ void play(Arguments arguments) {
         }
     }
     if (options.help) {
-        std::cout << "Usage: ombrelast [options]\n  --fullscreen      fill the screen; F11 switches\n" << Options::kHelp;
+        std::cout << "Usage: ombrelast [options]\n  --fullscreen      fill the screen; F11 switches\n"
+                  << Options::kHelp;
         return;
     }
     if (options.version) {

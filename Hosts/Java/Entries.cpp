@@ -49,7 +49,8 @@ std::string toText(JNIEnv& env, jbyteArray bytes) {
 template <class Argument>
 void callRenderer(JNIEnv& env, const char* method, const char* signature, Argument argument) {
     const jclass type = env.GetObjectClass(host().renderer);
-    if (const jmethodID id = env.GetMethodID(type, method, signature)) env.CallVoidMethod(host().renderer, id, argument);
+    if (const jmethodID id = env.GetMethodID(type, method, signature))
+        env.CallVoidMethod(host().renderer, id, argument);
     if (env.ExceptionCheck()) env.ExceptionDescribe();
     env.DeleteLocalRef(type);
 }

@@ -55,7 +55,8 @@ TEST_F(DesktopHostTest, TheMouseFollowsTheLetterboxedPicture) {
     mouse(SDL_MOUSEBUTTONUP, 100, 100);
     mouse(SDL_MOUSEBUTTONDOWN, 500, 96);
     mouse(SDL_MOUSEBUTTONUP, 500, 192);
-    EXPECT_THAT(application_->events, ElementsAre(testing::MatchesRegex("down 68[2-4] 576"), testing::MatchesRegex("up 68[2-4] 384")));
+    EXPECT_THAT(application_->events,
+                ElementsAre(testing::MatchesRegex("down 68[2-4] 576"), testing::MatchesRegex("up 68[2-4] 384")));
 }
 
 TEST_F(DesktopHostTest, BeingOutOfSightOrOutOfFocusOrClosedIsTheBackground) {

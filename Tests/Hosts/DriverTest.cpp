@@ -75,9 +75,10 @@ TEST_F(DriverTest, FieldsCanBeAwaitedAndPrinted) {
 
 TEST_F(DriverTest, AFailureNamesItsLine) {
     start();
-    for (const std::string command : {"dance", "wait", "wait soon", "wait -1", "wait 1 2", "key f1", "expect frames < 0",
-                                      "expect dialog != x", "expect luck == 1", "until frames = 1", "until frames == 0 1",
-                                      "tap-on gull", "reply ping {", "pinch 1 1 0", "shot a.png"}) {
+    for (const std::string command :
+         {"dance", "wait", "wait soon", "wait -1", "wait 1 2", "key f1", "expect frames < 0", "expect dialog != x",
+          "expect luck == 1", "until frames = 1", "until frames == 0 1", "tap-on gull", "reply ping {", "pinch 1 1 0",
+          "shot a.png"}) {
         EXPECT_THAT([&] { run("wait 0\n" + command); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("test.play, line 2: " + command)));
     }

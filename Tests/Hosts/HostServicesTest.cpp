@@ -53,7 +53,7 @@ TEST_F(HostServicesTest, TheMusicListResumesAfterAPauseButNotAfterAStop) {
     start("");
     const Value tracks = Value::array({writeDataFile("menu.mp3", "")});
     Bridge::shared().send("playArrayMusicContinue", Value::dictionary({{"dictArrMusic", tracks}}));
-    const std::pair<const char*, bool> steps[] = {{"pause", false}, {"resume", true}, {"stop", false},
+    const std::pair<const char*, bool> steps[] = {{"pause", false},  {"resume", true}, {"stop", false},
                                                   {"resume", false}, {"pause", false}, {"resume", false}};
     for (const auto& [verb, playing] : steps) {
         Bridge::shared().send(std::string(verb) + "ArrayMusicContinue");

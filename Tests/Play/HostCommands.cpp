@@ -67,7 +67,8 @@ const Command kBackspace("key backspace", thenStep([](Driver&, Line&) { Keyboard
 const Command kEscape("key escape", thenStep([](Driver&, Line&) { Keyboard::shared().handleDismissal(); }));
 
 const Command kBackground("background", [](Driver& driver, Line&) { driver.runner().setInBackground(true); });
-const Command kForeground("foreground", thenStep([](Driver& driver, Line&) { driver.runner().setInBackground(false); }));
+const Command kForeground("foreground",
+                          thenStep([](Driver& driver, Line&) { driver.runner().setInBackground(false); }));
 const Command kLowMemory("low-memory", thenStep([](Driver& driver, Line&) { driver.runner().warnOfLowMemory(); }));
 
 const Command kReply("reply", [](Driver& driver, Line& line) {

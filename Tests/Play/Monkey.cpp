@@ -26,8 +26,8 @@ public:
 private:
     void act() {
         static constexpr std::pair<unsigned, void (Monkey::*)()> kPercentages[] = {
-            {42, &Monkey::tapSomething}, {25, &Monkey::tapAnywhere}, {10, &Monkey::drag},
-            {6, &Monkey::useTwoFingers}, {4, &Monkey::pinch},        {7, &Monkey::pressKey},
+            {42, &Monkey::tapSomething}, {25, &Monkey::tapAnywhere},   {10, &Monkey::drag},
+            {6, &Monkey::useTwoFingers}, {4, &Monkey::pinch},          {7, &Monkey::pressKey},
             {3, &Monkey::tilt},          {2, &Monkey::leaveAndReturn}, {1, &Monkey::runLowOnMemory}};
         unsigned roll = below(100);
         for (const auto& [percentage, whim] : kPercentages) {

@@ -80,7 +80,9 @@ const Command kList("list", [](Driver& driver, Line&) {
     for (const auto& [name, box] : visibleNamedNodes()) {
         const Point corner = View::shared().designToSurface({box.minX(), box.maxY()});
         const Point extent = View::shared().designToSurface({box.maxX(), box.minY()}) - corner;
-        driver.out() << name << format("\t%ld %ld %ld %ld\n", std::lround(corner.x), std::lround(corner.y), std::lround(extent.x), std::lround(extent.y));
+        driver.out() << name
+                     << format("\t%ld %ld %ld %ld\n", std::lround(corner.x), std::lround(corner.y),
+                               std::lround(extent.x), std::lround(extent.y));
     }
 });
 

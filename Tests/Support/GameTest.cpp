@@ -3,20 +3,15 @@
 #include <stdexcept>
 
 #include "Hosts/Common/Installation.h"
-#if __has_include("Classes/Application/GameApplication.h")
-#include "Classes/Application/GameApplication.h"
-#endif
 
 namespace ombrelast {
 
 GameTest::GameTest(Size frameSize) : EngineTest(frameSize) {
     if (!isUsableDataFolder(bakedDataFolder())) throw std::runtime_error("build the target `content` first");
     FileSystem::shared().setDataFolder(bakedDataFolder());
-#if __has_include("Classes/Application/GameApplication.h")
     application_ = make<GameApplication>();
-    application_->applicationDidFinishLaunching();
-#endif
-    show(Scene::create());
+    application_->setUp();
+    show(Scene::create());  // of the design size, which is only known now
     Object::collectUnowned();
     messages_.clear();
     sounds_.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Prelude.h"
+#include "Classes/Application/GameApplication.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace ombrelast {
@@ -12,7 +12,7 @@ class GameTest : public EngineTest {
 protected:
     explicit GameTest(Size frameSize = {1280, 768});
 
-    Ref<Application> application_;
+    Ref<GameApplication> application_;
 };
 
 }  // namespace ombrelast

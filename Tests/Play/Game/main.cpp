@@ -47,7 +47,8 @@ DriverOptions optionsOfScript(const std::string& text, const TemporaryFolder& te
         std::istringstream words(line.substr(kOptionsLine.size()));
         options.read(Arguments({std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()}));
     }
-    if (!options.cloudFolder.empty()) options.cloudFolder = std::filesystem::path(temporary.path()) / options.cloudFolder;
+    if (!options.cloudFolder.empty())
+        options.cloudFolder = std::filesystem::path(temporary.path()) / options.cloudFolder;
     return options;
 }
 
