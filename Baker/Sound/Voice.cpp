@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "Baker/Core/Text.h"
 #include "Baker/Sound/Generators.h"
@@ -41,7 +42,8 @@ constexpr Formants kBandwidths{90, 110, 170};
 constexpr double kPresenceHertz = 3500;  // a fixed fourth resonance
 constexpr double kPresenceResonance = 10;
 constexpr double kClosureLength = 0.45;
-constexpr double kHissLevel = 0.5;
+constexpr double kHissLevel = 0.35;
+constexpr double kBrightness = 6;  // lifts what lies above about 1 kHz, as raising the voice does
 
 constexpr std::size_t kFrameSamples = 32;
 constexpr double kMouthSeconds = 0.022;
@@ -121,10 +123,12 @@ public:
             double sample = pulse(step) * (1 - air) + dice_.signedUnit() * air;
             for (Filter& resonance : mouth_) sample = resonance.process(sample, Filter::Pass::Low);
             sample = presence_.process(sample, Filter::Pass::Low);
+            sample += kBrightness * (sample - std::exchange(previous_, sample));
+            level_ += (buzz_ + breath_ - level_) / kFrameSamples;
             // A harmonic that meets a resonance would leap out, so the mouth's output is held at one level.
             power_ += (sample * sample - power_) / (kBalanceSeconds * kSampleRate);
             const double hiss = teeth_.process(dice_.signedUnit(), Filter::Pass::Band);
-            out.push_back(sample / std::sqrt(power_) * (buzz_ + breath_) + hiss * hiss_);
+            out.push_back(sample / std::sqrt(power_) * level_ + hiss * hiss_);
         }
     }
 
@@ -163,6 +167,8 @@ private:
     double buzz_ = 0;
     double breath_ = 0;
     double hiss_ = 0;
+    double level_ = 0;
+    double previous_ = 0;
     double power_ = 1;
     double phase_ = 0;
     double drift_ = 1;
