@@ -41,10 +41,26 @@ constexpr int kVelocity = 100;
 constexpr double kDrumSeconds = 1.2;
 constexpr double kLongestReleaseSeconds = 0.8;
 constexpr double kCutOffSeconds = 0.15;
-// A multiple of FluidSynth's own block, so that every note starts on one.
+constexpr int kVoicesPerNote = 16;
 constexpr int kBlockSamples = 256;
 
-/// The one synthesizer. It decodes an instrument's samples when that is first played, and keeps them.
+using Settings = std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)>;
+using Synth = std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)>;
+
+bool isSounding(const Synth& synth) {
+    return fluid_synth_get_active_voice_count(synth.get()) > 0;
+}
+
+void recordUntil(const Synth& synth, Signal& note, double seconds) {
+    while (note.size() < samplesIn(seconds) && isSounding(synth)) {
+        float left[kBlockSamples];
+        float right[kBlockSamples];
+        fluid_synth_write_float(synth.get(), kBlockSamples, left, 0, 1, right, 0, 1);
+        for (int i = 0; i < kBlockSamples; ++i) note.push_back(left[i] + right[i]);
+    }
+}
+
+/// Holds the sound font, decoding an instrument's samples when it is first played.
 class Sampler {
 public:
     static Sampler& shared() {
@@ -54,20 +70,20 @@ public:
 
     Signal play(int bank, int program, int key, double seconds, const Location& where) {
         const std::scoped_lock lock(mutex_);
-        if (font_ == FLUID_FAILED) throw Error(where, "cannot load the sound font " OMBRELAST_SOUND_FONT);
-        fluid_synth_pin_preset(synth_.get(), font_, bank, program);
-        fluid_synth_program_select(synth_.get(), 0, font_, bank, program);
+        // A synthesizer's voices keep traces of earlier notes, so each note gets a new one that borrows the font.
+        const Synth synth = makeSynth();
+        if (!synth || fontId_ == FLUID_FAILED) throw Error(where, "cannot load the sound font " OMBRELAST_SOUND_FONT);
+        fluid_synth_pin_preset(owner_.get(), fontId_, bank, program);
+        fluid_sfont_t* font = fluid_synth_get_sfont_by_id(owner_.get(), fontId_);
+        fluid_synth_program_select(synth.get(), 0, fluid_synth_add_sfont(synth.get(), font), bank, program);
 
         Signal note;
-        fluid_synth_noteon(synth_.get(), 0, key, kVelocity);
-        recordUntil(note, seconds);
-        fluid_synth_noteoff(synth_.get(), 0, key);
-        recordUntil(note, seconds + kLongestReleaseSeconds);
-        if (isSounding()) fadeEnds(note, 0, kCutOffSeconds);
-
-        fluid_synth_all_sounds_off(synth_.get(), 0);
-        Signal discarded;
-        recordUntil(discarded, kLongestReleaseSeconds);
+        fluid_synth_noteon(synth.get(), 0, key, kVelocity);
+        recordUntil(synth, note, seconds);
+        fluid_synth_noteoff(synth.get(), 0, key);
+        recordUntil(synth, note, seconds + kLongestReleaseSeconds);
+        if (isSounding(synth)) fadeEnds(note, 0, kCutOffSeconds);
+        fluid_synth_remove_sfont(synth.get(), font);
         return note;
     }
 
@@ -75,30 +91,21 @@ private:
     Sampler() {
         fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
         fluid_settings_setnum(settings_.get(), "synth.sample-rate", kSampleRate);
+        fluid_settings_setint(settings_.get(), "synth.polyphony", kVoicesPerNote);
         fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
         for (const char* feature : {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"}) {
             fluid_settings_setint(settings_.get(), feature, 0);
         }
-        synth_.reset(new_fluid_synth(settings_.get()));
-        if (synth_) font_ = fluid_synth_sfload(synth_.get(), OMBRELAST_SOUND_FONT, 0);
+        owner_ = makeSynth();
+        if (owner_) fontId_ = fluid_synth_sfload(owner_.get(), OMBRELAST_SOUND_FONT, 1);
     }
 
-    bool isSounding() const { return fluid_synth_get_active_voice_count(synth_.get()) > 0; }
-
-    void recordUntil(Signal& note, double seconds) {
-        while (note.size() < samplesIn(seconds) && isSounding()) {
-            float left[kBlockSamples];
-            float right[kBlockSamples];
-            fluid_synth_write_float(synth_.get(), kBlockSamples, left, 0, 1, right, 0, 1);
-            for (int i = 0; i < kBlockSamples; ++i) note.push_back(left[i] + right[i]);
-        }
-    }
+    Synth makeSynth() const { return {new_fluid_synth(settings_.get()), delete_fluid_synth}; }
 
     std::mutex mutex_;
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{new_fluid_settings(),
-                                                                             delete_fluid_settings};
-    std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth_{nullptr, delete_fluid_synth};
-    int font_ = FLUID_FAILED;
+    Settings settings_{new_fluid_settings(), delete_fluid_settings};
+    Synth owner_{nullptr, delete_fluid_synth};
+    int fontId_ = FLUID_FAILED;
 };
 
 int indexOf(const std::string& name, const std::vector<std::string>& names, const Location& where) {

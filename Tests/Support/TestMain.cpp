@@ -50,11 +50,14 @@ class Isolator : public testing::EmptyTestEventListener {
 
 /// Leaves a passing test silent.
 class FailurePrinter : public testing::EmptyTestEventListener {
+    // GoogleTest is locked while it reports a result, so the name cannot be asked for then.
+    void OnTestStart(const testing::TestInfo& test) override { name_ = test.name(); }
+
     void OnTestPartResult(const testing::TestPartResult& result) override {
-        if (!result.failed()) return;
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::cout << (test ? test->name() : "") << ": " << result << std::flush;
+        if (result.failed()) std::cout << name_ << ": " << result << std::flush;
     }
+
+    std::string name_;
 };
 
 }  // namespace
