@@ -2,6 +2,7 @@
 #include "Baker/Data/PropertyList.h"
 #include "Baker/Data/TextTables.h"
 #include "Baker/Fonts/FontJob.h"
+#include "Baker/Maps/Maps.h"
 #include "Baker/Sound/SoundJobs.h"
 #include "Baker/Spriter/SpriterJob.h"
 #include "Baker/Sprites/SpriteJobs.h"
@@ -22,6 +23,8 @@ std::vector<JobKind> allJobKinds() {
         {"", ".spriter.json", {"Spriter", "Sprites", "Graphics", "Data"}, bakeSpriter},
 
         // Maps
+        {"Maps", ".level.json", {"Maps", "Graphics", "Data"}, bakeLevel, 40},
+        {"Maps", ".waves.json", {"Maps", "Data"}, bakeWaves},
 
         // Sound
         {"Sounds", ".score", {"Sound"}, bakeScore, 30},
