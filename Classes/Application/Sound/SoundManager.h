@@ -129,5 +129,9 @@ BranchType getCurrentBranch();
 const std::string& getCurrentTheme();
 void setCurrentTheme(const std::string& theme);
 
+// For a music player that chains blocks itself: it asks for the track to follow, and reports its state.
+std::string engineExpectsNextUrl();
+void engineDidChangeState(SoundState state);
+
 }  // namespace SoundManager
 }  // namespace ombrelast

@@ -20,6 +20,7 @@ public:
     void levelComplete(int mapNumber, GamedDifficulty difficulty);
     void usedRelic(RelicPowerType type);
     void upgradeTower(const Tower* tower, int newLevel);
+    void upgradeTowerOfClass(std::string_view towerClass, int newLevel);
     void levelUpFlyingAce(int level);
     void levelUpTurtlePower(int level);
 

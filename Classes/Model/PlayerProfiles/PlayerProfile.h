@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Model/GameTypes.h"
+#include "Classes/Model/PlayerProfiles/SlotFiles.h"
 #include "Classes/Model/PlayerProfiles/UpgradeCache.h"
 #include "Classes/Prelude.h"
 
@@ -16,7 +17,7 @@ inline constexpr const char* kPlayerLoadedNotification = "com.tessivane.playerLo
 /// is reloaded or the game is left.
 class PlayerProfile : public Object, public UpgradeCache {
 public:
-    static constexpr int kSlotCount = 3;
+    static constexpr int kSlotCount = SlotFiles::kCount;
 
     static PlayerProfile& sharedInstance();
     /// Loads the slot that was chosen last.
@@ -225,8 +226,8 @@ public:
     void handle2LocalAndCloudProfiles(const Value& local, const Value& cloud, int slot);
     static bool checkValidLocalProfile(const Value& profile);
     static bool checkValidCloudProfile(const Value& profile, int slot);
-    /// Null when the slot has no usable file.
-    static Value loadLocalProfileWithSlot(int slot);
+    /// Null when the slot has no usable file; a damaged one is set aside.
+    Value loadLocalProfileWithSlot(int slot);
     /// Replaces the slot with a copy from the cloud. What is no whole profile is refused.
     void saveProfileToLocalWithSlot(int slot, Value profile);
 
@@ -243,21 +244,30 @@ public:
     float levelToes = 0;
 
 private:
-    /// Takes the current slot from the user defaults, and gives it a file if it has none.
+    /// Takes the current slot from the user defaults.
     void setPlayerSlot();
     void loadProfile();
     /// Writes what is pending, then reads the chosen slot afresh.
     void reload();
+    /// The slot's content; it gets a new file when it has no usable one.
+    Value openSlot(int slot);
     void adopt(Value profile);
+    bool writeCurrentSlot();
+    /// Neither stamps nor uploads, so that it cannot sway a synchronisation. False when changes remain unwritten.
+    bool writePendingChanges();
     std::string nameInSlot(int slot);
     void storeAndSave(std::string_view key, Value value);
+
     Value& levelRecord(const std::string& level);
     Value& unlockedHeroes();
 
+    void mergeSlot(const Value& local, const Value& cloud, int slot);
+    void upload(int slot, Value profile);
+
     Value profile_;
     Value savedProfile_;  // as it was last loaded or written
-    /// The slot's file was damaged, and no player has taken over the default that stands in for it.
-    bool isStandIn_ = false;
+    /// Slots whose file was found damaged in this run. What stands in for it must not replace the cloud's copy.
+    std::array<bool, kSlotCount> wasDamaged_{};
     int currentSlot_ = 0;
     bool cloudEnabled_ = false;
     int numberOfConflicts_ = 0;

@@ -1,0 +1,13 @@
+// INCOMPLETE
+#pragma once
+
+#include "Classes/Application/NavigationProtocol.h"
+
+namespace ombrelast {
+
+class IntroComic : public Scene {
+public:
+    bool initWithDelegate(NavigationProtocol* delegate);
+};
+
+}  // namespace ombrelast

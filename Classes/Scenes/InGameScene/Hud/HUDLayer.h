@@ -1,0 +1,19 @@
+// INCOMPLETE
+#pragma once
+
+#include "Classes/Application/NavigationProtocol.h"
+
+namespace ombrelast {
+
+class HUDLayer : public Layer {
+public:
+    /// Among the children of the running scene.
+    static constexpr int kTag = 100000;
+
+    static void setDelegate(NavigationProtocol* delegate);
+    static bool haveScreenShotOfLastMap();
+    bool getPaused() const;
+    void pauseGame();
+};
+
+}  // namespace ombrelast
