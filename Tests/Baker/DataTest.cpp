@@ -31,10 +31,11 @@ TEST_F(DataTest, APropertyListKeepsOrderAndSpellingAndMergesItsBase) {
     write("a.plist.json", R"({"@base": "_base", Gone: null, Frames: {right: "<9>"}, A: [3, true,]})");
     bakeCleanly();
     EXPECT_FALSE(exists("_base.plist"));
-    EXPECT_THAT(unindented("a.plist"),
-                HasSubstr("<dict><key>Z</key><real>1.50</real><key>Frames</key><dict><key>left</key><string>1-4</string>"
-                          "<key>right</key><string>&lt;9&gt;</string></dict>"
-                          "<key>A</key><array><integer>3</integer><true/></array></dict>"));
+    EXPECT_THAT(
+        unindented("a.plist"),
+        HasSubstr("<dict><key>Z</key><real>1.50</real><key>Frames</key><dict><key>left</key><string>1-4</string>"
+                  "<key>right</key><string>&lt;9&gt;</string></dict>"
+                  "<key>A</key><array><integer>3</integer><true/></array></dict>"));
 }
 
 TEST_F(DataTest, KeepingGoingLosesOnlyTheFaultyText) {

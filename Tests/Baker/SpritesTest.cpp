@@ -1,6 +1,6 @@
 #include "Baker/Graphics/Image.h"
-#include "Engine/Render/SpriteFrameCache.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteFrameCache.h"
 #include "Engine/Ui/BitmapFont.h"
 #include "Tests/Baker/BakerTest.h"
 
@@ -20,7 +20,8 @@ protected:
 
 TEST_F(SpritesTest, TheEnginePutsATrimmedFrameWhereItWasDrawnInEveryClass) {
     writeSvg("boat.svg", "<rect x='4' y='8' width='12' height='8'/>");
-    write("boat.sheet.json", R"({runs: [{frames: 2}, {mirror: true}, {name: "wake#b", start: 0, digits: 3, trim: false}]})");
+    write("boat.sheet.json",
+          R"({runs: [{frames: 2}, {mirror: true}, {name: "wake#b", start: 0, digits: 3, trim: false}]})");
     bakeCleanly();
 
     auto& cache = engine::SpriteFrameCache::shared();
@@ -70,7 +71,8 @@ TEST_F(SpritesTest, PartsBringTheirLookAndTakeVariables) {
         <g id="mate" clip-path="url(#top)"><rect width="5" height="9"/><rect class="coat" x="5" width="5" height="9"/>
         <rect id="hat" x="10" width="5" height="9"/></g></svg>)svg");
     writeSvg("a.svg", "<use href='kit:parts#mate' data-hide='hat'/>");
-    write("a.images.json", R"({draw: "a.svg", stills: {plain: {variants: {_b: "grey"}}, "n{n}": {each: {n: [1], coat: ["#f00"]}}}})");
+    write("a.images.json",
+          R"({draw: "a.svg", stills: {plain: {variants: {_b: "grey"}}, "n{n}": {each: {n: [1], coat: ["#f00"]}}}})");
     bakeCleanly();
     EXPECT_THAT(boundsOf("plain"), ElementsAre(0, 0, 10, 5));
     EXPECT_EQ(picture("plain").at(2, 2), 0xff0000ff);
@@ -81,7 +83,9 @@ TEST_F(SpritesTest, PartsBringTheirLookAndTakeVariables) {
 
 TEST_F(SpritesTest, CaptionsFollowTheLanguageAndShrinkToFit) {
     write("Texts/a.json", R"({GO: ["Go", "Va", "Vai", "Leinen los und ab", "Ve"]})");
-    writeSvg("a.svg", "<text x='20' y='25' text-anchor='middle' font-family='League Spartan' font-size='12' data-fit='30'>{GO}</text>");
+    writeSvg("a.svg",
+             "<text x='20' y='25' text-anchor='middle' font-family='League Spartan' font-size='12' "
+             "data-fit='30'>{GO}</text>");
     write("a.images.json", R"({each: {l: ["en", "de"]}, language: "{l}", stills: {"go_{l}": "a.svg"}})");
     bakeCleanly();
     EXPECT_NEAR(boundsOf("go_en")[2], 15, 4);
