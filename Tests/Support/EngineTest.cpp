@@ -43,6 +43,7 @@ EngineTest::~EngineTest() {
 void EngineTest::show(Scene* scene) {
     Director::shared().replaceScene(scene);
     Director::shared().advance(0);
+    Director::shared().setNextDeltaTimeZero(false);
 }
 
 void EngineTest::step(float seconds) {

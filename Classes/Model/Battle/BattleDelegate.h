@@ -24,6 +24,8 @@ public:
     virtual Ref<Tower> finishBuildTowerForBuoy(Buoy& buoy, Vortex* vortex, const std::string& className) = 0;
     virtual void showVictoryScreen() = 0;
     virtual void showDefeatScreen() = 0;
+    /// Seconds that the level has been played.
+    virtual float getCurrentGameTime() const { return 0; }
 };
 
 }  // namespace ombrelast

@@ -1,0 +1,117 @@
+#include "Classes/Extensions/CCLayerPanZoom.h"
+#include "Classes/Extensions/CCParallaxLayer.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace ombrelast {
+namespace {
+
+struct TapCounter : Node, CCLayerPanZoomClickDelegate {
+    void layerPanZoomClickedAtPoint(CCLayerPanZoom&, Point, int, Point) override { ++taps; }
+    int taps = 0;
+};
+
+class PanZoomTest : public EngineTest {
+protected:
+    PanZoomTest() {
+        map_->setdelegate(counter_);
+        map_->setContentSize({1280, 1536});
+        map_->setPanBoundsRect({{}, winSize()});
+    }
+
+    static void pinch(float from, float to) {
+        touchDown({600 - from, 300}, 0);
+        touchDown({600 + from, 300}, 1);
+        const TouchDispatcher::Input fingers[] = {{0, {600 - to, 300}}, {1, {600 + to, 300}}};
+        TouchDispatcher::shared().handle(TouchDispatcher::Phase::Moved, fingers);
+        for (const auto& finger : fingers) touchUp(finger.location, finger.id);
+    }
+
+    Ref<TapCounter> counter_ = add(make<TapCounter>());
+    Ref<CCLayerPanZoom> map_ = add(CCLayerPanZoom::create());
+};
+
+TEST_F(PanZoomTest, OnlyAShortLoneTouchIsATap) {
+    drag({100, 100}, {114, 100});
+    EXPECT_EQ(counter_->taps, 1);
+    drag({100, 100}, {116, 100});
+    pinch(50, 51);
+    EXPECT_EQ(counter_->taps, 1);
+
+    // A drag that is cut off must not spoil the next tap.
+    touchDown({100, 100});
+    touchMove({300, 100});
+    map_->setTouchEnabled(false);
+    touchUp({300, 100});
+    map_->setTouchEnabled(true);
+    tap(Point(100, 100));
+    EXPECT_EQ(counter_->taps, 2);
+}
+
+TEST_F(PanZoomTest, APinchKeepsThePointBetweenTheFingersAndTheBoundsCovered) {
+    pinch(0, 100);
+    EXPECT_EQ(map_->getScale(), 1);
+    pinch(100, 101);
+    EXPECT_THAT(map_->convertToNodeSpace({600, 300}), isNear({600, 300}, 0.1f));
+    pinch(10, 100);
+    EXPECT_EQ(map_->getScale(), 3);
+    pinch(100, 10);
+    EXPECT_EQ(map_->getScale(), 1);
+    drag({100, 100}, {400, 2000});
+    EXPECT_EQ(map_->getPosition(), Point(0, 0));
+}
+
+TEST_F(PanZoomTest, ARubberyAxisSpringsBackAndSquashesTheScrollBar) {
+    map_->setRubberEffectRatio({0, 0.2f});
+    map_->setScrollBarRect({1000, 700, 10, 600});
+    map_->setScrollbarBack(Sprite::create());
+    map_->setScrollbarFront(Sprite::create());
+    const Sprite& thumb = *map_->getScrollbarFront();
+    EXPECT_EQ(thumb.getPositionY(), 100);
+
+    touchDown({100, 100});
+    touchMove({300, 292});
+    EXPECT_EQ(map_->getPosition(), Point(0, 192));
+    EXPECT_EQ(thumb.getScaleY(), 0.75f);
+    touchUp({300, 292});
+    step(0.3f);
+    EXPECT_EQ(map_->getPosition(), Point(0, 0));
+
+    pinch(100, 80);
+    EXPECT_LT(map_->getScale(), 1);
+    step(0.3f);
+    EXPECT_EQ(map_->getScale(), 1);
+    EXPECT_EQ(map_->leftEdgeDistance() + map_->rightEdgeDistance() + map_->bottomEdgeDistance(), 0);
+}
+
+TEST_F(PanZoomTest, CoastingDiesDownAndAFrameScrollsAtItsEdge) {
+    map_->setIntertialScrollingEnabled(true);
+    tap(Point(100, 100));
+    for (const int y : {400, 300, 200, 100}) map_->addNewTouchToArray({0, y});
+    step(1);
+    const float coasted = map_->getPositionY();
+    EXPECT_NEAR(coasted, -51, 0.1);
+
+    map_->setMode(CCLayerPanZoomMode::Frame);
+    touchDown({600, 400});
+    touchMove({600, 718});
+    EXPECT_EQ(map_->getPositionY(), coasted);
+    step(1);
+    EXPECT_NEAR(map_->getPositionY(), coasted - 275, 10);
+}
+
+TEST_F(PanZoomTest, ParallaxLayersMoveByTheirDampedShares) {
+    const auto parallax = CCParallaxLayer::create(2);
+    const auto near = Node::create();
+    const auto far = Node::create();
+    parallax->addLayer(near, 1);
+    parallax->addLayer(far, 0.5f, 0);
+    parallax->addLayer(Node::create(), 1);
+    parallax->setMaxMoveOffset({100, 0});
+    parallax->moveBy({100, 100});
+    EXPECT_EQ(parallax->getChildrenCount(), 2);
+    EXPECT_EQ(near->getPosition(), Point(25, 50));
+    EXPECT_EQ(far->getPosition(), Point(12.5, 0));
+}
+
+}  // namespace
+}  // namespace ombrelast

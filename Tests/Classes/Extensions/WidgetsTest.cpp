@@ -1,0 +1,122 @@
+#include "Classes/Application/Shared.h"
+#include "Classes/Application/Text/Fonts.h"
+#include "Classes/Extensions/Sprites/CSScaledSprite.h"
+#include "Classes/Extensions/Sprites/EmittingAnimatedSprite.h"
+#include "Classes/Extensions/Widgets/CurvedText.h"
+#include "Classes/Extensions/Widgets/CustomDialog.h"
+#include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
+#include "Classes/Extensions/Widgets/MenuItemWithImageAndText.h"
+#include "Tests/Support/GameTest.h"
+
+namespace ombrelast {
+namespace {
+
+class WidgetsTest : public GameTest {
+protected:
+    WidgetsTest() { Shared::loadCommonAtlas(); }
+
+    static Ref<MenuItemWithImageAndText> button(float width, const std::string& caption) {
+        const auto face = Node::create();
+        face->setContentSize({width, 50});
+        return MenuItemWithImageAndText::createWithNormalSprite(face, nullptr, caption, Fonts::heading(),
+                                                                Fonts::heading());
+    }
+
+    /// The box around what an area node draws in any colour.
+    static Rect visibleExtent(EllipticalAreaNode& area) {
+        area.redraw();
+        Point low{1e6, 1e6};
+        Point high = -low;
+        for (const Vertex& vertex : area.getVertices()) {
+            if (vertex.color.a == 0) continue;
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+};
+
+TEST_F(WidgetsTest, CurvedTextBendsEveryAccentedCharacterAndShrinksToItsArc) {
+    const auto text = CurvedText::curvedTextWithBadge(*Node::create(), "Équipage héroïque déchaîné");
+    const Node* first = text->getChildByTag(0);
+    const Node* last = text->getChildByTag(25);
+    ASSERT_TRUE(first && last);
+    EXPECT_LT(first->getScaleY(), 1);
+    EXPECT_NEAR(first->getRotation(), -last->getRotation(), 0.01);
+    EXPECT_NEAR(toRadians(last->getRotation() - first->getRotation()), 0.45, 0.02);
+
+    text->setString("Yo");
+    EXPECT_EQ(text->getChildByTag(0)->getScaleX(), 0.53f);
+    text->setString("");
+}
+
+TEST_F(WidgetsTest, ANineSlicePanelFillsItsSizeWithUnstretchedCorners) {
+    const auto panel = add(CSScaledSprite::createSpriteWithSpriteFrameName("dismiss_a.png"));
+    panel->setContentSize({300, 200});
+    step();
+    const Rect corner = panel->getPiece(2, 2)->boundingBox();
+    const Rect middle = panel->getPiece(1, 1)->boundingBox();
+    EXPECT_THAT(Point(corner.maxX(), corner.maxY()), isNear({300, 200}));
+    EXPECT_THAT(Point(middle.maxX(), middle.maxY()), isNear(corner.origin));
+    EXPECT_EQ(panel->getPiece(2, 2)->getScale(), 1);
+
+    EXPECT_FALSE(CSScaledSprite::createSpriteWithSpriteFrameName("absent.png"));
+    EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+TEST_F(WidgetsTest, ACaptionShrinksToFitButIsNeverMirrored) {
+    EXPECT_NEAR(button(140, "A very long caption")->getLabel()->boundingBox().size.width, 100, 0.01);
+    EXPECT_EQ(button(140, "Go")->getLabel()->getScale(), 1);
+    EXPECT_EQ(button(140, "")->getLabel()->getScale(), 1);
+    EXPECT_EQ(button(30, "Go")->getLabel()->getScale(), 1);
+}
+
+TEST_F(WidgetsTest, ADialogTellsItsDelegateOnceAndLeaves) {
+    struct Opener : Object, CustomDialogDelegate {
+        void dialogClosing(CustomDialog&) override { ++closings; }
+        int closings = 0;
+    } opener;
+    const auto dialog = make<CustomDialog>();
+    ASSERT_TRUE(dialog->initWithDelegate(&opener, "dismiss_a.png", true, "Ahoy", "Land ho"));
+    add(dialog)->show();
+    step(1);
+    EXPECT_THAT(dialog->getPosition(), isNear(winSize().center()));
+
+    tap(*dialog->getDismissButton());
+    dialog->close();
+    step(1);
+    EXPECT_EQ(opener.closings, 1);
+    EXPECT_FALSE(dialog->getParent());
+}
+
+TEST_F(WidgetsTest, AreasLieFlatAndBandsTurnClockwise) {
+    const auto disc = EllipticalAreaNode::createAreaNodeWithSize(100);
+    disc->setOpacity(255);
+    EXPECT_THAT(visibleExtent(*disc).origin, isNear({-101.3, -71.3}, 0.2f));
+
+    const auto band = EllipticalAreaNode::createWithVertexCount(24);
+    band->setCenter({0, 0}, 200, 140, 80, 56, 40, 90);
+    EXPECT_THAT(visibleExtent(*band).center(), isNear({188, 0}, 2));
+}
+
+TEST_F(WidgetsTest, EmittersFollowTheirSpriteAndFadeOutWhenItLeaves) {
+    const auto sprite = add(make<EmittingAnimatedSprite>());
+    const auto sparkle = add(ParticleSystem::create("healing_01.plist"));
+    EXPECT_EQ(sprite->addEmitter(sparkle), 0);
+    EXPECT_EQ(sprite->addEmitter(sparkle), 0);
+    sprite->removeEmitterAtIndex(1, false);
+    sprite->setPosition({40, 50});
+    EXPECT_EQ(sparkle->getPosition(), Point(40, 50));
+    sprite->setVisible(false);
+    EXPECT_FALSE(sparkle->isActive());
+    sprite->setVisible(true);
+    step(0.2f);
+
+    sprite->removeFromParent();
+    sprite->moveBy({1, 1});
+    EXPECT_TRUE(sparkle->getParent());
+    EXPECT_TRUE(stepUntil([&] { return !sparkle->getParent(); }));
+}
+
+}  // namespace
+}  // namespace ombrelast

@@ -1,0 +1,111 @@
+#include "Tests/Support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using SchedulerTest = EngineTest;
+
+struct Clock : Node {
+    void tick() { ++ticks; }
+    void rearm() {
+        ++ticks;
+        scheduleOnce(&Clock::rearm, 0.5f);
+    }
+    void update(float) override {
+        if (onUpdate) onUpdate();
+    }
+
+    int ticks = 0;
+    std::function<void()> onUpdate;
+};
+
+TEST_F(SchedulerTest, IntervalsCarryTheirRemainder) {
+    const auto clock = add(make<Clock>());
+    clock->schedule(&Clock::tick, 5.0f);
+    clock->schedule(&Clock::tick, 0.025f);  // only changes the interval
+    step(1.01f);
+    EXPECT_EQ(clock->ticks, 40);
+}
+
+TEST_F(SchedulerTest, RepeatsAreCountedAfterTheDelayAndAOneShotCanRearmItself) {
+    const auto counted = add(make<Clock>());
+    const auto rearming = add(make<Clock>());
+    counted->schedule(&Clock::tick, 0.1f, 2, 1);
+    rearming->scheduleOnce(&Clock::rearm, 0.5f);
+    step(0.95f);
+    EXPECT_EQ(counted->ticks, 0);
+    step(1.3f);
+    EXPECT_EQ(counted->ticks, 3);
+    EXPECT_EQ(rearming->ticks, 4);
+}
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityAndMayRemoveEachOther) {
+    std::string order;
+    const auto late = add(make<Clock>());
+    const auto removed = add(make<Clock>());
+    const auto early = add(make<Clock>());
+    late->onUpdate = [&] { order += 'l'; };
+    removed->onUpdate = [&] { order += 'r'; };
+    early->onUpdate = [&] {
+        order += 'e';
+        removed->removeFromParent();
+        early->removeFromParent();
+    };
+    late->scheduleUpdate();
+    removed->scheduleUpdate();
+    early->scheduleUpdate(-1);
+    step();
+    step();
+    EXPECT_EQ(order, "ell");
+}
+
+TEST_F(SchedulerTest, WorkWaitsOffStageAndSurvivesRemovalWithoutCleanup) {
+    const auto clock = make<Clock>();
+    clock->scheduleOnce(&Clock::tick, 1);
+    clock->runAction(moveBy(1, {60, 0}));
+    step(2);
+    add(clock);
+    step(0.5f);
+    clock->removeFromParentAndCleanup(false);
+    step(2);
+    EXPECT_EQ(clock->ticks, 0);
+    EXPECT_NEAR(clock->getPositionX(), 30, 1.5);
+
+    add(clock);
+    step(0.6f);
+    EXPECT_EQ(clock->ticks, 1);
+    EXPECT_EQ(clock->getPositionX(), 60);
+}
+
+TEST_F(SchedulerTest, APausedTreeStillRunsWhatIsNewOrResumed) {
+    const auto frozen = add(make<Clock>());
+    const auto resumed = add(make<Clock>());
+    const auto idle = add(make<Clock>());
+    frozen->schedule(&Clock::tick);
+    resumed->schedule(&Clock::tick);
+    scene().pauseSchedulerAndActions();
+    resumed->resumeSchedulerAndActions();
+    idle->runAction(call([&] { idle->tick(); }));
+    const auto newcomer = add(make<Clock>());
+    newcomer->schedule(&Clock::tick);
+
+    const float before = ActionManager::shared().getTotalTime();
+    step();
+    EXPECT_THAT((std::array{frozen->ticks, resumed->ticks, idle->ticks, newcomer->ticks}),
+                testing::ElementsAre(0, 1, 1, 1));
+    EXPECT_GT(ActionManager::shared().getTotalTime(), before);
+}
+
+TEST_F(SchedulerTest, TimersEndWithANodeThatIsDestroyedWithoutCleanup) {
+    int calls = 0;
+    Node* node = add(Node::create());
+    node->schedule("count", [&](float) { ++calls; });
+    node->removeFromParentAndCleanup(false);
+    Scheduler::shared().resumeTarget(*node);
+    step();
+    step();
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace engine
