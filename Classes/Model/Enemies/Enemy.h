@@ -135,7 +135,6 @@ public:
     virtual bool playDeathAnimation();
     float delayBeforeDeathAnim() const;
     void awardToesOrNot();
-    void removeToeAfterEffect();
 
     // Status effects
 
@@ -172,6 +171,8 @@ public:
     RSAnimatedSprite* getShield() const { return shield_; }
     void setShield(RSAnimatedSprite* shield) { shield_ = shield; }
 
+    /// Stops the unit from holding others back in a queue.
+    void removeCollisionTriggers();
     void fogStarted();
     void fogEnded();
     void createSplashAtPosition(Point position);
@@ -343,7 +344,7 @@ private:
     Point slideDirection(Point edge);
     void reportApproach(float remaining) const;
     void beginMothershipApproach(Point position);
-    bool approachesMothershipFromBehind() const;
+    bool approachesMothershipFromBelow() const;
 
     static inline bool piratePediaActive_ = false;
     static inline bool reportsKills_ = false;
@@ -378,7 +379,6 @@ private:
     Ref<RSAnimatedSprite> shield_;
     Ref<RSAnimatedSprite> windEffect_;
     Ref<RSAnimatedSprite> secondWindEffect_;
-    Weak<Sprite> toeSprite_;
 
     int zOrderLayer_ = kDefaultZOrderLayer;
     bool alwaysUpdateOrientation_ = false;

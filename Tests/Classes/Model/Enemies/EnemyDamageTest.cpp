@@ -1,0 +1,166 @@
+#include "Tests/Classes/Model/Enemies/EnemyTest.h"
+#include "Classes/Model/Enemies/Effects/DeathAnimation.h"
+#include "Classes/Model/Enemies/Effects/HealthBar.h"
+#include "Classes/Model/Enemies/Effects/HPDrainEffect.h"
+#include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+
+namespace ombrelast {
+namespace {
+
+using EnemyDamageTest = EnemyTest;
+
+struct Gun : Object, EnemyDamagerProtocol {
+    bool applyHexWhenAttacking() const override { return usesHex; }
+    void damagedEnemy(EnemyProtocol&, float delta) override { dealt -= delta; }
+    void killedEnemy(EnemyProtocol&) override { ++kills; }
+
+    bool usesHex = true;
+    float dealt = 0;
+    int kills = 0;
+};
+
+TEST_F(EnemyDamageTest, HealthBarShowsOnlyWhileHurtAndHealingStopsAtTheMaximum) {
+    const auto unit = moor();
+    EXPECT_FALSE(unit->getHealthBar()->isVisible());
+    unit->modifyHPModifiedBy(-1, nullptr);
+    EXPECT_TRUE(unit->getHealthBar()->isVisible());
+    unit->modifyHPModifiedBy(50, nullptr);
+    EXPECT_EQ(unit->HP(), unit->getMaxHP());
+    EXPECT_FALSE(unit->getHealthBar()->isVisible());
+}
+
+TEST_F(EnemyDamageTest, UnitsOffTheMapCannotBeHurt) {
+    EXPECT_TRUE(moor({1024, 0})->isValid());
+    const auto outside = moor({-0.1f, 300});
+    kill(*outside);
+    EXPECT_EQ(outside->HP(), outside->getMaxHP());
+}
+
+TEST_F(EnemyDamageTest, ModifiersAddUpAndKeepTheirLimits) {
+    const auto unit = moor<ArmourEnemy>();
+    unit->setSpeedModifier(-0.6f);
+    unit->setSpeedModifier(-0.6f);
+    EXPECT_FLOAT_EQ(unit->getSpeedModifier(), 0.001f);
+    unit->setSpeedModifier(0.6f);
+    EXPECT_NEAR(unit->getSpeedModifier(), 0.4f, 1e-5f);
+
+    unit->setArmourModifier(-1.5f);
+    EXPECT_EQ(unit->physicalDamageFactor(), 1);
+    unit->setArmourModifier(100);
+    EXPECT_EQ(unit->physicalDamageFactor(), 0);
+}
+
+TEST_F(EnemyDamageTest, HexAmplifiesWillingDamagersForFourSeconds) {
+    PlayerProfile::sharedInstance().setVoodooTowerHexUpgrade(2);
+    const auto unit = moor();
+    Gun gun;
+    const auto hit = [&] {
+        gun.dealt = 0;
+        unit->modifyHPModifiedBy(-1, &gun);
+        return gun.dealt;
+    };
+    unit->setHexed(true);
+    EXPECT_EQ(hit(), 2);
+    gun.usesHex = false;
+    EXPECT_EQ(hit(), 1);
+    gun.usesHex = true;
+    step(4.1f);
+    EXPECT_EQ(hit(), 1);
+}
+
+TEST_F(EnemyDamageTest, PoisonIsRenewedRatherThanStackedAndOutlivesItsVictimSafely) {
+    const Value poison = Value::dictionary({{"damage", 1}, {"interval", 1}, {"duration", 2.5f}});
+    auto unit = moor();
+    unit->becomePoisonedWithAttributes(poison);
+    step(2.1f);
+    unit->becomePoisonedWithAttributes(poison);
+    EXPECT_EQ(unit->getEmitters().size(), 1u);
+    step(4);
+    EXPECT_FALSE(unit->isPoisoned());
+    EXPECT_EQ(unit->getMaxHP() - unit->HP(), 4);
+
+    unit->becomePoisonedWithAttributes(poison);
+    kill(*unit);
+    unit = nullptr;
+    step(6);
+    EXPECT_EQ(field_->getChildrenCount(), 0);
+}
+
+TEST_F(EnemyDamageTest, DeathIsAnnouncedAfterASixthOfASecondAndLeavesAWreckForAWhile) {
+    Enemy::setIsKillEnemyProtocol(true);
+    const auto unit = moor();
+    Gun gun;
+    unit->modifyHPModifiedBy(-unit->HP(), &gun);
+    EXPECT_EQ(gun.kills, 1);
+    step(0.1f);
+    EXPECT_EQ(referee_->deaths, 0);
+    step(0.15f);
+    EXPECT_EQ(referee_->deaths, 1);
+    EXPECT_EQ(unit->getParent(), nullptr);
+    EXPECT_EQ(DeathAnimation::deathAnimations().size(), 1u);
+    step(3);
+    EXPECT_TRUE(DeathAnimation::deathAnimations().empty());
+}
+
+TEST_F(EnemyDamageTest, TheDeadStayDeadAndPayOnce) {
+    const auto unit = sail(addStraightLane());
+    unit->setHasToes(true);
+    unit->innerDie();
+    const float toes = PlayerProfile::sharedInstance().levelToes;
+    EXPECT_THAT(toes, testing::AllOf(testing::Ge(16), testing::Le(28)));
+
+    unit->resumeFollowingPath();
+    EXPECT_FALSE(unit->getFollowingPath());
+    EXPECT_FALSE(unit->isValid());
+    unit->innerDie();
+    unit->die();
+    unit->attackMothership();
+    step(3);
+    EXPECT_EQ(PlayerProfile::sharedInstance().levelToes, toes);
+    EXPECT_EQ(referee_->deaths, 1);
+    EXPECT_EQ(referee_->attacks, 0);
+    EXPECT_EQ(field_->getChildrenCount(), 0);
+}
+
+TEST_F(EnemyDamageTest, AUnitWithoutALoadableWreckStillLeavesTheField) {
+    for (const char* name : {"", "no_such_wreck"}) {
+        const auto unit = moor();
+        changeProperty(*unit, "DeathAnimation", name);
+        kill(*unit);
+    }
+    step(0.3f);
+    EXPECT_EQ(referee_->deaths, 2);
+    EXPECT_EQ(field_->getChildrenCount(), 0);
+    EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("no_such_wreck")));
+}
+
+TEST_F(EnemyDamageTest, OverlaysComeAndGoWithoutLeftovers) {
+    const auto unit = moor();
+    const int children = unit->getChildrenCount();
+    for (const char* shield : {"shield_target", "berserker_shield_target"}) {
+        unit->addShieldWithFilename(shield);
+        unit->addWindEffect();
+    }
+    unit->updateOrientation(SpriteOrientation::Left);
+    EXPECT_EQ(unit->getShield()->getScaleX(), -1);
+    EXPECT_FALSE(unit->getSecondWindEffect()->isVisible());
+    unit->removeShield();
+    unit->removeWindEffect();
+    EXPECT_EQ(unit->getChildrenCount(), children);
+}
+
+TEST_F(EnemyDamageTest, DrainedDropsFlyOnAfterTheirVictimIsGone) {
+    const auto drainer = moor({700, 300});
+    auto victim = moor();
+    HPDrainEffect::addDrops(*victim, *drainer);
+    EXPECT_EQ(field_->getChildrenCount(), 10);
+    kill(*victim);
+    victim = nullptr;
+    step(1.6f);
+    EXPECT_THAT(field_->getChildByTag(HPDrainEffect::kTag)->getPosition(), isNear(drainer->targetPosition(), 40));
+    step(2);
+    EXPECT_EQ(field_->getChildrenCount(), 1);
+}
+
+}  // namespace
+}  // namespace ombrelast

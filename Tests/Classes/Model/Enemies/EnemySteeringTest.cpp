@@ -1,0 +1,118 @@
+#include "Tests/Classes/Model/Enemies/EnemyTest.h"
+#include "Classes/Model/Battle/ChallengeManager.h"
+#include "Classes/Model/Battle/MapShared.h"
+
+namespace ombrelast {
+namespace {
+
+using EnemySteeringTest = EnemyTest;
+using enum SpriteOrientation;
+
+TEST_F(EnemySteeringTest, FacingFollowsTheHeading) {
+    const auto unit = moor();
+    for (const auto& [degrees, facing] :
+         {std::pair{45, Left}, {46, Front}, {135, Right}, {225, Back}, {316, Left}, {315, Back}}) {
+        unit->updateOrientationForAngle(degrees);
+        EXPECT_EQ(unit->getOrientation(), facing) << degrees;
+        EXPECT_EQ(unit->getScaleX(), facing == Left ? -1 : 1) << degrees;
+    }
+    unit->updateOrientationWithMoveOffset({0.009f, 0});
+    EXPECT_EQ(unit->getCurrentAnimation(), "idle_back");
+    unit->updateOrientationWithMoveOffset({0.011f, 0});
+    EXPECT_EQ(unit->getCurrentAnimation(), "idle_right");
+}
+
+TEST_F(EnemySteeringTest, IndicesWrapOnLoopsOnly) {
+    const auto lane = addStraightLane();
+    const auto unit = sail(lane);
+    const int last = lane->getSmoothPointCount() - 1;
+    for (const auto& [type, next] :
+         {std::pair{PathFinderType::Open, last}, {PathFinderType::Loop, 0}, {PathFinderType::NPCLoop, 2}}) {
+        lane->setType(type);
+        EXPECT_EQ(unit->indexIncrementWithPointIndex(last), next);
+    }
+}
+
+TEST_F(EnemySteeringTest, TheEndOfALaneCostsOneAttackAndTheEndOfALootLaneNone) {
+    const auto raider = sail(addStraightLane(200));
+    const auto stray = sail(addStraightLane(200, "LootPath00"));
+    ASSERT_TRUE(stepUntil([&] { return logic_.getEnemies().empty(); }));
+    step(1);
+    EXPECT_EQ(referee_->attacks, 1);
+    EXPECT_FALSE(raider->isValid());
+    EXPECT_EQ(field_->getChildrenCount(), 0);
+}
+
+TEST_F(EnemySteeringTest, ATeleportHidesTheUnitAndStartsItAfreshOnTheNextLane) {
+    const auto next = addLane({{900, 600}, {100, 600}}, "EnemyPath01");
+    const auto first = addStraightLane(300);
+    first->isTeleport = true;
+    first->teleportedPath = "EnemyPath01";
+    first->delay = 6;
+    const auto unit = sail(first);
+    ASSERT_TRUE(stepUntil([&] { return unit->getStatus() == EnemyStatus::Teleporting; }));
+    EXPECT_EQ(unit->getPathIndex(), 0);
+    step(6 / (unit->speed() / 10) - 0.1f);
+    EXPECT_FALSE(unit->isVisible() || unit->isValid());
+    step(0.2f);
+    EXPECT_TRUE(unit->isVisible() && unit->isValid());
+    EXPECT_THAT(unit->getPosition(), isNear({900, 600}, 1));
+}
+
+TEST_F(EnemySteeringTest, ShipsSlideAlongAShoreThatFlyersCross) {
+    // A low headland reaches over the lane.
+    const auto water = PathFinder::create();
+    for (Point corner : {Point(0, 0), {1024, 0}, {1024, 400}, {600, 400}, {400, 280}, {200, 400}, {0, 400}, {0, 0}}) {
+        water->addPointWithPosition(corner);
+    }
+    logic_.getDeepWaterAreas().push_back(water);
+    logic_.getDeepWaterAreasMerged().push_back(water);
+    const auto lane = addStraightLane(600);
+    const auto ship = sail(lane);
+    const auto flyer = sail<SkinBalloonEnemy>(lane);
+
+    bool slid = false;
+    EXPECT_TRUE(stepUntil([&] {
+        slid |= ship->isFollowingWall();
+        EXPECT_TRUE(MapShared::pointIsInsideDeepWaterAreas(ship->getPosition()));
+        EXPECT_NEAR(flyer->getPositionY(), 300, 0.5f);
+        return logic_.getEnemies().empty() || HasFailure();
+    }));
+    EXPECT_TRUE(slid);
+    EXPECT_FALSE(ship->isFollowingWall());
+}
+
+TEST_F(EnemySteeringTest, PredictionsIgnoreMildSlowdownsAndStopAtTheEnd) {
+    const auto unit = sail(addStraightLane(), 1);
+    unit->ensurePathIndexIsSet();
+    const auto ahead = [&](float seconds) { return unit->futurePathPositionWithTime(seconds).x - unit->getPositionX(); };
+    unit->setSpeedModifier(-0.8f);
+    EXPECT_NEAR(ahead(5), 5 * unit->speed(), 0.1f);
+    unit->setSpeedModifier(-0.1f);
+    EXPECT_NEAR(ahead(5), 0.5f * unit->speed(), 0.1f);
+    EXPECT_THAT(unit->futurePathPositionWithTime(1e4f), isNear({950, 300}));
+    unit->stopFollowingPath();
+    EXPECT_EQ(ahead(5), 0);
+}
+
+TEST_F(EnemySteeringTest, NoReturnIsLostOnceAndNeverToALootLane) {
+    ChallengeManager& challenges = ChallengeManager::sharedInstance();
+    challenges.setActive(true);
+    for (int level = 1; level <= 12 && !challenges.isActive(Challenge::kNoReturn); ++level) {
+        logic_.setMapName(format("level%02d.plist", level));
+    }
+    sail(addStraightLane(200, "LootPath00"));
+    step(1);
+    EXPECT_EQ(referee_->defeats, 0);
+
+    const auto lane = addStraightLane(400);
+    sail(lane);
+    sail(lane);
+    step(1);
+    EXPECT_EQ(referee_->defeats, 0);
+    step(8);
+    EXPECT_EQ(referee_->defeats, 1);
+}
+
+}  // namespace
+}  // namespace ombrelast

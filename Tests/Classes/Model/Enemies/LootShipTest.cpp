@@ -1,0 +1,77 @@
+#include "Tests/Classes/Model/Enemies/EnemyTest.h"
+#include "Classes/Model/Enemies/LootShip.h"
+#include "Classes/Model/Enemies/LootGuardEnemy.h"
+#include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+
+namespace ombrelast {
+namespace {
+
+class LootShipTest : public EnemyTest {
+protected:
+    Ref<LootShip> sailShip(int pointIndex) {
+        const Ref<LootShip> ship = sail<LootShipAsian>(lane_, pointIndex);
+        logic_.removeEnemy(*ship);
+        logic_.setLootShip(ship);
+        step();
+        return ship;
+    }
+
+    Ref<PathFinder> lane_ = addStraightLane(900, "LootPath00");
+};
+
+TEST_F(LootShipTest, SurrendersToTheLastGuardsDeathAndIsTakenOnce) {
+    logic_.setLootGuardCount(3);
+    const auto ship = sailShip(30);
+    EXPECT_EQ(timesPlayed("loot_asian.mp3"), 1);
+    LootShip::guardDidDie();
+    LootShip::guardDidDie();
+    ship->tapped();
+    step(1.5f);
+    EXPECT_TRUE(ship->getFollowingPath());
+
+    LootShip::guardDidDie();
+    EXPECT_FALSE(ship->getFollowingPath());
+    step(0.5f);
+    ship->tapped();
+    EXPECT_TRUE(PlayerProfile::sharedInstance().hasSeenTutorial(27));
+    // The young ship's second stop falls in its fade.
+    step(0.8f);
+    EXPECT_FALSE(ship->getSurrendering());
+    step(2);
+    EXPECT_EQ(logic_.getLootShip(), nullptr);
+    EXPECT_EQ(field_->getChildrenCount(), 0);
+    EXPECT_EQ(referee_->deaths, 0);
+}
+
+TEST_F(LootShipTest, SailsIntoViewBeforeItSurrenders) {
+    const auto ship = sailShip(0);
+    LootShip::stopLootShip();
+    ASSERT_TRUE(stepUntil([&] { return ship->getSurrendering(); }));
+    EXPECT_GT(ship->getPathIndex(), ship->getPropertyDictionary()["MinimumDiePathPosition"].asInt());
+}
+
+TEST_F(LootShipTest, AResetCancelsTheSurrenderAndAnEscapedShipIsForgotten) {
+    const auto ship = sailShip(0);
+    LootShip::stopLootShip();
+    LootShip::resetDiedGuardsCount();
+    ASSERT_TRUE(stepUntil([&] { return !ship->getParent(); }));
+    EXPECT_EQ(logic_.getLootShip(), nullptr);
+    LootShip::stopLootShip();
+    EXPECT_FALSE(ship->getSurrendering());
+}
+
+TEST_F(LootShipTest, EachCrowdedGuardHoldsTheShipUntilItIsClearOrSunk) {
+    const auto ship = sailShip(20);
+    const auto near = sail<LootGuardEnemy>(lane_, 22);
+    sail<LootGuardEnemy>(lane_, 26);
+    step(0.1f);
+    kill(*near);
+    step(0.3f);
+    EXPECT_FLOAT_EQ(ship->getSpeedModifier(), 0.001f);
+    ASSERT_TRUE(stepUntil([&] { return logic_.getEnemies().empty(); }));
+    EXPECT_EQ(ship->getSpeedModifier(), 1);
+    EXPECT_EQ(referee_->attacks, 0);
+}
+
+}  // namespace
+}  // namespace ombrelast
