@@ -7,6 +7,8 @@ namespace ombrelast {
 
 class Mothership : public RSAnimatedSprite {
 public:
+    int getCredits() const;
+    void setCredits(int credits);
     void jellyBounced();
 };
 

@@ -5,6 +5,9 @@
 
 namespace ombrelast {
 
+class Enemy;
+class RelicPowersMenu;
+
 class HUDLayer : public Layer {
 public:
     /// Among the children of the running scene.
@@ -14,6 +17,9 @@ public:
     static bool haveScreenShotOfLastMap();
     bool getPaused() const;
     void pauseGame();
+    void createEnemyInfoIcon(Enemy& enemy);
+    void createCoinShowerAt(Point position, int amount, Node* sender);
+    RelicPowersMenu* getRelicPowersMenu() const;
 };
 
 }  // namespace ombrelast

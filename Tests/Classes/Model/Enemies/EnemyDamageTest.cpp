@@ -1,8 +1,8 @@
-#include "Tests/Classes/Model/Enemies/EnemyTest.h"
 #include "Classes/Model/Enemies/Effects/DeathAnimation.h"
-#include "Classes/Model/Enemies/Effects/HealthBar.h"
 #include "Classes/Model/Enemies/Effects/HPDrainEffect.h"
+#include "Classes/Model/Enemies/Effects/HealthBar.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Tests/Classes/Model/Enemies/EnemyTest.h"
 
 namespace ombrelast {
 namespace {

@@ -1,13 +1,13 @@
-#include "Tests/Classes/Model/Enemies/EnemyTest.h"
 #include "Classes/Model/Battle/ManageObjectName.h"
 #include "Classes/Model/Enemies/Eggs.h"
 #include "Classes/Model/Enemies/GhostShipEnemy.h"
+#include "Classes/Model/Enemies/LootShip.h"
 #include "Classes/Model/Enemies/PiranhaEnemy.h"
 #include "Classes/Model/Enemies/ResurrectionEnemy.h"
 #include "Classes/Model/Enemies/SubmarineEnemy.h"
 #include "Classes/Model/Enemies/UndeadEnemies.h"
 #include "Classes/Model/Enemies/VespaEnemy.h"
-#include "Classes/Model/Enemies/LootShip.h"
+#include "Tests/Classes/Model/Enemies/EnemyTest.h"
 
 namespace ombrelast {
 namespace {

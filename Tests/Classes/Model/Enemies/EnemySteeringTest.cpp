@@ -1,6 +1,6 @@
-#include "Tests/Classes/Model/Enemies/EnemyTest.h"
 #include "Classes/Model/Battle/ChallengeManager.h"
 #include "Classes/Model/Battle/MapShared.h"
+#include "Tests/Classes/Model/Enemies/EnemyTest.h"
 
 namespace ombrelast {
 namespace {
@@ -85,7 +85,9 @@ TEST_F(EnemySteeringTest, ShipsSlideAlongAShoreThatFlyersCross) {
 TEST_F(EnemySteeringTest, PredictionsIgnoreMildSlowdownsAndStopAtTheEnd) {
     const auto unit = sail(addStraightLane(), 1);
     unit->ensurePathIndexIsSet();
-    const auto ahead = [&](float seconds) { return unit->futurePathPositionWithTime(seconds).x - unit->getPositionX(); };
+    const auto ahead = [&](float seconds) {
+        return unit->futurePathPositionWithTime(seconds).x - unit->getPositionX();
+    };
     unit->setSpeedModifier(-0.8f);
     EXPECT_NEAR(ahead(5), 5 * unit->speed(), 0.1f);
     unit->setSpeedModifier(-0.1f);

@@ -1,7 +1,7 @@
-#include "Tests/Classes/Model/Enemies/EnemyTest.h"
-#include "Classes/Model/Enemies/LootShip.h"
 #include "Classes/Model/Enemies/LootGuardEnemy.h"
+#include "Classes/Model/Enemies/LootShip.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Tests/Classes/Model/Enemies/EnemyTest.h"
 
 namespace ombrelast {
 namespace {
