@@ -35,6 +35,11 @@ Point crossing(const std::vector<double>& values, int a, int b) {
 
 }  // namespace
 
+double blend(double a, double b, double radius) {
+    const double overlap = std::max(radius - std::abs(a - b), 0.0);
+    return std::max(a, b) + overlap * overlap / (4 * radius);
+}
+
 double hashed(std::uint32_t seed, int a, int b) {
     std::uint32_t bits =
         seed * 0x9e3779b1u + static_cast<std::uint32_t>(a) * 0x85ebca6bu + static_cast<std::uint32_t>(b) * 0xc2b2ae35u;

@@ -30,6 +30,8 @@ private:
     std::vector<double> values_;
 };
 
+/// The larger of two values, with the corner between their shapes filled in over about `radius`.
+double blend(double a, double b, double radius);
 /// The same number from 0 up to 1 for the same arguments, on every machine.
 double hashed(std::uint32_t seed, int a, int b);
 

@@ -11,7 +11,9 @@ constexpr double kBankHeight = 9;
 constexpr double kTrailWidth = 15;
 constexpr double kSmooth = 0.25;  // an outline tolerance that shows no corners
 constexpr double kFacetWidth = 17;
-constexpr Point kSlabSize{30, 17};
+constexpr Point kShoalRadii{33, 21};
+constexpr Point kSlabSize{23, 14};
+constexpr Point kForecourtRadii{58, 22};
 
 std::string colour(const std::string& name) {
     return "var(--" + name + ")";
@@ -68,7 +70,7 @@ void paintSlabs(Canvas& canvas, const Field& yard) {
         for (int column = 0; column * kSlabSize.x < kMapWidth + kSlabSize.x; ++column) {
             const Point centre{(column - row % 2 * 0.5) * kSlabSize.x, row * kSlabSize.y};
             const double chance = hashed(3, column, row);
-            if (yard(centre) < 5 + 9 * chance || chance > 0.93) continue;
+            if (yard(centre) < 8 + 9 * chance || chance > 0.93) continue;
             const double x = kSlabSize.x / 2 - 3, y = kSlabSize.y / 2 - 3;
             slabs[chance > 0.6].push_back(
                 {centre + Point{-x, -y}, centre + Point{x, -y}, centre + Point{x, y}, centre + Point{-x, y}});
@@ -90,7 +92,7 @@ Ground::Ground(const Level& level, const Waters& waters, double beachWidth)
       fine_(Field::noise(level.seed + 300, {30, 22})) {
     // A terrace is drawn above its foot, and both must keep off the water.
     const auto inland = [&](Point top, double height) {
-        return -std::max(waters.depth(top - Point{0, height}), waters.depth(top) - height / 2);
+        return -std::max(waters.depth(top - Point{0, height}), waters.depth(top));
     };
     terraces_.push_back(
         {Field([&](Point at) { return inland(at, kBankHeight) - beachWidth * (1 + 0.6 * broad_(at)) + 2 * fine_(at); }),
@@ -110,6 +112,7 @@ Ground::Ground(const Level& level, const Waters& waters, double beachWidth)
         const Polyline walk = shop.walk();
         Polyline loop = shop.patrol.outline(40);
         loop.push_back(loop.front());
+        yards_.emplace_back([&](Point at) { return Ellipse{walk[0], kForecourtRadii}.inset(at) + 3 * fine_(at); });
         trails_.push_back({walk[0], walk[2]});
         trails_.push_back(loop);
     }
@@ -149,10 +152,14 @@ void Ground::paint(Canvas& canvas) const {
 
 void Ground::paintWater(Canvas& canvas) const {
     const Field& depth = waters_.depth;
-    const Field sounding([&](Point at) {  // build spots stand on shoals
-        double result = depth(at);
-        for (const Point spot : level_.spots) result = std::min(result, 12 - Ellipse{spot, {34, 23}}.inset(at));
-        return result;
+    // The depth as it is painted: build spots stand on shoals, and open water has banks away from the routes.
+    const Field banks = Field::noise(level_.seed + 500, {80, 48});
+    const Field sounding([&](Point at) {
+        double height = std::max(-depth(at), 30 * banks(at) - 40 - std::max(0.0, 70 - waters_.offRoute(at)));
+        for (const Point spot : level_.spots) {
+            height = blend(height, Ellipse{spot, kShoalRadii}.inset(at) - 14 + 2 * fine_(at), 22);
+        }
+        return -height;
     });
     const auto band = [&](const char* name, const Field& field, double from, double broad, double fine) {
         const auto rings = shape([&](Point at) { return field(at) - from + broad * broad_(at) + fine * fine_(at); });
@@ -165,8 +172,7 @@ void Ground::paintWater(Canvas& canvas) const {
     band("water", sounding, 18, -4, 3);
     band("deep", sounding, 35, 5, -4);
     const auto channel = shape([&](Point at) {
-        const double open = std::max(21 - waters_.offRoute(at), depth(at) - 84);
-        return std::min(open, sounding(at) - 42) - 4 * broad_(at) + 4 * fine_(at);
+        return std::min(22 - waters_.offRoute(at), sounding(at) - 42) - 4 * broad_(at) + 4 * fine_(at);
     });
     canvas.rings(channel, filled(colour("channel")));
     canvas.rings(shape([&](Point at) { return depth(at) - 10 + 2 * fine_(at); }),
@@ -218,7 +224,7 @@ void Ground::paintYardsAndTrails(Canvas& canvas) const {
     }
     canvas.lines(trails_, stroked(colour("trail"), kTrailWidth));
     canvas.lines(trails_, stroked(colour("trailShade"), 2.5, "3 14 0 21"));
-    for (std::size_t i = 0; i < yards_.size(); ++i) {
+    for (std::size_t i = 0; i < level_.yards.size(); ++i) {
         if (level_.yards[i].has("paved")) paintSlabs(canvas, yards_[i]);
     }
 }

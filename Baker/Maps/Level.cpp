@@ -10,6 +10,7 @@ constexpr double kLaneSpread = 30;      // from the leftmost lane of a route to 
 constexpr Point kBoardingPoint{0, 20};  // from the ship's position
 constexpr Point kShopDoor{0, -45};
 constexpr std::size_t kShortestRoute = 12;  // quarter steps
+constexpr double kPropRoom = 20;
 constexpr int kPatrolCorners = 8;
 
 Route routeAlong(const Polyline& points, int laneCount, const Location& where) {
@@ -57,6 +58,11 @@ Polyline Shop::walk() const {
     return loop;
 }
 
+Ellipse roomOf(const Phrase& prop, Point position) {
+    const double room = prop.number("room", kPropRoom);
+    return {prop.has("corner") ? position + Point{room, -room} : position, {room, room}};
+}
+
 Level Level::read(const Json& source, const std::string& name) {
     source.allowKeys({"theme",   "seed",  "coins",    "towers", "ship",    "routes", "loot",
                       "spots",   "shops", "currents", "walls",  "props",   "pools",  "streams",
@@ -82,7 +88,7 @@ Level Level::read(const Json& source, const std::string& name) {
 
     level.currents = phrasesOf(source, "currents", {"turn", "speed"});
     level.walls = phrasesOf(source, "walls", {"hp"});
-    level.props = phrasesOf(source, "props", {"delay", "turn", "scale", "mirror", "over", "room"});
+    level.props = phrasesOf(source, "props", {"delay", "turn", "scale", "mirror", "over", "room", "corner"});
     level.pools = phrasesOf(source, "pools", {"turn"});
     level.streams = phrasesOf(source, "streams", {"width"});
     level.islands = phrasesOf(source, "islands", {"turn"});

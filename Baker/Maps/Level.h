@@ -30,6 +30,9 @@ struct Shop {
     Ellipse patrol;
 };
 
+/// The ground that a prop at `position` covers.
+Ellipse roomOf(const Phrase& prop, Point position);
+
 /// What a ".level.json" source says, with its routes worked out into lanes. Content/Maps/README.md has the format.
 struct Level {
     static Level read(const Json& source, const std::string& name);

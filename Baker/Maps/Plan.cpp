@@ -49,7 +49,7 @@ Canvas planOf(const Level& level, const Waters& waters) {
     }
     for (const Phrase& wall : level.walls) mark(canvas, {wall.point(), {55, 45}}, "#444", wall.name());
     for (const Phrase& prop : level.props) {
-        for (const Point position : prop.points) mark(canvas, {position, {7, 7}}, "#f0f", prop.name());
+        for (const Point position : prop.points) mark(canvas, roomOf(prop, position), "#f0f", prop.name());
     }
     return canvas;
 }

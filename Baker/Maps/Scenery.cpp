@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kForeshortening = 0.62;  // of a footprint's depth against its width
 constexpr double kLandmarkRoom = 30;      // parts with at least this much room are never hidden by a grove
-constexpr double kPropRoom = 20;
 constexpr int kTriesPerPlant = 30;
 
 }  // namespace
@@ -21,11 +20,13 @@ Scenery::Scenery(const Level& level, const Waters& waters, const Ground& ground,
 
     keptClear_.push_back({level.ship + Point{0, 20}, {100, 50}});
     for (const Point spot : level.spots) keptClear_.push_back({spot, {44, 30}});
-    for (const Shop& shop : level.shops) keptClear_.push_back({shop.position, {62, 56}});
+    for (const Shop& shop : level.shops) {
+        keptClear_.push_back({shop.position, {62, 56}});
+        keptClear_.push_back({shop.patrol.centre, shop.patrol.radii + Point{8, 8}, shop.patrol.degrees});
+    }
     for (const Phrase& wall : level.walls) keptClear_.push_back({wall.point(), {66, 60}});
     for (const Phrase& prop : level.props) {
-        const double room = prop.number("room", kPropRoom);
-        for (const Point position : prop.points) keptClear_.push_back({position, {room, room}});
+        for (const Point position : prop.points) keptClear_.push_back(roomOf(prop, position));
     }
 
     for (const Phrase& phrase : level.scenery) {

@@ -16,12 +16,6 @@ constexpr double kErosion = 15;  // half the width of the thinnest land
 constexpr int kTunnelSteps = 2;
 constexpr double kFar = 1e4;
 
-/// The larger of two values, with the corner between their shapes filled in over about `radius`.
-double blend(double a, double b, double radius) {
-    const double overlap = std::max(radius - std::abs(a - b), 0.0);
-    return std::max(a, b) + overlap * overlap / (4 * radius);
-}
-
 /// The line that a route's channel is dug along. It stops short in a tunnel, so that the gate hides its round end.
 Polyline courseOf(const Route& route) {
     Polyline course = route.middle;
