@@ -1,5 +1,6 @@
 #include "Tests/Play/NamedNodes.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "Classes/Prelude.h"

@@ -1,5 +1,7 @@
 #include "Tests/Support/EngineTest.h"
 
+#include <algorithm>
+
 #include "Engine/Bridge/Json.h"
 #include "Engine/Render/Renderer.h"
 
