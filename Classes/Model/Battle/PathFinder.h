@@ -80,6 +80,8 @@ public:
     /// Both take the given points as a polygon.
     bool pointIsInsidePath(Point point) const;
     bool circleIntersectsPath(Point centre, float radius) const;
+    /// Around the given points.
+    Rect boundingBox() const;
     /// From that smoothed point to the last and, when closed, back to it.
     float getTotalPathLengthWhenClosed(bool closed, int fromIndex = 0) const;
 

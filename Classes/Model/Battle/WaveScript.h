@@ -37,6 +37,6 @@ struct WaveElement {
 
 /// The running form of a script: a marker first and after each skippable delay, no comments, and one toe carrier drawn
 /// for each wave without a boss. A malformed line is reported and left out.
-std::vector<WaveElement> processWavesArray(const Value& lines);
+std::vector<WaveElement> processWavesArray(const Value& texts);
 
 }  // namespace ombrelast

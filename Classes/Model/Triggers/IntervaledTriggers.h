@@ -76,8 +76,6 @@ protected:
     void applyEffectToEnemy(Enemy& enemy) override;
 
 private:
-    void addDrainingSprite(Enemy& victim);
-
     float drainedHP_ = 0;
 };
 

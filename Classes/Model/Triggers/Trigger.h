@@ -51,6 +51,8 @@ public:
 protected:
     /// Starts the trigger. Without an area the delegate must be a ranged one.
     void initWithDelegate(TriggerDelegateProtocol* delegate, PathFinder* area = nullptr);
+    /// The same, for a kind of that name.
+    void initKind(std::string className, TriggerDelegateProtocol& delegate, PathFinder* area = nullptr);
 
     virtual void enemyEnter(Enemy& /*enemy*/) {}
     /// Each frame for each unit inside, from the frame after it entered.
@@ -74,6 +76,7 @@ protected:
 private:
     bool countsClassOf(const Enemy& enemy) const;
     void sortOutUnits();
+    void clearChanges();
 
     Weak<TriggerDelegateProtocol> delegate_;
     Weak<RangedTriggerDelegateProtocol> rangedDelegate_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "Classes/Prelude.h"
@@ -31,6 +32,8 @@ public:
 private:
     friend class Trigger;
 
+    bool isHeldBy(const Enemy& enemy, const Trigger& trigger) const;
+    std::span<Trigger* const> holdersOf(const Enemy& enemy) const;
     void hold(const Enemy& enemy, Trigger& trigger);
     void release(const Enemy& enemy, Trigger& trigger);
 
