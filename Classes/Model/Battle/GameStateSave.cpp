@@ -33,7 +33,8 @@ void restoreLevel(Tower& tower, int savedLevel) {
 
 void restorePower(Tower& tower, const TowerPowerSaveState& state) {
     const auto& powers = tower.getPowers();
-    const auto found = std::ranges::find(powers, state.className, [](const auto& power) { return power->getClassName(); });
+    const auto found =
+        std::ranges::find(powers, state.className, [](const auto& power) { return power->getClassName(); });
     if (found == powers.end()) return;
     TowerPower& power = **found;
     for (int level = power.getLevel(); level <= state.level; ++level) {

@@ -9,7 +9,8 @@ namespace {
 constexpr float kZOrdersPerPoint = 1000;
 
 bool isInsideAny(const Paths& areas, Point point) {
-    return areas.empty() || std::ranges::any_of(areas, [&](const auto& area) { return area->pointIsInsidePath(point); });
+    return areas.empty() ||
+           std::ranges::any_of(areas, [&](const auto& area) { return area->pointIsInsidePath(point); });
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ PathSpot nearestEnemyPathPointToPoint(Point point, const Paths& excluded, float 
         if (index < 0) continue;
         const Point position = path->getSmoothPathPointAtIndex(index);
         const float distance = point.distance(position);
-        if (!best || (distance > minimumDistance && distance < point.distance(best.point))) best = {path, index, position};
+        if (!best || (distance > minimumDistance && distance < point.distance(best.point)))
+            best = {path, index, position};
     }
     return best;
 }

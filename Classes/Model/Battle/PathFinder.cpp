@@ -185,7 +185,8 @@ int PathFinder::nearestSegmentIndexToPoint(Point point, Point* nearest, bool smo
 
 bool PathFinder::segmentIntersectsWithSegmentOrigin(Point a, Point b, bool smooth, Point* start, Point* end) const {
     const std::vector<Point>& line = positions(smooth);
-    const auto crossed = std::ranges::adjacent_find(line, [&](Point c, Point d) { return segmentIntersect(a, b, c, d); });
+    const auto crossed =
+        std::ranges::adjacent_find(line, [&](Point c, Point d) { return segmentIntersect(a, b, c, d); });
     if (crossed == line.end()) return false;
     if (start) *start = crossed[0];
     if (end) *end = crossed[1];
@@ -252,7 +253,8 @@ const LinePoint* PathFinder::nextCommonPointWithPath(const PathFinder& other, in
 
 void PathFinder::drawPolygonWithLinePointArray(Renderer& renderer, std::span<const Point> points, bool closed) {
     constexpr Color4F kOutline{1, 1, 1, 1};
-    for (size_t index = 1; index < points.size(); ++index) renderer.drawLine(points[index - 1], points[index], kOutline);
+    for (size_t index = 1; index < points.size(); ++index)
+        renderer.drawLine(points[index - 1], points[index], kOutline);
     if (closed && points.size() > 2) renderer.drawLine(points.back(), points.front(), kOutline);
 }
 

@@ -166,7 +166,8 @@ EnemyType WaveManager::enemyTypeAtIndex(int index) const {
 }
 
 bool WaveManager::isBossInIndexSet(const CCIndexSet& indexes) const {
-    return std::ranges::any_of(indexes, [&](unsigned index) { return enemyTypeAtIndexIsBoss(static_cast<int>(index)); });
+    return std::ranges::any_of(indexes,
+                               [&](unsigned index) { return enemyTypeAtIndexIsBoss(static_cast<int>(index)); });
 }
 
 bool WaveManager::isFirstSpawnOf(std::string_view enemyName) const {

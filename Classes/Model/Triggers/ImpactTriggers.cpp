@@ -125,7 +125,8 @@ void AbsorbTrigger::enemyEnter(Enemy& enemy) {
     const float damage = enemy.isBoss() ? bossDamagePercent_ / 100 * enemy.getMaxHP() : damage_;
     const float seconds = speedFactor_ * kMoveSeconds;
     // The blow lands after the trigger has ended, so it keeps the trigger alive.
-    const auto blow = call([&enemy, damage, self = Ref<AbsorbTrigger>(this)] { enemy.modifyHPModifiedBy(-damage, self); });
+    const auto blow =
+        call([&enemy, damage, self = Ref<AbsorbTrigger>(this)] { enemy.modifyHPModifiedBy(-damage, self); });
     if (enemy.getTentacleAmount() != 0) {
         enemy.runAction(sequence(delay(seconds), blow));
         return;

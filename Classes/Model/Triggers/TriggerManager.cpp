@@ -33,7 +33,8 @@ bool TriggerManager::canAddEnemy(Enemy& enemy, Trigger& trigger) {
     if (trigger.isStackingAllowed()) return true;
     Trigger* newest = nullptr;
     for (Trigger* holder : holdersOf(enemy)) {
-        if (holder == &trigger || holder->getClassName() != trigger.getClassName() || !serials_.contains(holder)) continue;
+        if (holder == &trigger || holder->getClassName() != trigger.getClassName() || !serials_.contains(holder))
+            continue;
         if (!newest || serials_.at(holder) > serials_.at(newest)) newest = holder;
     }
     if (!newest) return true;
