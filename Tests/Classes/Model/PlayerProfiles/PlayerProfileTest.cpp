@@ -1,0 +1,165 @@
+#include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "Classes/Application/Text/Localization.h"
+#include "Classes/Application/Utils.h"
+#include "Tests/Support/GameTest.h"
+
+namespace ombrelast {
+namespace {
+
+/// A further `PlayerProfile()` shows what the next launch would find.
+class PlayerProfileTest : public GameTest {
+protected:
+    static std::string slotBytes() { return readFile(Utils::savePath(SlotFiles::fileName(0))).value_or(""); }
+
+    PlayerProfile& profile_ = PlayerProfile::sharedInstance();
+};
+
+TEST_F(PlayerProfileTest, ANewPlayerCanStartPlaying) {
+    EXPECT_TRUE(profile_.getisNewProfile());
+    EXPECT_TRUE(profile_.levelUnlocked("level01.plist"));
+    EXPECT_FALSE(profile_.levelUnlocked("level02.plist"));
+    EXPECT_GE(profile_.getRelicPowerKrackenBalance(), 1);
+    EXPECT_GE(profile_.getRelicPowerTwisterBalance(), 1);
+    EXPECT_GT(profile_.motherShipLives(GamedDifficulty::Easy), profile_.motherShipLives(GamedDifficulty::Hard));
+    EXPECT_EQ(profile_.enemyHPMultiplier(GamedDifficulty::Challenge),
+              profile_.enemyHPMultiplier(GamedDifficulty::Hard));
+    EXPECT_FALSE(SlotFiles::read(0).isNull());
+}
+
+TEST_F(PlayerProfileTest, TheTechTreeCostsEveryAnchorThatCanBeEarned) {
+    std::set<std::string> ids;
+    int cost = 0;
+    for (const auto& [group, upgrades] : profile_.getUpgradeDictionary().entries()) {
+        for (const Value& upgrade : upgrades.items()) {
+            ids.insert(upgrade["id"].asString());
+            cost += upgrade["cost"].asInt();
+            EXPECT_EQ(upgrade["Upgrade_Name"].asString().ends_with('1'), upgrade == upgrades[0]);
+            for (const char* text : {"Upgrade_Name", "Description"}) EXPECT_NE(localized(upgrade[text].asString()), "");
+        }
+    }
+    EXPECT_EQ(ids.size(), 35u);
+    EXPECT_EQ(cost, 66);
+}
+
+TEST_F(PlayerProfileTest, AnUpgradeTakesEffectWhenTheNextLevelStarts) {
+    profile_.setUpgradeForKey(profile_.getUpgradeArrayForObject("ChemTower")[0]["id"].asString(), true);
+    EXPECT_EQ(profile_.GetChemTowerRangeUpgrade(), 0);
+    profile_.initCachedProperties();
+    EXPECT_GT(profile_.GetChemTowerRangeUpgrade(), 0);
+    EXPECT_EQ(profile_.GetGrapeTowerRangeUpgrade(), 0);
+
+    EXPECT_TRUE(PlayerProfile().upgradeStatusForObject("ChemTower", 0));
+    for (const int position : {-1, 1, 99}) EXPECT_FALSE(profile_.upgradeStatusForObject("ChemTower", position));
+}
+
+TEST_F(PlayerProfileTest, ALevelIsWorthItsHardestWinApartFromChallenges) {
+    const std::pair<GamedDifficulty, int> wins[] = {{GamedDifficulty::Challenge, 0},
+                                                    {GamedDifficulty::Medium, 2},
+                                                    {GamedDifficulty::Easy, 2},
+                                                    {GamedDifficulty::Hard, 3}};
+    for (const auto& [difficulty, anchors] : wins) {
+        profile_.completedLevel("level03.plist", difficulty);
+        EXPECT_EQ(profile_.anchorEarnedForLevel("level03.plist"), anchors);
+    }
+    EXPECT_EQ(profile_.challengeCompletedForLevel("Maps/level03.plist"), 1);
+}
+
+TEST_F(PlayerProfileTest, RemembersWhatThePlayerHasMet) {
+    EXPECT_TRUE(profile_.encounteredEnemyType("RaftEnemy"));
+    profile_.tutorialSeen(7);
+    profile_.unlockedHero(9);
+
+    PlayerProfile nextLaunch;
+    EXPECT_FALSE(nextLaunch.encounteredEnemyType("RaftEnemy"));
+    EXPECT_TRUE(nextLaunch.hasSeenTutorial(7) && !nextLaunch.hasSeenTutorial(8));
+    EXPECT_TRUE(nextLaunch.unlockedHeroWithID(4) && nextLaunch.unlockedHeroWithID(9) &&
+                !nextLaunch.unlockedHeroWithID(5));
+}
+
+TEST_F(PlayerProfileTest, LookingAtOtherSlotsLosesNothing) {
+    profile_.setPlayerName("Anne");
+    profile_.setVoodooToesBalance(40);
+    EXPECT_EQ(profile_.playerNameForSlot(2), localized("PLAYER_PROFILE_EMPTY_SLOT"));
+    EXPECT_EQ(profile_.chosenSlot(), 0);
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 40);
+
+    profile_.addVoodooToes(2);
+    profile_.loadPlayerWithSlotNumber(1);
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 0);
+    EXPECT_EQ(profile_.playerNameForSlot(0), "Anne");
+    EXPECT_EQ(SlotFiles::read(0)["ToesBalance"].asInt(), 42);
+}
+
+TEST_F(PlayerProfileTest, ADeletedPlayerStaysDeleted) {
+    profile_.setPlayerName("Anne");
+    profile_.setVoodooToesBalance(40);
+    EXPECT_TRUE(profile_.resetSlot(0));
+    EXPECT_FALSE(profile_.resetSlot(0));
+    profile_.savePendingChanges();
+    EXPECT_TRUE(profile_.playerNameIsBlankForSlot(0));
+}
+
+TEST_F(PlayerProfileTest, OnlyThreeSlotsCanBeChosen) {
+    for (const int slot : {2, 3, -1}) profile_.loadPlayerWithSlotNumber(slot);
+    EXPECT_EQ(PlayerProfile().chosenSlot(), 2);
+    UserDefaults::shared().setInt("CurrentPlayerProfile", 7);
+    EXPECT_EQ(PlayerProfile().chosenSlot(), 0);
+}
+
+TEST_F(PlayerProfileTest, ADamagedFileIsSetAsideUntouched) {
+    profile_.setPlayerName("Anne");
+    Value shortTree = profile_.getProfileDictionary();
+    shortTree.edit("TowerUpgrades").edit("Bombard").removeAt(4);
+
+    int count = 0;
+    for (const std::string& bytes : {slotBytes().substr(0, 900), std::string(), formatPropertyList(shortTree)}) {
+        savesFolder_.write(SlotFiles::fileName(0), bytes);
+        PlayerProfile nextLaunch;
+        EXPECT_TRUE(nextLaunch.getisNewProfile());
+        nextLaunch.saveProfileAndCloseDocument();
+        EXPECT_EQ(readFile(Utils::savePath(format("PLAYER_DATA_0.plist.damaged-%d", ++count))), bytes);
+    }
+}
+
+TEST_F(PlayerProfileTest, AFullDiskCostsNeitherTheOldSaveNorTheProgressSince) {
+    profile_.setPlayerName("Anne");
+    const std::string before = slotBytes();
+
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit tight{1000, normal.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    profile_.setAnchorBalance(3);
+    profile_.loadPlayerWithSlotNumber(0);
+    setrlimit(RLIMIT_FSIZE, &normal);
+
+    EXPECT_EQ(slotBytes(), before);
+    profile_.savePendingChanges();
+    EXPECT_EQ(PlayerProfile().getAnchorBalance(), 3);
+}
+
+TEST_F(PlayerProfileTest, BeingKilledWhileSavingLeavesAWholeSlot) {
+    profile_.setPlayerName("Anne");
+    for (int round = 0; round < 25; ++round) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        for (int anchors = 0; game == 0; ++anchors) profile_.setAnchorBalance(anchors);
+
+        usleep(randomBelow(20000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        ASSERT_EQ(SlotFiles::read(0)["PlayerName"].asString(), "Anne");
+    }
+}
+
+}  // namespace
+}  // namespace ombrelast
