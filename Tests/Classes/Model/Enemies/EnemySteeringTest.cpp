@@ -82,6 +82,31 @@ TEST_F(EnemySteeringTest, ShipsSlideAlongAShoreThatFlyersCross) {
     EXPECT_FALSE(ship->isFollowingWall());
 }
 
+// A unit that sticks at a shore or circles a lane's end would keep its level from ending.
+TEST_F(EnemySteeringTest, FastAndSlowShipsReachTheEndOfEveryLaneOfTheCampaign) {
+    for (int level = 1; level <= 12; ++level) {
+        const Value paths = loadPropertyList(format("Maps/level%02d.plist", level))["Paths"];
+        logic_.getDeepWaterAreas().clear();
+        for (const auto& [name, entry] : paths.entries()) {
+            const auto path = PathFinder::createWithName(name);
+            path->addPointsFromOffsets(entry["Points"], {});
+            if (name.starts_with("DeepWaterArea")) {
+                path->addPointWithPosition(path->getPoint().front());
+                logic_.getDeepWaterAreas().push_back(path);
+            } else if (name.starts_with("EnemyPath") || name.starts_with("LootPath")) {
+                path->calculateSmoothLinePoints();
+                sail<SpeedBoatEnemy>(path)->setSpeedModifier(0.5f);
+                sail<HeavyGalleonEnemy>(path);
+            }
+        }
+        logic_.getDeepWaterAreasMerged() = logic_.getDeepWaterAreas();
+        for (int frame = 0; frame < 300 * 30 && !logic_.getEnemies().empty(); ++frame) {
+            Scheduler::shared().update(1.0f / 30);
+        }
+        ASSERT_THAT(logic_.getEnemies(), testing::IsEmpty()) << "level " << level;
+    }
+}
+
 TEST_F(EnemySteeringTest, PredictionsIgnoreMildSlowdownsAndStopAtTheEnd) {
     const auto unit = sail(addStraightLane(), 1);
     unit->ensurePathIndexIsSet();

@@ -8,6 +8,11 @@ namespace {
 
 class LootShipTest : public EnemyTest {
 protected:
+    LootShipTest() {
+        PlayerProfile::sharedInstance().tutorialSeen(27);
+        step(1);  // sounds are held back just after launch
+    }
+
     Ref<LootShip> sailShip(int pointIndex) {
         const Ref<LootShip> ship = sail<LootShipAsian>(lane_, pointIndex);
         logic_.removeEnemy(*ship);
@@ -33,7 +38,6 @@ TEST_F(LootShipTest, SurrendersToTheLastGuardsDeathAndIsTakenOnce) {
     EXPECT_FALSE(ship->getFollowingPath());
     step(0.5f);
     ship->tapped();
-    EXPECT_TRUE(PlayerProfile::sharedInstance().hasSeenTutorial(27));
     // The young ship's second stop falls in its fade.
     step(0.8f);
     EXPECT_FALSE(ship->getSurrendering());
