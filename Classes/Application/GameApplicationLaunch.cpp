@@ -35,6 +35,7 @@ constexpr const char* kSearchFolders[] = {
     "Images/ForMapEditorOnly",
     "Images/ForMapEditorOnly/destructibleObjects",
     "Images/ForMapEditorOnly/visualProp",
+    "Images/Game",
     "Images/Game/DeathAnimations",
     "Images/Game/Misc/buildingsNPC",
     "Images/Game/Enemies",

@@ -27,7 +27,7 @@ protected:
     };
 
     EnemyTest() {
-        loadSheet("Images/Game/game");
+        loadSheet("game");
         logic_.setMapName("level01.plist");
         logic_.setSpriteBatchNode(field_);
         logic_.setDelegate(referee_);
