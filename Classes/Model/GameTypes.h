@@ -10,4 +10,6 @@ enum class GamedDifficulty { None = 0, Easy = 1, Medium = 2, Hard = 3, Challenge
 enum class RelicPowerType { Kraken = 0, Rocks = 1, SeaFog = 2, Twister = 3, Treasure = 4 };
 inline constexpr int kRelicPowerTypeCount = 5;
 
+enum class PiratePowerType { None = 0, Bombard = 1, Drone = 2 };
+
 }  // namespace ombrelast

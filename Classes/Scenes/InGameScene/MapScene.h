@@ -1,14 +1,348 @@
-// INCOMPLETE
 #pragma once
 
+#include <optional>
+
+#include "Classes/Application/Shared.h"
 #include "Classes/Model/Battle/BattleDelegate.h"
+#include "Classes/Model/GameTypes.h"
+#include "Classes/Model/Triggers/TriggerProtocols.h"
+#include "Classes/Scenes/HeroMenu/FlyingHeroMenuDelegate.h"
+#include "Classes/Scenes/InGameScene/Dialogs/DialogDelegates.h"
+#include "Classes/Scenes/InGameScene/MapLayer.h"
+#include "Classes/Scenes/InGameScene/ToolTips.h"
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialogDelegate.h"
 
 namespace ombrelast {
 
-class MapScene : public Scene, public BattleDelegate {
+class BombardPower;
+class BuildingNPCBase;
+class DetailsLayer;
+class DronePower;
+class FlyHeroMenu;
+class HeroPlane;
+class HUDLayer;
+class KrakenPower;
+class LevelProps;
+class Mothership;
+class PathArrow;
+class PathFinder;
+class PiratePower;
+class RelicPower;
+class RockPower;
+class RotaCannonSubMenu;
+class SeaFogPower;
+class SubMenuElement;
+class SubMenuLayer;
+class ToucanBoostMenu;
+class TreasureChest;
+class TreasurePower;
+class TwisterPower;
+
+/// The battle screen. It builds a level from its file, and is where the wave script, the map's objects, the HUD and
+/// the dialogs meet. Game objects reach it through `GameLogic::getMapScene`.
+///
+/// Its children are the map layer, the HUD and the dialogs. The map layer holds the background, the game layer with
+/// everything that stands on the map, and the open sub-menu. Each section below has a source file of its own.
+class MapScene : public Scene,
+                 public BattleDelegate,
+                 public CCLayerPanZoomClickDelegate,
+                 public TriggerDelegateProtocol,
+                 public ToucanBoostLayerDelegate,
+                 public MiniVoodooShopDelegate,
+                 public DefeatScreenDelegate,
+                 public VictoryScreenDelegate,
+                 public FlyingHeroMenuDelegate,
+                 public TutorialDialogDelegate {
+    // ---- Set-up: MapSceneSetup.cpp ----
 public:
+    /// The map's size at a device scale of 1.
+    static constexpr Size kMapSize{1024, 768};
+    /// On the map layer.
+    static constexpr int kSubMenuZ = 20;
+
+    /// `levelFile` is a name such as "level01.plist". Ends the battle before it. Null when the level cannot be loaded.
     static Ref<MapScene> createWithMapScene(const std::string& levelFile, bool showBackground);
-    std::string getMusicTheme() const;
+
+    const std::string& getLevelFileName() const { return levelFileName_; }
+    const Value& getMapDictionary() const { return mapDictionary_; }
+    MapLayer* getMapLayer() const { return mapLayer_; }
+    Layer* getGameLayer() const { return gameLayer_; }
+    HUDLayer* getHUDLayer() const { return hudLayer_; }
+    Mothership* getMothership() const { return mothership_; }
+    Node* getWaveRunner() const override { return waveRunner_; }
+    ToolTips& getToolTips() { return toolTips_; }
+
+    /// Puts the node on the game layer, in the drawing order of that layer of the map at the node's height.
+    void addToGameLayer(Node& node, int layer = 6);
+
+    /// Whether both pirate powers are unlocked when the waves start.
+    bool getPiratePowersAtStart() const { return piratePowersAtStart_; }
+    /// Whether the relic menu is shown before the waves start.
+    bool getRelicsMenuAtPreGame() const { return relicsMenuAtPreGame_; }
+    bool getShopHintsAllowed() const { return shopHintsAllowed_; }
+    bool getBuildTapsAllowed() const { return buildTapsAllowed_; }
+    /// Whether tutorials are switched on and the player has yet to win this level.
+    bool isTeaching() const;
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    bool initWithMapScene(const std::string& levelFile, bool showBackground);
+    void chooseStartingUnlocks();
+    void setupGameLayers();
+    void setupGameLayerScrollingAttributes();
+    void setupBackground();
+    bool setupMothership();
+    void setupPowers();
+    void setupGameLogicWithMap();
+    void setupShops();
+    void setupWalls();
+    /// Shows the HUD and lets the map take touches, or neither.
+    void setPlayable(bool playable);
+
+    std::string levelFileName_;
+    Value mapDictionary_;
+    Ref<MapLayer> mapLayer_;
+    Ref<Layer> gameLayer_;
+    Ref<Sprite> background_;
+    Ref<HUDLayer> hudLayer_;
+    Ref<Mothership> mothership_;
+    Ref<LevelProps> props_;
+    Ref<Node> waveRunner_;
+    Ref<Node> constructionTimer_;  // on the map layer; carries the delayed ends of constructions
+    ToolTips toolTips_;
+    bool piratePowersAtStart_ = true;
+    bool relicsMenuAtPreGame_ = true;
+    bool shopHintsAllowed_ = true;
+    bool buildTapsAllowed_ = true;
+
+    Ref<KrakenPower> krakenPower_;
+    Ref<TreasurePower> treasurePower_;
+    Ref<TwisterPower> twisterPower_;
+    Ref<SeaFogPower> seaFogPower_;
+    Ref<RockPower> rockPower_;
+    std::vector<Ref<RelicPower>> relicPowers_;  // the five above
+    Ref<DronePower> dronePower_;
+    Ref<BombardPower> bombardPower_;
+
+    // ---- Lanes and currents: MapScenePaths.cpp ----
+public:
+    /// The enemy lane of that name, or null.
+    PathFinder* getPathForName(std::string_view name) const;
+    /// A dam has fallen and lets that current loose.
+    void setupTriggerAreasWithIndex(int index);
+
+    EnemyTypeMask affectedEnemyTypesForTrigger(Trigger& trigger) override;
+    void enemyWasAffectedByTrigger(Trigger& trigger, Enemy& enemy) override;
+    Node* getChildsProtocol() override { return this; }
+
+private:
+    void setupTriggerAreas();
+    void armTriggerArea(size_t index);
+
+    // ---- The opening flight and the time before the waves: MapSceneOpening.cpp ----
+public:
+    /// From here on the player may build, and start the waves.
+    void advanceToPreGame();
+    void setupPathArrows();
+    void endPathArrows() override;
+    PathArrow* getPathArrow() const { return pathArrow_; }
+
+private:
+    void setupEntranceAnimationAtPoint(Point point, float scale);
+    void runOpeningAnimationAtPoint(Point point, float duration);
+    void revealBuoysByDistanceFrom(Point point, float duration);
+    void introAnimationFinished();
+
+    Weak<PathArrow> pathArrow_;
+    bool flying_ = false;  // all touches are switched off meanwhile
+
+    // ---- The battle: MapSceneBattle.cpp ----
+public:
+    float getCurrentGameTime() const override { return currentGameTime_; }
+    void setCurrentGameTime(float seconds) { currentGameTime_ = seconds; }
+    const std::string& getMusicTheme() const { return musicTheme_; }
+    /// Ends the calm music's cycle.
+    void stopNextBackgroundMusic();
+
+    Ref<Enemy> addEnemyOfClass(const std::string& className, int lane, bool loot, bool hasToes) override;
+    /// On a random lane.
+    Ref<Enemy> addEnemyOfClass(const std::string& className, bool loot, bool hasToes) {
+        return addEnemyOfClass(className, -1, loot, hasToes);
+    }
+
+    /// `className` is "TreasureChest" or "PowerTreasureChest".
+    void dropChestWithValue(int value, Point point, std::string_view className = "TreasureChest");
+    void pickupChest(TreasureChest& chest);
+    void removeChest(Object* chest);
+    void criticalDamageAt(Point point);
+
+    void update(float dt) override;
+    void visit(Renderer& renderer) override;
+
+private:
+    void observeBattle();
+    void startMusic();
+    void nextBackgroundMusic();
+    void startBossMusic();
+    void updateWave();
+    void onEnemyDied(Enemy& enemy);
+    void onBunkerDied(Enemy& bunker);
+    void onEnemyAttackMothership(Enemy& enemy);
+    void onEnemyPolymorph(Enemy& enemy);
+
+    float currentGameTime_ = 0;
+    std::string musicTheme_;
+
+    // ---- The view: MapSceneView.cpp ----
+public:
+    void layerPanZoomChangedScale(MapLayer& layer);
+    void layerPanZoomChangedPosition(MapLayer& layer);
+    void scrollToPoint(Point point, bool animated = true);
+    /// Scrolls until the sub-menu that has just opened at `point` is in view.
+    void checkTouchLocationForScrollingView(Point point);
+    /// A splash, where there is water.
+    void touchEmptyAreaWithPoint(Point point);
+
+    // ---- Boosters, the hero and the relic shop: MapSceneBoosters.cpp ----
+public:
+    const std::vector<std::string>& getToucansUsed() const { return toucansUsed_; }
+    /// What this level's boosters cost. The HUD gives it back when the level is left before its first wave.
+    int getBoosterToesSpent() const { return boosterToesSpent_; }
+    void setBoosterToesSpent(int toes) { boosterToesSpent_ = toes; }
+    void toucanBoostLayerWillCloseWithUpgrades(const std::vector<std::string>& boosters, int toeCost) override;
+    void toucanBoostViewClosed(Node* menu) override;
+
+    /// Heroes are numbered from 1 to 4; any other number adds none.
+    void addHeroWithID(int heroId);
+    void replaceHeroWithHeroID(int heroId);
+
+    /// The battle stands still until the shop is closed.
+    void openMiniVoodooShop();
+    void miniVoodooShopItemsBought() override;
+    void miniVoodooShopClosed(MiniVoodooShop& shop) override;
+
+    /// Switches the tilt steering of the twister on the map, if there is one.
+    void setTwisterSteering(bool enabled);
+
+private:
+    void openBoosterMenu();
+    void applyCounterBoosters();
+    /// The equipped hero, or the one that the level's challenge lends.
+    void addStartingHero(int equippedHeroId);
+    void removeHeroes();
+    /// Darkens what lies under `menu`, which has a parent, with a new `fadeLayer_`.
+    void fadeInBackgroundWithMenu(Node& menu, float seconds);
+    /// Fades `fadeLayer_` out, if there is one, and removes it.
+    void fadeOutBackground(float seconds);
+
+    Ref<ToucanBoostMenu> toucanBoostMenu_;
+    Ref<LayerColor> fadeLayer_;
+    std::vector<std::string> toucansUsed_;
+    int boosterToesSpent_ = 0;
+
+    // ---- Victory, defeat and revive: MapSceneEnding.cpp, MapSceneRevive.cpp ----
+public:
+    enum class Result { None, Victory, Defeat };
+    static constexpr int kRevivePrice = 750;  ///< toes
+
+    /// `None` while the level is played, also after a revive.
+    Result getResult() const { return result_; }
+    // Only the first of these two counts.
+    void showVictoryScreen() override;
+    void showDefeatScreen() override;
+
+    void victoryScreenDidPressRestartButton(VictoryScreen& screen) override;
+    void victoryScreenDidPressContinueButton(VictoryScreen& screen) override;
+    void defeatScreenRestartTapped(DefeatScreen& screen) override;
+    void defeatScreenQuitTapped(DefeatScreen& screen) override;
+    void defeatScreenReviveTapped(DefeatScreen& screen) override;
+    void defeatScreenHeroViewTapped(DefeatScreen& screen) override;
+    void flyingHeroMenuCloseButtonTouched(Node* menu) override;
+
+private:
+    void presentEndScreen(Node& screen, int z, const char* jingle);
+    void closeEndScreen(Node& screen);
+    void cancelConstructions();
+    void revive(DefeatScreen& screen);
+    void clearBattlefield();
+    void letActionsFinish();
+    void sellAllTowers();
+    void rewindWaves();
+
+    Result result_ = Result::None;
+    int waveOfDefeat_ = 0;
+    Weak<LayerColor> heroMenuBackdrop_;
+
+    // ---- Sub-menus, building and hiring: MapSceneBuilding.cpp ----
+public:
+    static constexpr int kConstructionActionTag = 984561;
+
+    SubMenuLayer* getDislayedMenu() const { return dislayedMenu_; }
+    DetailsLayer* getDetailsLayer() const { return detailsLayer_; }
+    /// Null is ignored.
+    void dismissMenu(SubMenuLayer* menu);
+    void didReceiveTouchFrom(Node* node);
+    void displayNPCMenuForShop(BuildingNPCBase& shop);
+    void towerDidUpgrade(Tower& tower);
+
+    Ref<Tower> finishBuildTowerForBuoy(Buoy& buoy, Vortex* vortex, const std::string& className) override;
+    void sellTower(Tower& tower);
+    void removeTower(Tower& tower);
+
+private:
+    Ref<SubMenuLayer> dislayedMenu_;
+    Ref<DetailsLayer> detailsLayer_;
+
+    // ---- Taps on the map: MapSceneTaps.cpp ----
+public:
+    void layerPanZoomClickedAtPoint(CCLayerPanZoom& layer, Point point, int tapCount, Point worldPoint) override;
+
+    // ---- Aiming powers, the ship's cannon and the hero: MapScenePowers.cpp ----
+public:
+    void enableSelectionOfRelicWithType(RelicPowerType type);
+    void disableSelectionOfRelicDeployment();
+    bool isPointValidForKrakenPower(Point point) const;
+    void enableSelectionOfPiratePowerWithType(PiratePowerType type);
+    void disableSelectionOfPiratePowerDeployment();
+    PiratePower* getPiratePowerOfType(PiratePowerType type) const;
+
+    void setRotaCannonTouch(bool enabled);
+    /// Does nothing when it is not open.
+    void closeRotaCannonMenu();
+    void layerPanZoomMouseDownAtPosition(CCLayerPanZoom& layer, Point point) override;
+    void layerPanZoomTouchPositionUpdated(CCLayerPanZoom& layer, Touch& touch) override;
+
+    HeroPlane* getSelectedPlane() const { return selectedPlane_; }
+    void setSelectedPlane(HeroPlane* plane);
+    void disablePlaneSelection();
+
+private:
+    Ref<RotaCannonSubMenu> rotaCannonMenu_;
+    Weak<HeroPlane> selectedPlane_;
+
+    // ---- Tutorials: MapSceneTutorials.cpp ----
+public:
+    /// Shows a card once in a level, unless forced. With `pause` it darkens the map.
+    void showTutorialDialog(int id, bool pause, bool force = false);
+    void tutorialDialogClosing(TutorialDialog& dialog) override;
+    /// Freezes the map for a guided step, or lets it go on.
+    void tutorialPause(bool pause, Action* action = nullptr);
+    bool getTutorialPaused() const { return tutorialPaused_; }
+    void pauseMenuClosed();
+    /// Ends every guided step.
+    void clearTooltips();
+
+private:
+    /// The cards that are due when a wave begins.
+    void showTutorialsForWave();
+    /// The cards that are due when the wave script has spawned a unit.
+    void showTutorialsForSpawn();
+    /// The card that is due when the booster menu has closed.
+    void showTutorialForMap();
+
+    bool tutorialPaused_ = false;
 };
 
 }  // namespace ombrelast
