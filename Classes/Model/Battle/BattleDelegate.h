@@ -9,7 +9,7 @@ class Enemy;
 class Tower;
 class Vortex;
 
-/// What the wave script, the end of a battle and a revive ask of the level's scene.
+/// What the wave script, the towers, the end of a battle and a revive ask of the level's scene.
 class BattleDelegate {
 public:
     virtual ~BattleDelegate() = default;
@@ -24,6 +24,14 @@ public:
     virtual Ref<Tower> finishBuildTowerForBuoy(Buoy& buoy, Vortex* vortex, const std::string& className) = 0;
     virtual void showVictoryScreen() = 0;
     virtual void showDefeatScreen() = 0;
+
+    /// The tooltip about upgrading towers has done its job.
+    virtual void towerWillUpgrade(Tower& /*tower*/) {}
+    virtual void towerDidUpgrade(Tower& /*tower*/) {}
+    /// The details strip must stop showing the tower.
+    virtual void towerWillLeave(Tower& /*tower*/) {}
+    /// Shows the mark of a critical hit.
+    virtual void criticalDamageAt(Point /*position*/) {}
     /// Seconds that the level has been played.
     virtual float getCurrentGameTime() const { return 0; }
 };

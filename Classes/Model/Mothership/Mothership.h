@@ -10,6 +10,8 @@ public:
     int getCredits() const;
     void setCredits(int credits);
     void jellyBounced();
+    float dualShotPowerDistance() const;
+    float dualShotPowerAngle() const;
 };
 
 }  // namespace ombrelast

@@ -4,7 +4,7 @@
 #include "Classes/Extensions/CCDirectorUtils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Enemies/Enemy.h"
-#include "Classes/Model/Towers/Projectiles/CannonElectricDetonation.h"
+#include "Classes/Model/Towers/Projectiles/Detonations.h"
 #include "Classes/Model/Towers/Tower.h"
 
 namespace ombrelast {
