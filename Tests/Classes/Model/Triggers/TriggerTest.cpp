@@ -1,0 +1,226 @@
+#include "Classes/Model/Triggers/AuraTriggers.h"
+#include "Classes/Model/Triggers/EnemyCollisionTrigger.h"
+#include "Classes/Model/Triggers/ImpactTriggers.h"
+#include "Classes/Model/Triggers/IntervaledTriggers.h"
+#include "Classes/Model/Triggers/SensingTriggers.h"
+#include "Classes/Model/Triggers/TriggerManager.h"
+#include "Tests/Classes/Model/Enemies/EnemyTest.h"
+
+namespace ombrelast {
+namespace {
+
+constexpr Point kCentre{500, 300};
+
+template <class Protocol>
+struct Owner : Node, Protocol {
+    Owner() { setPosition(kCentre); }
+    float triggerRange(Trigger&) override { return range; }
+    Point triggerPosition(Trigger&) override { return getPosition(); }
+
+    float range = 200;
+};
+
+struct Watcher : Owner<EnemyInRangeTriggerDelegateProtocol> {
+    void enemyInRange(Enemy&) override {
+        events += '+';
+        if (onEnemy) onEnemy();
+    }
+    void enemyLeave(Enemy&) override { events += '-'; }
+
+    std::string events;
+    std::function<void()> onEnemy;
+};
+
+struct Caster : Owner<HPDrainingTriggerProtocol> {
+    void activateEffect(Trigger& trigger) override { as<IntervaledTrigger>(&trigger)->applyEffect(); }
+    void appliedEffectToEnemy(Enemy&, float hp) override { drained += hp; }
+
+    float drained = 0;
+};
+
+struct Cannon : Owner<RotaCannonTriggerProtocol> {
+    float triggerAngle(Trigger&) override { return 40; }
+    float currentAngle(Trigger&) override { return heading; }
+    float rotaCannonPositionOffset() override { return 20; }
+
+    float heading = 90;
+};
+
+class TriggerTest : public EnemyTest {
+protected:
+    Ref<PathFinder> square(float left, float right) {
+        Ref<PathFinder> area = PathFinder::create();
+        for (Point corner : {Point(left, 200), {right, 200}, {right, 400}, {left, 400}, {left, 200}})
+            area->addPointWithPosition(corner);
+        return area;
+    }
+
+    Ref<Watcher> watcher_ = add(make<Watcher>());
+};
+
+TEST_F(TriggerTest, ReportsEachEntryAndExitOnceAndEndsWithItsOwner) {
+    EnemyInRangeTrigger::create(*watcher_)->setIgnoredClasses({"ArmourEnemy"});
+    const auto doomed = moor(), passing = moor(), staying = moor();
+    moor<ArmourEnemy>();
+    step(0.2f);
+    EXPECT_EQ(watcher_->events, "+++");
+    kill(*doomed);
+    passing->setPosition({500, 442});
+    step(0.2f);
+    EXPECT_EQ(watcher_->events, "+++--");
+    watcher_->removeFromParent();
+    EXPECT_EQ(watcher_->events, "+++---");
+    EXPECT_EQ(TriggerManager::sharedTriggerManager().count(), 0);
+}
+
+TEST_F(TriggerTest, EndedFromItsOwnCallbackItStillBalancesEveryEntry) {
+    const auto trigger = EnemyInRangeTrigger::create(*watcher_);
+    const auto leaving = moor();
+    moor();
+    step();
+    leaving->setPosition({50, 50});
+    moor();
+    moor();
+    watcher_->onEnemy = [&] { trigger->destroyTrigger(); };
+    step(0.2f);
+    watcher_->removeFromParent();
+    EXPECT_EQ(watcher_->events, "+++---");
+}
+
+TEST_F(TriggerTest, OfOverlappingSlowZonesOnlyTheStrongerHolds) {
+    SpeedModificationTrigger::create(*watcher_, -0.2f, square(100, 700));
+    SpeedModificationTrigger::create(*watcher_, -0.5f, square(400, 600));
+    const auto raft = moor();
+    for (const auto& [x, factor] : {std::pair(200, 0.8f), {500, 0.5f}, {650, 0.8f}, {800, 1.0f}, {500, 0.5f}}) {
+        raft->setPosition({x, 300});
+        step(0.1f);
+        EXPECT_FLOAT_EQ(raft->getSpeedModifier(), factor) << x;
+    }
+}
+
+TEST_F(TriggerTest, AurasHealAndShieldOnlyWhileAUnitIsInside) {
+    const auto unit = moor<ArmourEnemy>();
+    changeProperty(*unit, "MagicArmour", 10);
+    unit->setHP(50);
+    HPVariationTrigger::create(*watcher_, 20, false);
+    ArmourModificationTrigger::createWithMagicArmour(*watcher_, 1);
+    step(1);
+    EXPECT_NEAR(unit->HP(), 70, 1);
+    EXPECT_FLOAT_EQ(unit->getMagicArmour(), 20);
+    EXPECT_TRUE(unit->hasShield());
+    unit->setPosition({50, 50});
+    step(1);
+    EXPECT_NEAR(unit->HP(), 70, 1);
+    EXPECT_FLOAT_EQ(unit->getMagicArmour(), 10);
+    EXPECT_FALSE(unit->hasShield());
+}
+
+TEST_F(TriggerTest, TimedBoostsEndOnTimeOrWithTheirCaster) {
+    const auto caster = add(make<Caster>());
+    const auto unit = moor<ArmourEnemy>();
+    const float armour = unit->getArmour();
+    IntervaledArmourModificationTrigger::create(*caster, 3, 1, 0.5f);
+    WindSpeedModificationTrigger::create(*caster, 3, 1, 0.25f, 0);
+    const auto expectBoosted = [&](bool boosted) {
+        EXPECT_FLOAT_EQ(unit->getArmour(), boosted ? armour * 1.5f : armour);
+        EXPECT_FLOAT_EQ(unit->getSpeedModifier(), boosted ? 1.25f : 1);
+        EXPECT_EQ(unit->hasShield(), boosted);
+    };
+    step(3.5f);
+    expectBoosted(true);
+    step(1);
+    expectBoosted(false);
+    step(2);
+    expectBoosted(true);
+    caster->removeFromParent();
+    expectBoosted(false);
+}
+
+TEST_F(TriggerTest, ADrainTakesFromOneUnitAtATime) {
+    const auto caster = add(make<Caster>());
+    const auto first = moor(), second = moor();
+    HPDrainingTrigger::create(*caster, 1, 1, 5);
+    step(1.5f);
+    EXPECT_FLOAT_EQ(first->HP() + second->HP(), 2 * first->getMaxHP() - 5);
+    EXPECT_EQ(caster->drained, 5);
+}
+
+TEST_F(TriggerTest, AShockWaveFadesWithDistanceAndStrikesOnce) {
+    const auto centre = moor(), halfway = moor({400, 300}), edge = moor({700, 300});
+    ShockwaveTrigger::createWithDelegate(*watcher_, nullptr, 10, 60);
+    step(1);
+    EXPECT_THAT(centre->getPosition(), isNear({560, 300}));
+    EXPECT_THAT(halfway->getPosition(), isNear({370, 300}));
+    EXPECT_THAT(edge->getPosition(), isNear({700, 300}));
+    EXPECT_FLOAT_EQ(halfway->HP(), halfway->getMaxHP() - 5);
+    EXPECT_FLOAT_EQ(halfway->getSpeedModifier(), 1);
+    EXPECT_EQ(watcher_->getChildrenCount(), 0);
+
+    logic_.setValueObject(square(360, 800), "deepWaterAreas");
+    ShockwaveTrigger::createWithDelegate(*watcher_, nullptr, 0, 600);
+    step(1);
+    EXPECT_THAT(halfway->getPosition(), isNear({360, 300}));
+}
+
+TEST_F(TriggerTest, AThrownShipLandsBackOnItsLaneAndSailsOn) {
+    const auto ship = sail<ArmourEnemy>(addStraightLane(), 45);
+    step();
+    const float start = ship->getPositionX();
+    ThrowBackTrigger::create(*watcher_, nullptr, 10, "150", 50, 10);
+    step(0.8f);
+    EXPECT_NEAR(ship->getPositionX(), start - 200, 60);
+    EXPECT_FALSE(ship->getFollowingPath());
+    step(0.4f);
+    EXPECT_TRUE(ship->getFollowingPath());
+    EXPECT_FLOAT_EQ(ship->HP(), ship->getMaxHP() - 10);
+}
+
+TEST_F(TriggerTest, TheKrakenDragsUnitsInBeforeItsBlowLands) {
+    const auto loose = moor({600, 300}), held = moor({400, 300});
+    held->setTentacleAmount(1);
+    AbsorbTrigger::create(*watcher_, 1e9f);
+    step(0.4f);
+    EXPECT_GT(loose->HP(), 0);
+    step(0.2f);
+    EXPECT_TRUE(loose->isDead() && held->isDead());
+    EXPECT_THAT(loose->getPosition(), isNear(kCentre));
+    EXPECT_THAT(held->getPosition(), isNear({400, 300}));
+}
+
+TEST_F(TriggerTest, ShipsQueueBehindARockUntilItGoes) {
+    const auto lane = addStraightLane();
+    watcher_->setContentSize({100, 100});
+    EnemyCollisionTrigger::create(*watcher_, 0.4f);
+    const Enemies ships = {sail(lane, 34), sail(lane, 23), sail(lane, 12)};
+    const auto flier = sail<GyrocopterEnemy>(lane, 34);
+    step(12);
+    EXPECT_GT(flier->getPositionX(), 600);
+    float ahead = kCentre.x;
+    for (const Ref<Enemy>& ship : ships) {
+        EXPECT_LT(ship->getSpeedModifier(), 0.01f);
+        EXPECT_LT(ship->getPositionX(), ahead - 15);
+        ahead = ship->getPositionX();
+    }
+
+    watcher_->removeFromParent();
+    for (const Ref<Enemy>& ship : ships) EXPECT_FLOAT_EQ(ship->getSpeedModifier(), 1);
+    EXPECT_EQ(TriggerManager::sharedTriggerManager().count(), 0);
+}
+
+TEST_F(TriggerTest, TheRotaCannonPicksTheNearestShipInItsArcBeyondPointBlank) {
+    const auto cannon = add(make<Cannon>());
+    cannon->range = 400;
+    const auto trigger = RotaCannonTrigger::createWithDelegate(*cannon);
+    const auto right = moor({750, 320}), left = moor({300, 300});
+    for (Point ignored : {Point(600, 300), {850, 300}, {650, 450}}) moor(ignored);
+    moor<GyrocopterEnemy>({700, 300});
+    step();
+    EXPECT_EQ(trigger->getTargetEnemy(), right);
+    cannon->heading = 270;
+    EXPECT_EQ(trigger->getTargetEnemy(), left);
+    cannon->heading = 180;
+    EXPECT_FALSE(trigger->getTargetEnemy());
+}
+
+}  // namespace
+}  // namespace ombrelast
