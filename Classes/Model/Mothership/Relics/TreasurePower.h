@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Classes/Model/Mothership/RelicPower.h"
+
+namespace ombrelast {
+
+/// Scatters treasure chests over the lanes, wherever the player tapped.
+class TreasurePower : public RelicPower {
+public:
+    std::string description() const override { return "TreasurePower"; }
+    bool fireWithPosition(Point position) override;
+    /// Removes every chest on the map, whoever dropped it.
+    void stop() override;
+
+    /// Where a volley's chests go: fewer than "ChestAmount" only when the lanes have no free water.
+    std::vector<Point> chooseSpots() const;
+
+private:
+    void invokePowerTreasureChest();
+    std::optional<Point> chooseSpot(const std::vector<Point>& previous) const;
+    std::optional<Point> randomMapPoint() const;
+    /// In whole points.
+    float distance(std::string_view key) const;
+};
+
+}  // namespace ombrelast
