@@ -15,6 +15,10 @@ ResolutionDisplay resolutionDisplayForFrame(Size frame);
 /// The device scale: 0.5, 1 or 2. Lengths and speeds are written for the medium class and multiplied by it. It is
 /// fixed by the first call.
 float typeDevice();
+/// Whether the large class is in use, for which some screens have a layout of their own.
+inline bool isIpadHD() {
+    return typeDevice() > 1;
+}
 
 /// Adds a sprite sheet of the display class in use: `loadSheet("common")` or `loadSheet("common.plist")`.
 bool loadSheet(const std::string& name);

@@ -34,6 +34,7 @@ class SeaFogPower;
 class SubMenuElement;
 class SubMenuLayer;
 class ToucanBoostMenu;
+class TowerPower;
 class TreasureChest;
 class TreasurePower;
 class TwisterPower;
@@ -275,42 +276,104 @@ private:
     int waveOfDefeat_ = 0;
     Weak<LayerColor> heroMenuBackdrop_;
 
-    // ---- Sub-menus, building and hiring: MapSceneBuilding.cpp ----
+    // ---- The ring menus: MapSceneMenus.cpp ----
 public:
-    static constexpr int kConstructionActionTag = 984561;
-
+    /// Whether this level and its challenge let the player have that level of that tower.
+    bool availableTowerClass(const std::string& className, int level) const;
+    void displayBuildMenuForBuoy(Buoy& buoy);
+    /// Whichever of the upgrade, specialisation and power menus suits its level.
+    void displayUpgradeMenuForTower(Tower& tower);
+    void displayNPCMenuForShop(BuildingNPCBase& shop);
     SubMenuLayer* getDislayedMenu() const { return dislayedMenu_; }
-    DetailsLayer* getDetailsLayer() const { return detailsLayer_; }
     /// Null is ignored.
     void dismissMenu(SubMenuLayer* menu);
     void didReceiveTouchFrom(Node* node);
-    void displayNPCMenuForShop(BuildingNPCBase& shop);
-    void towerDidUpgrade(Tower& tower);
 
-    Ref<Tower> finishBuildTowerForBuoy(Buoy& buoy, Vortex* vortex, const std::string& className) override;
-    void sellTower(Tower& tower);
-    void removeTower(Tower& tower);
+    DetailsLayer* getDetailsLayer() const { return detailsLayer_; }
+    void setDetailsLayer(Ref<DetailsLayer> layer) { detailsLayer_ = std::move(layer); }
+    void displayDetailsLayerForObject(Object* object);
 
 private:
+    void displaySpecializationMenuForTower(Tower& tower);
+    void displayPowerMenuForTower(Tower& tower, bool animate);
+    void updatePowerUpgradeMenuForTower(Tower& tower);
+    /// In place of the open one.
+    void displayMenu(std::vector<Ref<SubMenuElement>> elements, Node& source, bool animate = true);
+    void explainShopPrices();
+
     Ref<SubMenuLayer> dislayedMenu_;
     Ref<DetailsLayer> detailsLayer_;
+
+    // ---- Building, selling and hiring: MapSceneBuilding.cpp ----
+public:
+    static constexpr int kConstructionActionTag = 984561;
+
+    // None of these asks whether the player can pay: the menu has.
+    void startBuildTowerAtBuoy(Buoy& buoy, const std::string& className);
+    Ref<Tower> finishBuildTowerForBuoy(Buoy& buoy, Vortex* vortex, const std::string& className) override;
+    /// After the first map's first construction, points at the nearest other building spot.
+    void suggestSecondTower(const Node& firstSpot);
+    void upgradeTower(Tower& tower, int level);
+    void upgradeTower(Tower& tower);
+    void sellTower(Tower& tower);
+    void removeTower(Tower& tower);
+    void buyPower(TowerPower& power, Tower& tower);
+    void upgradePower(TowerPower& power, Tower& tower);
+    void buyNPCUnitFromSubmenu(const SubMenuElement& element);
+
+    void towerWillUpgrade(Tower& tower) override;
+    void towerDidUpgrade(Tower& tower) override;
+    void towerWillLeave(Tower& tower) override;
+
+private:
+    void suggestUpgrading(const Tower& tower);
+    void spendCoins(int coins);
+
+    bool buildTooltipShown_ = false;
 
     // ---- Taps on the map: MapSceneTaps.cpp ----
 public:
     void layerPanZoomClickedAtPoint(CCLayerPanZoom& layer, Point point, int tapCount, Point worldPoint) override;
 
+private:
+    struct Tap;
+
+    /// A decoration under the point reacts at once.
+    Tap identifyTap(Point point);
+    /// True when a power or a hero that was waiting for its target has taken the tap.
+    bool aimWithTap(const Tap& tap);
+    void reactToTap(const Tap& tap);
+    void towerTapped(Tower& tower, Point point);
+    void buoyTapped(Buoy& buoy, Point point);
+
+    int buildTooltipTaps_ = 0;
+
     // ---- Aiming powers, the ship's cannon and the hero: MapScenePowers.cpp ----
 public:
     void enableSelectionOfRelicWithType(RelicPowerType type);
     void disableSelectionOfRelicDeployment();
+    /// The relic that waits for its target, if any.
+    std::optional<RelicPowerType> getTargetingRelic() const { return targetingRelic_; }
+    bool launchRelicPowerWithType(RelicPowerType type, Point point);
+    static bool areRelicPowersFree();
+    /// Only the kraken, the twister and the treasure; null for the others.
+    RelicPower* getRelicPowerOfType(RelicPowerType type) const;
     bool isPointValidForKrakenPower(Point point) const;
+
     void enableSelectionOfPiratePowerWithType(PiratePowerType type);
     void disableSelectionOfPiratePowerDeployment();
+    /// The pirate power that waits for its target, or `None`.
+    PiratePowerType getTargetingPiratePower() const { return targetingPiratePower_; }
+    bool launchPiratePowerWithTargetPosition(Point point);
     PiratePower* getPiratePowerOfType(PiratePowerType type) const;
 
+    void createRotaCannonMenu();
+    RotaCannonSubMenu* getRotaCannonMenu() const { return rotaCannonMenu_; }
     void setRotaCannonTouch(bool enabled);
     /// Does nothing when it is not open.
     void closeRotaCannonMenu();
+    /// The ring has begun to close.
+    void rotaCannonMenuClosing(RotaCannonSubMenu& menu);
     void layerPanZoomMouseDownAtPosition(CCLayerPanZoom& layer, Point point) override;
     void layerPanZoomTouchPositionUpdated(CCLayerPanZoom& layer, Touch& touch) override;
 
@@ -319,7 +382,17 @@ public:
     void disablePlaneSelection();
 
 private:
+    bool isTargeting() const { return targetingRelic_ || targetingPiratePower_ != PiratePowerType::None; }
+    RelicPower* relicPower(RelicPowerType type) const;
+    void showPowerUnavailableAt(Point point);
+    void mothershipTouched();
+    /// Puts up the tooltip that shows where to aim in that step, and scrolls to it.
+    void showAimingTooltip(ToolTip step);
+
+    std::optional<RelicPowerType> targetingRelic_;
+    PiratePowerType targetingPiratePower_ = PiratePowerType::None;
     Ref<RotaCannonSubMenu> rotaCannonMenu_;
+    Weak<Touch> rotaCannonTouch_;  // the last one passed on to that menu
     Weak<HeroPlane> selectedPlane_;
 
     // ---- Tutorials: MapSceneTutorials.cpp ----

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Classes/Scenes/InGameScene/Menus/SubMenuElement.h"
+
+namespace ombrelast {
+
+class EllipticalAreaNode;
+class Tower;
+class TowerDescription;
+
+class SubMenuListener {
+public:
+    virtual ~SubMenuListener() = default;
+    virtual void submenuClosed(SubMenuLayer& menu) = 0;
+};
+
+/// The ring of choices that opens over a building spot, a tower or a shop. The first tap on an element explains it and
+/// shows the range that it would give; the second, on the check mark that has taken its place, has the level do it.
+///
+/// It lies on the map layer, and is given the inverse of the map's zoom as its scale to keep its size on screen.
+class SubMenuLayer : public Layer {
+    // ---- Layout and life: SubMenuLayer.cpp ----
+public:
+    /// Null when the ring's picture is missing.
+    static Ref<SubMenuLayer> createWithMenuElement(SubMenuElements elements, Node& source, float scale, bool animate);
+    static std::string getBackgroundFilename() { return "icon_frame.png"; }
+    static bool canAffordItem(const SubMenuElement& element);
+
+    Node* getSourceObject() const { return sourceObject_; }
+    const SubMenuElements& getMenuItems() const { return elements_; }
+    bool getAnimateIn() const { return animateIn_; }
+    /// Null while no range is shown.
+    EllipticalAreaNode* getRange() const { return range_; }
+    void setSubMenuListener(SubMenuListener* listener) { subMenuListener_ = listener; }
+
+    /// For when the coins or the toes have changed.
+    void updateColours();
+    /// Fades out and removes itself. `MapScene::dismissMenu` does this and all that goes with it.
+    void dismiss();
+
+    void setScale(float scale) override;
+    void onEnter() override;
+
+private:
+    bool initWithMenuElements(SubMenuElements elements, Node& source, float scale, bool animate);
+    void layoutElements();
+    void placeElement(SubMenuElement& element, Point position);
+    void addShopPips();
+    void showWithFinalScale(float scale);
+    void displayRange();
+    void updateScaleWithPreviousScale(float previousScale);
+    /// `range` is in the map's points.
+    void resizeRange(float range, float seconds);
+
+    SubMenuElements elements_;
+    Ref<Node> sourceObject_;
+    Ref<Menu> itemsMenu_;
+    Ref<EllipticalAreaNode> range_;
+    Weak<SubMenuListener> subMenuListener_;
+    int menuYOffset_ = 0;
+    float finalScale_ = 1;
+    bool animateIn_ = false;
+    bool dismissed_ = false;
+
+    // ---- The two taps: SubMenuConfirmation.cpp ----
+public:
+    void showConfirmationWithElement(SubMenuElement& element);
+    void performActionWithElement(SubMenuElement& element);
+
+    /// The check mark, or null.
+    MenuItem* getConfirmationItem() const { return confirmationItem_; }
+    /// The faint tower on a building spot, or null.
+    Tower* getPreviewSprite() const { return previewSprite_; }
+    TowerDescription* getDescriptionPanel() const { return descriptionPanel_; }
+
+private:
+    void describe(const SubMenuElement& element);
+    void undoConfirmation();
+    void addCheckMark(SubMenuElement& element);
+    void previewRange(const SubMenuElement& element);
+    void previewTower(const std::string& className);
+
+    Ref<MenuItem> confirmationItem_;
+    Ref<MenuItem> confirmationCoveredItem_;
+    Ref<Tower> previewSprite_;
+    Ref<TowerDescription> descriptionPanel_;
+};
+
+}  // namespace ombrelast

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Classes/Prelude.h"
+
+namespace ombrelast {
+
+/// The parchment beside a ring menu that says what the player is about to buy: a name, a description and, for towers
+/// and hired units, the damage and the range. It stands on whichever side of the menu has room.
+///
+/// A level here is an index into the lists of the property list, so 0 describes a tower of level 1.
+class TowerDescription : public ColorNode {
+public:
+    /// `name` is a tower's class or a hired unit's; `parentPosition` is the menu's place on the map.
+    bool initWithTower(std::string name, Point parentPosition, int level);
+    bool initWithPower(std::string name, Point parentPosition, Value dictionary, int level);
+
+    /// The range of that level in words, from "Tiny" to "Gigantic".
+    static std::string calculateAverageRangeWithDictionary(const Value& dictionary, int level);
+
+    const std::string& getTower() const { return tower_; }
+    void setTower(std::string name) { tower_ = std::move(name); }
+    int getTowerLevel() const { return towerLevel_; }
+    void setTowerLevel(int level) { towerLevel_ = level; }
+    const Value& getTowerDictionary() const { return towerDictionary_; }
+    void setTowerDictionary(Value dictionary) { towerDictionary_ = std::move(dictionary); }
+    Point getParentPosition() const { return parentPosition_; }
+    void setParentPosition(Point position) { parentPosition_ = position; }
+
+    // One of these follows the setters.
+    void updateTowerInfo();
+    void updatePowerInfo();
+
+    /// Cuts to whole points, which keeps the text sharp.
+    void setPosition(Point position) override;
+    void cleanup() override;
+
+private:
+    bool setUpView(bool withStats);
+    void readDictionary();
+    void setAttributes();
+    void setViewPositionAndHeight();
+    Size boxSize() const;
+    float headerOffset() const;
+
+    std::string tower_;
+    int towerLevel_ = 0;
+    Value towerDictionary_;
+    Point parentPosition_;
+
+    Ref<Node> background_;
+    Ref<LabelBMFont> nameLabel_, descriptionLabel_;
+    // A power has none of these four.
+    Ref<LabelBMFont> damageLabel_, rangeLabel_;
+    Ref<Sprite> damageIcon_, rangeIcon_;
+};
+
+}  // namespace ombrelast
