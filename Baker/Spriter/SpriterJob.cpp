@@ -251,6 +251,8 @@ private:
             {"color", {{"r", byte(colour.red)}, {"g", byte(colour.green)}, {"b", byte(colour.blue)}}});
         root.children.push_back({"width", {{"value", std::to_string(source_.integer("width", 0))}}});
         if (const std::string text = source_.string("text", ""); !text.empty()) {
+            // The game's reader decodes no entities.
+            if (escapeXml(text) != text) source_.at("text").fail("a label's text cannot hold &, <, > or \"");
             root.children.push_back({"string", {}, {Element{.text = text}}});
         }
     }

@@ -1,0 +1,157 @@
+#include "Classes/Application/Text/Fonts.h"
+#include "Tests/Classes/Extensions/Spriter/SpriterTest.h"
+
+namespace ombrelast {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct RecordingMenu : SpriterAnimMenu {
+    void onTouchUp(SpriterAnimMenuItem& item, Point) override {
+        released.push_back(item.getname());
+        if (closesOnRelease) removeFromParent();
+    }
+
+    std::vector<std::string> released;
+    bool closesOnRelease = false;
+};
+
+class SpriterAnimMenuTest : public SpriterTest {
+protected:
+    static constexpr Point kButton{150, 120};
+    static constexpr Point kToggle{350, 120};
+    static constexpr Point kNowhere{700, 500};
+
+    SpriterAnimMenuTest() {
+        writeFont();
+        for (const std::string& font : {Fonts::body(), Fonts::buttonsLargeA_Font(), Fonts::buttonsLargeB_Font()})
+            writeDataFile(font, *FileSystem::shared().read("font.fnt"));
+        writeWidget("power_count", "SCMLBMFontLabel offset='{3,4}'", "<font name='unknown'/><color/><width/><string/>",
+                    "");
+        writeWidget(
+            "button", "SCMLButton padding_left='10'",
+            "<normal_anim name='idle'/><selected_anim name='down'/><disabled_anim name='grey'/>" + nest("power_count"),
+            animation("idle", {{0, {"folder='1' scale_x='3'"}}}) + animation("down") + animation("grey"));
+        writeWidget("toggle", "SCMLToggle",
+                    "<disabled_anim name='grey'/><toggle_state id='on' normal='idle' selected='down'/>"
+                    "<toggle_state id='off' normal='off' selected='down'/>",
+                    animation("idle") + animation("off") + animation("down") + animation("grey"));
+        const std::vector<Key> layout{
+            {0, {"folder='1' x='200' y='200' pivot_y='0'", "folder='1' file='1' x='600' y='200' pivot_y='0'"}}};
+        path_ = writeWidget("menu", "SCMLMenu", "<disappear_anim name='away'/>" + nest("button") + nest("toggle", 1),
+                            animation("idle", layout) + animation("away", layout));
+        menu_ = play<RecordingMenu>(path_);
+        button_ = menu_->getObjectWithId<SpriterAnimMenuItemButton>("button");
+        toggle_ = menu_->getObjectWithId<SpriterAnimMenuItemToggle>("toggle");
+    }
+
+    std::string path_;
+    Ref<RecordingMenu> menu_;
+    Ref<SpriterAnimMenuItemButton> button_;
+    Ref<SpriterAnimMenuItemToggle> toggle_;
+};
+
+TEST_F(SpriterAnimMenuTest, ReportsOnlyAReleaseOnAnItemThatCanBePressed) {
+    touchDown(kButton);
+    EXPECT_TRUE(button_->isCurrentAnimation("down"));
+    touchMove(kNowhere);
+    EXPECT_TRUE(button_->isCurrentAnimation("idle"));
+    touchUp(kNowhere);
+    tap({89, 120});
+    EXPECT_THAT(menu_->released, IsEmpty());
+
+    tap({91, 120});
+    drag(kButton, kToggle);
+    button_->runAnimation("grey");
+    tap(kButton);
+    menu_->runAnimation("away");
+    tap(kToggle);
+    EXPECT_THAT(menu_->released, ElementsAre("button", "toggle"));
+}
+
+TEST_F(SpriterAnimMenuTest, ToggleCyclesThroughItsStates) {
+    EXPECT_EQ(toggle_->toggleState(), "on");
+    tap(kToggle);
+    toggle_->setToggleState("unknown");
+    EXPECT_EQ(toggle_->toggleState(), "off");
+    EXPECT_TRUE(toggle_->isCurrentAnimation("off"));
+    tap(kToggle);
+    EXPECT_EQ(toggle_->toggleState(), "on");
+    toggle_->previousState();
+    EXPECT_EQ(toggle_->toggleState(), "off");
+    toggle_->runAnimation("grey");
+    tap(kToggle);
+    EXPECT_EQ(toggle_->toggleState(), "");
+}
+
+TEST_F(SpriterAnimMenuTest, ModalMenuSwallowsWhatItDoesNotAcceptWithoutFiring) {
+    menu_->setisModal(true);
+    const auto plain = play<RecordingMenu>(path_);
+    tap(kButton);
+    menu_->setVisible(false);
+    tap(kButton);
+    menu_->setVisible(true);
+
+    touchDown(kToggle);
+    touchDown(kButton, 1);
+    touchUp(kButton, 1);
+    EXPECT_TRUE(toggle_->getselected());
+    menu_->closesOnRelease = true;
+    touchUp(kToggle);
+    EXPECT_THAT(menu_->released, ElementsAre("button", "toggle"));
+    EXPECT_FALSE(menu_->getfocusItem() || menu_->gettrackedItem());
+    EXPECT_THAT(plain->released, IsEmpty());
+    tap(kButton);
+    EXPECT_THAT(plain->released, ElementsAre("button"));
+}
+
+TEST_F(SpriterAnimMenuTest, ModalMenusTakeTheNextPriorityHoweverOftenOthersWereCleanedUp) {
+    menu_->setisModal(true);
+    menu_->removeFromParent();
+    menu_->cleanup();
+    const auto first = play<RecordingMenu>(path_);
+    const auto second = play<RecordingMenu>(path_);
+    const auto rival = play<RecordingMenu>(path_);
+    first->setisModal(true);
+    second->setisModal(true);
+
+    rival->setHandlerPriority(-130);
+    tap(kButton);
+    EXPECT_THAT(second->released, ElementsAre("button"));
+    second->removeFromParent();
+    rival->setHandlerPriority(-131);
+    tap(kButton);
+    EXPECT_THAT(rival->released, ElementsAre("button"));
+    rival->setHandlerPriority(-129);
+    tap(kButton);
+    EXPECT_THAT(first->released, ElementsAre("button"));
+}
+
+TEST_F(SpriterAnimMenuTest, CaptionsShrinkToFitAndRiseWhenPressed) {
+    for (const auto& [text, scale] : {std::pair{"", 1.0f}, {"AB", 1}, {"BBBBBBBBBBBB", 0.5f}}) {
+        button_->setMenuItemLabel(text);
+        EXPECT_NEAR(button_->getlabelNormal()->getScale(), scale, 0.01) << text;
+    }
+    touchDown(kButton);
+    EXPECT_TRUE(button_->getlabelPressed()->isVisible() && !button_->getlabelNormal()->isVisible());
+    EXPECT_EQ(button_->getlabelPressed()->getPosition(), Point(50, 26));
+
+    button_->setContentSize({30, 30});
+    button_->setMenuItemLabel("AB");
+    EXPECT_EQ(button_->getlabelNormal()->getScale(), 1);
+}
+
+TEST_F(SpriterAnimMenuTest, LabelWithHalfItsSettingsStillShowsTextUnscaled) {
+    auto* label = menu_->getObjectWithId<SpriterAnimBMFontLabel>("power_count");
+    ASSERT_TRUE(label && label->getlabel());
+    label->setLabelText("AB");
+    EXPECT_EQ(label->getlabel()->getString(), "AB");
+    EXPECT_EQ(label->getlabel()->getColor(), (Color3B{170, 255, 13}));
+    EXPECT_THAT(label->convertToWorldSpace(label->getlabel()->getPosition()),
+                isNear(kButton - Point(50, 20) + Point(3, 4)));
+    EXPECT_EQ(label->getScaleX(), 1);
+}
+
+}  // namespace
+}  // namespace ombrelast
