@@ -18,6 +18,7 @@ public:
 private:
     void invokePowerTreasureChest();
     std::optional<Point> chooseSpot(const std::vector<Point>& previous) const;
+    /// A point of a random lane, away from the map's border; nothing when that lane seems to have none.
     std::optional<Point> randomMapPoint() const;
     /// In whole points.
     float distance(std::string_view key) const;

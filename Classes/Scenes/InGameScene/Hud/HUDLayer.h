@@ -17,6 +17,10 @@ public:
     static bool haveScreenShotOfLastMap();
     bool getPaused() const;
     void pauseGame();
+    void reloadDroneButton();
+    void reloadBombardPower();
+    void updateLives();
+    void updateCoinBalance();
     void createEnemyInfoIcon(Enemy& enemy);
     void createCoinShowerAt(Point position, int amount, Node* sender);
     RelicPowersMenu* getRelicPowersMenu() const;
