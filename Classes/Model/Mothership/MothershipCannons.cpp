@@ -54,11 +54,6 @@ float rotaUpgradeFactor() {
     return bonusFactor(profile.boughtGeneral1, profile.getGeneralRotaUpgrade());
 }
 
-Point randomPointInCircle(float radius) {
-    const float angle = randomUnit() * 2 * kPi;
-    return Point::forAngle(angle) * (radius * std::sqrt(randomUnit()));
-}
-
 /// Takes the ball out of sight behind the hull, or brings it back.
 void setBehindHull(BombardProjectile& ball, bool behind) {
     ball.setUpdateZOrder(true);
@@ -216,7 +211,7 @@ void Mothership::fireBombardWithTargetPosition(Point target, const Value& attrib
     for (int shell = 0; shell < shells; ++shell) {
         const bool secondRing = static_cast<float>(shell) > lastOfFirstRing;
         const float radius = attributes[secondRing ? "MissedProjectileRadius2" : "MissedProjectileRadius"].asFloat();
-        const Point aim = target + randomPointInCircle(radius * typeDevice()).scaled({1, kRangeAspect});
+        const Point aim = target + randomPointWithinCircle({}, radius * typeDevice()).scaled({1, kRangeAspect});
         const auto wait = waits.begin() + randomBelow(static_cast<int>(waits.size()));
         fireCannonBall(aim, cannon, *wait, attributes, MothershipAttackType::Bombard);
         waits.erase(wait);
@@ -254,7 +249,7 @@ void Mothership::launchDroneWithTargetPosition(Point target) {
     logic.getTowers().push_back(drone);
     addToBattleAtZOrder(*drone, MapShared::calculateZOrderWithLayer(layer, start.y));
     if (const MapScene* scene = logic.getMapScene(); scene && scene->getNpcShopTopZ() > 0)
-        drone->setZOrder(static_cast<int>(scene->getNpcShopTopZ()) + 1);
+        drone->setZOrder(scene->getNpcShopTopZ() + 1);
 
     pendingDrone_ = drone;
     droneTarget_ = target;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Classes/Model/GameTypes.h"
 #include "Classes/Model/Mothership/ShipPower.h"
 
 namespace ombrelast {
-
-enum class PiratePowerType { None = 0, Bombard = 1, Drone = 2 };
 
 /// One of the mothership's two powers that cost nothing but a reload, which the HUD runs. Construct one with `make`,
 /// then call `initWithParent`.

@@ -67,6 +67,8 @@ public:
     const std::string& getLevelFileName() const { return levelFileName_; }
     const Value& getMapDictionary() const { return mapDictionary_; }
     MapLayer* getMapLayer() const { return mapLayer_; }
+    /// The highest z order among the NPC shops; 0 without any.
+    int getNpcShopTopZ() const { return npcShopTopZ_; }
     Layer* getGameLayer() const { return gameLayer_; }
     HUDLayer* getHUDLayer() const { return hudLayer_; }
     Mothership* getMothership() const { return mothership_; }
@@ -118,6 +120,7 @@ private:
     bool shopHintsAllowed_ = true;
     bool buildTapsAllowed_ = true;
 
+    int npcShopTopZ_ = 0;
     Ref<KrakenPower> krakenPower_;
     Ref<TreasurePower> treasurePower_;
     Ref<TwisterPower> twisterPower_;

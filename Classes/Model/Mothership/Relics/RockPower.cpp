@@ -53,10 +53,6 @@ float scaled(float length) {
     return length * typeDevice();
 }
 
-float randomBetween(float from, float to) {
-    return from + randomUnit() * (to - from);
-}
-
 /// Walks outwards from the middle of the barrier, until the lanes or the deep water are well behind.
 class Walk {
 public:
@@ -84,8 +80,9 @@ bool isNearBuilding(Point point) {
     const auto near = [point](const Node* node) {
         return node->getPosition().distance(point) < scaled(kBuildingClearance);
     };
-    return std::ranges::any_of(logic.getBuoys(), near) ||
-           std::ranges::any_of(logic.getTowers(), [&near](Tower* tower) { return !as<DroneTower>(tower) && near(tower); });
+    return std::ranges::any_of(logic.getBuoys(), near) || std::ranges::any_of(logic.getTowers(), [&near](Tower* tower) {
+               return !as<DroneTower>(tower) && near(tower);
+           });
 }
 
 }  // namespace
@@ -150,8 +147,8 @@ void RockPower::createRocksAtPosition(const Barrier& barrier) {
 
 RockPowerRock* RockPower::createRockAt(Point position, Point upstream, Rocks& rocks, float spread) {
     for (int attempt = 0; attempt < kTriesPerRock; ++attempt) {
-        const float size = randomBetween(kSmallestRock, kLargestRock);
-        const float shift = randomBetween(scaled(kMinimumShift), scaled(kMaximumShift) + spread);
+        const float size = randomFloatInRange(kSmallestRock, kLargestRock);
+        const float shift = randomFloatInRange(scaled(kMinimumShift), scaled(kMaximumShift) + spread);
         const Point candidate = position + upstream * (randomBelow(2) ? shift : -shift);
         if (!pointIsValidForRock(candidate, size, false, rocks)) continue;
 
@@ -214,7 +211,7 @@ bool RockPowerRock::initWithPosition(Point position, int variant, bool flip, flo
     setFlipX(flip);
 
     setVisible(false);
-    runAction(sequence(delay(randomBetween(0.1f, kRiseSeconds)), show(),
+    runAction(sequence(delay(randomFloatInRange(0.1f, kRiseSeconds)), show(),
                        call([this] { animateByName("start", 1, [this] { block(); }); })));
     runAction(sequence(delay(power.duration()), call([this] { crumble(); })));
     return true;

@@ -29,16 +29,15 @@ Size fogArea() {
 
 /// Drifts off the left edge and comes back on the right, at another height and size, for ever.
 void moveCloud(Node& cloud) {
-    const float crossing =
-        kCrossingSeconds * typeDevice() + static_cast<float>(randomBelow(static_cast<int>(kCrossingSpread * typeDevice())));
+    const float crossing = kCrossingSeconds * typeDevice() +
+                           static_cast<float>(randomBelow(static_cast<int>(kCrossingSpread * typeDevice())));
     cloud.setScale(0.5f + randomUnit() / 2);
     const Point start = cloud.getPosition();
     const float margin = cloud.getContentSize().width / 2;
-    cloud.runAction(
-        sequence(moveTo(crossing * start.x / fogArea().width, {-margin, start.y}), call([&cloud, margin] {
-                     cloud.setPosition({fogArea().width + margin, randomUnit() * fogArea().height});
-                     moveCloud(cloud);
-                 })));
+    cloud.runAction(sequence(moveTo(crossing * start.x / fogArea().width, {-margin, start.y}), call([&cloud, margin] {
+                                 cloud.setPosition({fogArea().width + margin, randomUnit() * fogArea().height});
+                                 moveCloud(cloud);
+                             })));
 }
 
 Ref<SpriteBatchNode> batchFor(const std::string& sheet) {

@@ -86,7 +86,9 @@ std::optional<Point> TreasurePower::chooseSpot(const std::vector<Point>& previou
         const std::optional<Point> spot = randomMapPoint();
         if (!spot || isTaken(*spot)) continue;
         const auto chestIsNear = [&](Point chest) { return chest.distance(*spot) < chestDistance; };
-        const auto enemyIsNear = [&](const Enemy* enemy) { return enemy->getPosition().distance(*spot) < enemyDistance; };
+        const auto enemyIsNear = [&](const Enemy* enemy) {
+            return enemy->getPosition().distance(*spot) < enemyDistance;
+        };
         if ((tries > kTriesAwayFromChests || std::ranges::none_of(previous, chestIsNear)) &&
             (tries > kTriesAwayFromEnemies || std::ranges::none_of(enemies, enemyIsNear)))
             return spot;
