@@ -15,5 +15,6 @@ inline constexpr int kEnemyTypeCount = 2;
 // Notifications; the object is the unit.
 inline constexpr const char* kEnemyDiedNotification = "ENEMY_DIED";
 inline constexpr const char* kEnemyAttackMothershipNotification = "ENEMY_ATTACK_MOTHERSHIP";
+inline constexpr const char* kEnemyPolymorphNotification = "ENEMY_POLYMORPH";
 
 }  // namespace ombrelast
