@@ -12,7 +12,7 @@ constexpr float kLargeGap = 0.11f;
 constexpr float kHalfWindow = 0.5f;
 
 constexpr Color3B kHeadingColour{200, 200, 0};
-constexpr float kLogoScale = 2.5f;
+constexpr float kLogoScale = 1.25f;
 constexpr float kLogoFadeSeconds = 0.5f;
 constexpr float kLogoRestSeconds = 0.2f;
 
@@ -58,10 +58,10 @@ bool CreditsScrollLayer::init() {
 
 void CreditsScrollLayer::addLogo() {
     runAction(sequence(delay(kLogoFadeSeconds + kLogoRestSeconds), call([this] { scrollingActive_ = true; })));
-    const Ref<Sprite> logo = Sprite::create("Logo.png");
+    const Ref<Sprite> logo = Sprite::create(Utils::getResourceImageByResolutionDisplay("Logo.png"));
     if (!logo) return;
     logo->setPosition(winSize().center());
-    logo->setScale(kLogoScale * typeDevice());
+    logo->setScale(kLogoScale);
     logo->setOpacity(0);
     addChild(logo);
     logo->runAction(fadeIn(kLogoFadeSeconds));
