@@ -112,7 +112,7 @@ void Enemy::reportApproach(float remaining) const {
 
     GameLogic& logic = GameLogic::sharedLogic();
     if (dangerous && logic.getHUDLayer()) {
-        if (RelicPowersMenu* menu = logic.getHUDLayer()->getRelicPowersMenu()) menu->triggerDangerAnimation();
+        if (RelicPowersMenu* menu = logic.getHUDLayer()->relicPowersMenu()) menu->triggerDangerAnimation();
     }
     if (pastReturn && logic.getGameState() == GameState::Started &&
         ChallengeManager::sharedInstance().isActive(Challenge::kNoReturn)) {
