@@ -73,6 +73,7 @@ public:
     HUDLayer* getHUDLayer() const { return hudLayer_; }
     Mothership* getMothership() const { return mothership_; }
     Node* getWaveRunner() const override { return waveRunner_; }
+    LevelProps* getProps() const { return props_; }
     ToolTips& getToolTips() { return toolTips_; }
 
     /// Puts the node on the game layer, in the drawing order of that layer of the map at the node's height.
@@ -88,6 +89,7 @@ public:
     bool isTeaching() const;
 
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
 
 private:
@@ -99,10 +101,13 @@ private:
     bool setupMothership();
     void setupPowers();
     void setupGameLogicWithMap();
+    void addBuoyAt(Point position);
     void setupShops();
     void setupWalls();
     /// Shows the HUD and lets the map take touches, or neither.
     void setPlayable(bool playable);
+    /// False once the battle has been ended, or has become that of another scene.
+    bool isCurrentLevel() const;
 
     std::string levelFileName_;
     Value mapDictionary_;
@@ -130,7 +135,7 @@ private:
     Ref<DronePower> dronePower_;
     Ref<BombardPower> bombardPower_;
 
-    // ---- Lanes and currents: MapScenePaths.cpp ----
+    // ---- Currents: MapScenePaths.cpp ----
 public:
     /// The enemy lane of that name, or null.
     PathFinder* getPathForName(std::string_view name) const;
@@ -157,7 +162,9 @@ private:
     void setupEntranceAnimationAtPoint(Point point, float scale);
     void runOpeningAnimationAtPoint(Point point, float duration);
     void revealBuoysByDistanceFrom(Point point, float duration);
+    void setFlying(bool flying);
     void introAnimationFinished();
+    void slideInRelicsMenu();
 
     Weak<PathArrow> pathArrow_;
     bool flying_ = false;  // all touches are switched off meanwhile
@@ -236,9 +243,11 @@ private:
     /// The equipped hero, or the one that the level's challenge lends.
     void addStartingHero(int equippedHeroId);
     void removeHeroes();
-    /// Darkens what lies under `menu`, which has a parent, with a new `fadeLayer_`.
+    /// Fades a dark layer in under `menu`, which has a parent.
+    static Ref<LayerColor> darkenBehind(Node& menu, float seconds);
+    static void removeBackdrop(Node* backdrop, float seconds);
+    /// The same, for the one backdrop that `fadeLayer_` holds.
     void fadeInBackgroundWithMenu(Node& menu, float seconds);
-    /// Fades `fadeLayer_` out, if there is one, and removes it.
     void fadeOutBackground(float seconds);
 
     Ref<ToucanBoostMenu> toucanBoostMenu_;
@@ -266,7 +275,8 @@ public:
     void flyingHeroMenuCloseButtonTouched(Node* menu) override;
 
 private:
-    void presentEndScreen(Node& screen, int z, const char* jingle);
+    void stopBattle(const char* jingle);
+    void presentEndScreen(Node& screen, int z);
     void closeEndScreen(Node& screen);
     void cancelConstructions();
     void revive(DefeatScreen& screen);

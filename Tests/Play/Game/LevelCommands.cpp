@@ -1,0 +1,77 @@
+// Starting a level, tapping its map, and the fields of the running battle.
+
+#include "Classes/Application/GameApplication.h"
+#include "Classes/Application/Utils.h"
+#include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Model/Battle/WaveManager.h"
+#include "Classes/Model/Mothership/Mothership.h"
+#include "Classes/Scenes/InGameScene/MapScene.h"
+#include "Tests/Play/Vocabulary.h"
+#include "Tests/Support/LevelChoice.h"
+
+namespace ombrelast {
+namespace {
+
+GameLogic& logic() {
+    return GameLogic::sharedLogic();
+}
+
+/// Null unless the battle's scene is on stage.
+MapScene* runningLevel() {
+    MapScene* level = logic().getMapScene();
+    return level == Director::shared().getRunningScene() ? level : nullptr;
+}
+
+GamedDifficulty difficultyNamed(const std::string& word) {
+    if (word == "easy") return GamedDifficulty::Easy;
+    if (word == "medium") return GamedDifficulty::Medium;
+    if (word == "hard") return GamedDifficulty::Hard;
+    if (word == "challenge") return GamedDifficulty::Challenge;
+    failCommand("'" + word + "' is none of easy, medium, hard and challenge");
+}
+
+void awaitSceneChange(Driver& driver) {
+    if (!driver.runUntil([] { return !Director::shared().isChangingScene(); }, Driver::kPatienceSeconds))
+        failCommand("the change of scene does not end");
+}
+
+const Command kLevel("level", [](Driver& driver, Line& line) {
+    GameApplication& game = GameApplication::sharedApplication();
+    const int number = static_cast<int>(line.number());
+    if (number < 1 || number > std::ssize(game.getmapFilenames())) failCommand("there is no such level");
+    const std::string file = chooseLevel(number, difficultyNamed(line.word()));
+    awaitSceneChange(driver);
+    game.showMapWithName(file, false);
+    awaitSceneChange(driver);
+    if (!runningLevel()) failCommand(file + " did not open");
+});
+
+const Command kTapMap("tap-map", [](Driver& driver, Line& line) {
+    const Point point = line.point() * typeDevice();
+    if (!runningLevel()) failCommand("no level is running");
+    driver.tap(bringIntoView(*runningLevel(), point));
+});
+
+/// A field that has a meaning only in a level.
+Field levelField(const char* name, std::function<FieldValue(MapScene&)> read) {
+    return {name, [read](Driver&) { return runningLevel() ? read(*runningLevel()) : FieldValue(); }};
+}
+
+std::string resultOf(MapScene& level) {
+    if (level.getResult() == MapScene::Result::None) return "none";
+    return level.getResult() == MapScene::Result::Victory ? "victory" : "defeat";
+}
+
+const Field kFields[] = {
+    levelField("gameState", [](MapScene&) { return static_cast<int>(logic().getGameState()); }),
+    levelField("wave", [](MapScene&) { return WaveManager::shareManager().currentWave(); }),
+    levelField("waves", [](MapScene&) { return WaveManager::shareManager().totalWavesExcludingBosses(); }),
+    levelField("lives", [](MapScene& level) { return level.getMothership()->getLives(); }),
+    levelField("coins", [](MapScene& level) { return level.getMothership()->getCredits(); }),
+    levelField("enemies", [](MapScene&) { return static_cast<int>(logic().getEnemies().size()); }),
+    levelField("towers", [](MapScene&) { return static_cast<int>(logic().getTowers().size()); }),
+    levelField("result", resultOf),
+};
+
+}  // namespace
+}  // namespace ombrelast
