@@ -32,5 +32,9 @@ inline constexpr const char* kUnlockHeroes = "UnlockHeroes";
 inline constexpr const char* kUnlimitedAnchors = "UnlimitedAnchors";
 inline constexpr const char* kUnlimitedToes = "UnlimitedToes";
 
+// Switches for developers that last.
+inline constexpr const char* kBuildTowerRestrictions = "BuildTowerRestrictions";  ///< lifts them
+inline constexpr const char* kFreeRelicPowers = "FreeRelicPowers";
+
 }  // namespace Setting
 }  // namespace ombrelast

@@ -11,6 +11,8 @@ public:
     /// The mark on the map of the area that it patrols; may be null.
     Node* getAreaMarker() const;
     void didRevive();
+    void mapTappedAt(Point point);
+    void unselected();
 };
 
 }  // namespace ombrelast

@@ -9,6 +9,7 @@ class PathArrow : public Node {
 public:
     static Ref<PathArrow> createPathArrow();
     virtual void end();
+    void setArrowType(int type);
 };
 
 }  // namespace ombrelast

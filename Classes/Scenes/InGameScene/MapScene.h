@@ -332,7 +332,8 @@ public:
     void removeTower(Tower& tower);
     void buyPower(TowerPower& power, Tower& tower);
     void upgradePower(TowerPower& power, Tower& tower);
-    void buyNPCUnitFromSubmenu(const SubMenuElement& element);
+    /// False, with nothing paid, when the unit or its path is unknown.
+    bool buyNPCUnitFromSubmenu(const SubMenuElement& element);
 
     void towerWillUpgrade(Tower& tower) override;
     void towerDidUpgrade(Tower& tower) override;
@@ -396,9 +397,13 @@ public:
 
 private:
     bool isTargeting() const { return targetingRelic_ || targetingPiratePower_ != PiratePowerType::None; }
+    /// Of both kinds, and closes the relic menu.
+    void endTargeting();
     RelicPower* relicPower(RelicPowerType type) const;
     void showPowerUnavailableAt(Point point);
     void mothershipTouched();
+    /// `position` is on the map.
+    void showMapTooltip(ToolTip step, std::string_view textKey, Point position, TooltipArrow arrow);
     /// Puts up the tooltip that shows where to aim in that step, and scrolls to it.
     void showAimingTooltip(ToolTip step);
 

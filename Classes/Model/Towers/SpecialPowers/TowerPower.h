@@ -30,6 +30,8 @@ public:
     int getCost() const;
     void setCost(int cost);
     int getLevel() const;
+    int displayLevel() const;
+    std::string iconFilename() const;
     bool getActive() const;
     bool getBought() const;
     bool getActionReady() const;

@@ -21,6 +21,9 @@ public:
 class SubMenuLayer : public Layer {
     // ---- Layout and life: SubMenuLayer.cpp ----
 public:
+    /// The number under which the profile remembers that a shop's two prices have been explained.
+    static constexpr int kShopPricesTutorial = 26;
+
     /// Null when the ring's picture is missing.
     static Ref<SubMenuLayer> createWithMenuElement(SubMenuElements elements, Node& source, float scale, bool animate);
     static std::string getBackgroundFilename() { return "icon_frame.png"; }
@@ -42,6 +45,12 @@ public:
     void onEnter() override;
 
 private:
+    static constexpr float kRangeSeconds = 0.2f;
+
+    /// Icons and their trimmings are enlarged on a large screen.
+    static float widgetScale();
+    static void endShopPricesTutorial();
+
     bool initWithMenuElements(SubMenuElements elements, Node& source, float scale, bool animate);
     void layoutElements();
     void placeElement(SubMenuElement& element, Point position);

@@ -1,0 +1,212 @@
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
+
+#include "Classes/Application/Utils.h"
+#include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
+#include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Model/Mothership/Mothership.h"
+#include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Classes/Model/Towers/Tower.h"
+#include "Classes/Scenes/InGameScene/MapScene.h"
+
+namespace ombrelast {
+namespace {
+
+constexpr float kLift = 34;  // of the ring's centre above its source
+constexpr float kThreeElementDrop = 12;
+constexpr float kLargeScreenScale = 1.3f;
+
+constexpr int kRangeZ = -15;
+constexpr int kFrameZ = -10;
+constexpr int kBackgroundZ = -2;
+constexpr int kForegroundZ = 2;
+constexpr int kPipZ = 10;
+
+constexpr float kOpeningScale = 0.65f;
+constexpr float kFadeSeconds = 0.1f;
+constexpr float kGrowSeconds = 0.14f;
+constexpr int kRangeTweenTag = 1;
+
+/// Degrees, counter-clockwise from the right.
+int angleOfElement(int index, int count) {
+    constexpr int kOfThree[] = {45, 135, 270};
+    if (count == 3) return kOfThree[index];
+    return (count == 4 ? 135 : 90) + index * (360 / count);
+}
+
+}  // namespace
+
+Ref<SubMenuLayer> SubMenuLayer::createWithMenuElement(SubMenuElements elements, Node& source, float scale,
+                                                      bool animate) {
+    auto menu = make<SubMenuLayer>();
+    if (!menu->initWithMenuElements(std::move(elements), source, scale, animate)) return nullptr;
+    return menu;
+}
+
+bool SubMenuLayer::initWithMenuElements(SubMenuElements elements, Node& source, float scale, bool animate) {
+    Shared::loadCommonAtlas();
+    Shared::loadBuyUpgradeAtlas();
+    const Ref<Sprite> frame = Sprite::createWithSpriteFrameName(getBackgroundFilename());
+    if (!frame) return false;
+
+    elements_ = std::move(elements);
+    sourceObject_ = &source;
+    animateIn_ = animate;
+    setCascading(true);
+    setTouchEnabled(true);
+    setContentSize(frame->getContentSize());
+    setAnchorPoint({0, -0.05f});
+    addChild(frame, kFrameZ);
+    menuYOffset_ = static_cast<int>((elements_.size() == 3 ? kLift - kThreeElementDrop : kLift) * typeDevice());
+
+    itemsMenu_ = Menu::create();
+    itemsMenu_->setContentSize(frame->getContentSize());
+    itemsMenu_->setAnchorPoint({0, 0});
+    itemsMenu_->setPosition({0, 0});
+    addChild(itemsMenu_);
+
+    layoutElements();
+    if (!elements_.empty() && elements_.front()->getNPCShop()) addShopPips();
+    setOpacity(0);
+    setScale(scale);
+    return true;
+}
+
+float SubMenuLayer::widgetScale() {
+    return isIpadHD() ? kLargeScreenScale : 1;
+}
+
+void SubMenuLayer::layoutElements() {
+    const int count = static_cast<int>(elements_.size());
+    for (int i = 0; i < count; ++i) {
+        const Point direction = Point::forAngle(toRadians(static_cast<float>(angleOfElement(i, count))));
+        placeElement(*elements_[static_cast<size_t>(i)], direction * SubMenuElement::getOffsetToCentre());
+    }
+    updateColours();
+}
+
+void SubMenuLayer::placeElement(SubMenuElement& element, Point position) {
+    const auto put = [](Node& parent, Node* widget, Point at, int z) {
+        if (!widget) return;
+        widget->setScale(widgetScale());
+        widget->setPosition(at);
+        parent.addChild(widget, z);
+    };
+    put(*this, element.createBackgroundWidget(), position, kBackgroundZ);
+    put(*this, element.createForeGroundWidgets(), position, kForegroundZ);
+    put(*itemsMenu_, element.createMenuItemWithMenu(*this), position, 0);
+    if (const Ref<Sprite> price = element.createCostWidget()) {
+        price->setAnchorPoint({0.5f, 1});
+        put(*this, price, position - Point(0, isIpadHD() ? 35 : 22.75f), 0);
+    }
+}
+
+void SubMenuLayer::addShopPips() {
+    constexpr float kFirstAngle = -4.212389f;  // radians: half a radian to the left of straight up
+    constexpr float kAngleStep = -0.5f;
+    const Point arm(isIpadHD() ? 100 : 65, 0);
+    const Point hub(0, 60 * typeDevice());
+
+    const int hired = elements_.front()->getNumberOfRelatedNPCUnits();
+    for (int i = 0; i < SubMenuElement::kMaxHiredUnits; ++i) {
+        const Ref<Sprite> pip = Sprite::createWithSpriteFrameName("icon_pip_base.png");
+        if (!pip) return;
+        pip->setCascading(true);
+        pip->setPosition(hub + arm.rotated(kFirstAngle + kAngleStep * static_cast<float>(i)));
+        addChild(pip, kPipZ);
+        if (const Ref<Sprite> fill = i < hired ? Sprite::createWithSpriteFrameName("icon_pip_fill.png") : nullptr) {
+            fill->setPosition(pip->getContentSize().center());
+            pip->addChild(fill, 1);
+        }
+    }
+}
+
+bool SubMenuLayer::canAffordItem(const SubMenuElement& element) {
+    if (element.isMaxedOut()) return false;
+    if (element.isToePriced()) return PlayerProfile::sharedInstance().getVoodooToesBalance() >= element.getCost();
+    const Mothership* ship = GameLogic::sharedLogic().getMothership();
+    return ship && ship->getCredits() >= element.getCost();
+}
+
+void SubMenuLayer::updateColours() {
+    for (const auto& element : elements_) element->updateValues();
+}
+
+void SubMenuLayer::onEnter() {
+    Layer::onEnter();
+    showWithFinalScale(getScale());
+}
+
+void SubMenuLayer::showWithFinalScale(float scale) {
+    finalScale_ = scale;
+    const auto shown = [this] {
+        if (as<Tower>(sourceObject_) && !dismissed_) displayRange();
+    };
+    if (!animateIn_) {
+        setScale(scale);
+        setOpacity(255);
+        shown();
+        return;
+    }
+    setScale(kOpeningScale * scale);
+    runAction(sequence(easeOut(spawn(fadeTo(kFadeSeconds, 255), scaleTo(kGrowSeconds, scale)), 2), call(shown)));
+}
+
+void SubMenuLayer::displayRange() {
+    if (range_) return updateScaleWithPreviousScale(getScale());
+    range_ = EllipticalAreaNode::createAreaNodeWithSize(0);
+    range_->setOpacity(animateIn_ ? 0 : 255);
+    if (animateIn_) range_->runAction(fadeIn(kRangeSeconds));
+    addChild(range_, kRangeZ);
+    updateScaleWithPreviousScale(getScale());
+}
+
+void SubMenuLayer::setScale(float scale) {
+    const float previous = getScale();
+    Layer::setScale(scale);
+    if (sourceObject_) updateScaleWithPreviousScale(previous);
+}
+
+void SubMenuLayer::updateScaleWithPreviousScale(float previousScale) {
+    setPosition(sourceObject_->getPosition() + Point(0, static_cast<float>(menuYOffset_) * finalScale_));
+    const Tower* tower = previewSprite_ ? previewSprite_.get() : as<Tower>(sourceObject_);
+    if (!tower || !range_) return;
+
+    // The preview and the range belong to the map, so they do not keep their size on screen as the rest does.
+    const Point spot = nodeToParentTransform().inverted().apply(sourceObject_->getPosition());
+    range_->setPosition(spot);
+    if (previewSprite_) {
+        previewSprite_->setPosition(spot);
+        previewSprite_->setScale(1 / getScale());
+    }
+    const bool animated = getScale() == previousScale && (previewSprite_ || animateIn_);
+    resizeRange(tower->range(), animated ? kRangeSeconds : 0);
+}
+
+void SubMenuLayer::resizeRange(float range, float seconds) {
+    const float radius = range / getScale();
+    range_->stopActionByTag(kRangeTweenTag);
+    if (seconds <= 0) return range_->setRadiusForRangeNode(radius);
+    const Ref<Action> resize = range_->radiusTween(seconds, range_->getRadiusForRangeNode(), radius);
+    range_->runAction(tagged(kRangeTweenTag, easeBackOut(resize)));
+}
+
+void SubMenuLayer::dismiss() {
+    if (std::exchange(dismissed_, true)) return;
+    setTouchEnabled(false);
+    itemsMenu_->setEnabled(false);
+    if (subMenuListener_) subMenuListener_->submenuClosed(*this);
+    if (previewSprite_) previewSprite_->setVisible(false);  // the spot's buoy is back
+    if (range_) range_->stopAllActions();
+    stopAllActions();
+    runAction(sequence(easeIn(fadeTo(kFadeSeconds, 0), 2), removeSelf()));
+    endShopPricesTutorial();
+}
+
+void SubMenuLayer::endShopPricesTutorial() {
+    MapScene* scene = GameLogic::sharedLogic().getMapScene();
+    if (scene && scene->getToolTips().hide(ToolTip::NPCPrices)) {
+        PlayerProfile::sharedInstance().tutorialSeen(kShopPricesTutorial);
+    }
+}
+
+}  // namespace ombrelast

@@ -1,0 +1,186 @@
+#include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
+
+#include "Classes/Application/Shared.h"
+#include "Classes/Application/Text/Fonts.h"
+#include "Classes/Application/Text/Localization.h"
+#include "Classes/Extensions/Sprites/CSScaledSprite.h"
+#include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Model/Towers/Tower.h"
+#include "Classes/Scenes/InGameScene/MapLayer.h"
+
+namespace ombrelast {
+namespace {
+
+constexpr Color3B kNameColour{247, 219, 90};
+constexpr Color3B kInk{55, 29, 6};
+
+// Lengths at a device scale of 1.
+constexpr float kTextWidth = 275;
+constexpr float kStatWidth = 100;
+constexpr Point kRangePosition{55, -65};  // the damage mirrors it on the left
+constexpr float kSideMargins = 50;
+constexpr float kOneLineName = 50;  // a taller name has wrapped
+constexpr float kDistanceFromMenu = 130;
+
+struct RangeClass {
+    float below;
+    const char* key;
+};
+constexpr RangeClass kRangeClasses[] = {
+    {170, "TOWER_POPUP_MENU_RANGE_TINY"},
+    {180, "TOWER_POPUP_MENU_RANGE_AVERAGE"},
+    {190, "TOWER_POPUP_MENU_RANGE_LONG"},
+    {200, "TOWER_POPUP_MENU_RANGE_MASSIVE"},
+};
+
+/// A hired unit is described by its weapon.
+constexpr std::pair<std::string_view, const char*> kUnitWeapons[] = {
+    {"NPCFriendlyNative", "NPCFriendlyNativeShooter"},
+    {"NPCFriendlyNativeTwo", "NPCCrocShooter"},
+    {"NPCFriendlyPirate", "NPCFriendlyPirateCannon"},
+    {"NPCFriendlyPirateTwo", "NPCFriendlyPirateTwoCannon"},
+};
+
+const Value& entryForLevel(const Value& dictionary, std::string_view list, int level) {
+    return dictionary[list][static_cast<size_t>(level)];
+}
+
+Ref<LabelBMFont> makeLabel(const std::string& font, Color3B colour, float width, TextAlignment alignment) {
+    const Ref<LabelBMFont> label = LabelBMFont::create("", font, width * typeDevice(), alignment);
+    if (label) label->setColor(colour);
+    return label;
+}
+
+void placeStat(Node& label, Node& icon, Point position) {
+    const float s = typeDevice();
+    label.setPosition(position * s);
+    icon.setPosition(label.getPosition() + Point(-label.getContentSize().width / 2 - 15 * s, 2 * s));
+}
+
+}  // namespace
+
+bool TowerDescription::initWithTower(std::string name, Point parentPosition, int level) {
+    tower_ = std::move(name);
+    towerLevel_ = level;
+    parentPosition_ = parentPosition;
+    if (!setUpView(true)) return false;
+    updateTowerInfo();
+    return true;
+}
+
+bool TowerDescription::initWithPower(std::string name, Point parentPosition, Value dictionary, int level) {
+    tower_ = std::move(name);
+    towerLevel_ = level;
+    parentPosition_ = parentPosition;
+    towerDictionary_ = std::move(dictionary);
+    if (!setUpView(false)) return false;
+    updatePowerInfo();
+    return true;
+}
+
+bool TowerDescription::setUpView(bool withStats) {
+    Shared::loadCommonAtlas();
+    background_ = CSScaledSprite::createSpriteWithSpriteFrameName("dialog_1.png");
+    nameLabel_ = makeLabel(Fonts::tutorialHeading_Font(), kNameColour, kTextWidth, TextAlignment::Center);
+    descriptionLabel_ = makeLabel(Fonts::tutorialBox_Font(), kInk, kTextWidth, TextAlignment::Center);
+    std::vector<Node*> parts{background_, nameLabel_, descriptionLabel_};
+    if (withStats) {
+        damageLabel_ = makeLabel(Fonts::tutorialBox_Font(), kInk, kStatWidth, TextAlignment::Left);
+        rangeLabel_ = makeLabel(Fonts::tutorialBox_Font(), kInk, kStatWidth, TextAlignment::Left);
+        damageIcon_ = Sprite::createWithSpriteFrameName("stat_icon_power_reduced.png");
+        rangeIcon_ = Sprite::createWithSpriteFrameName("stat_icon_accuracy_reduced.png");
+        parts.insert(parts.end(), {damageLabel_, rangeLabel_, damageIcon_, rangeIcon_});
+    }
+    if (std::ranges::count(parts, nullptr) > 0) return false;
+    for (Node* part : parts) addChild(part, part == background_ ? -1 : 0);
+
+    NotificationCenter::shared().addObserver(*this, kLayerDidZoomNotification,
+                                             [this](Object*) { setViewPositionAndHeight(); });
+    return true;
+}
+
+std::string TowerDescription::calculateAverageRangeWithDictionary(const Value& dictionary, int level) {
+    const float range = entryForLevel(dictionary, "Attributes", level)["Range"].asFloat();
+    for (const RangeClass& rangeClass : kRangeClasses) {
+        if (range < rangeClass.below) return localized(rangeClass.key);
+    }
+    return localized("TOWER_POPUP_MENU_RANGE_GIGANTIC");
+}
+
+void TowerDescription::readDictionary() {
+    for (const auto& [unit, weapon] : kUnitWeapons) {
+        if (tower_ != unit) continue;
+        towerDictionary_ = Shared::propertyDictionaryWithFileName(weapon);
+        towerLevel_ = 0;
+        return;
+    }
+    towerDictionary_ = Tower::readRootDictionary(tower_);
+}
+
+void TowerDescription::updateTowerInfo() {
+    readDictionary();
+    if (damageLabel_) setAttributes();
+    updatePowerInfo();
+}
+
+void TowerDescription::updatePowerInfo() {
+    const Value& keys = entryForLevel(towerDictionary_, "LocalizedKeys", towerLevel_);
+    nameLabel_->setString(localized(keys["towerName"].asString()));
+    descriptionLabel_->setString(localized(keys["description"].asString()));
+    setViewPositionAndHeight();
+}
+
+void TowerDescription::setAttributes() {
+    const Value& attributes = entryForLevel(towerDictionary_, "Attributes", towerLevel_);
+    const std::string& damage = attributes["Damage"].asString();
+    const int shots = static_cast<int>(attributes["Projectiles"].size());
+    damageLabel_->setString(shots > 1 ? format("%s(x%d)", damage.c_str(), shots) : damage);
+    rangeLabel_->setString(calculateAverageRangeWithDictionary(towerDictionary_, towerLevel_));
+    placeStat(*damageLabel_, *damageIcon_, kRangePosition.scaled({-1, 1}));
+    placeStat(*rangeLabel_, *rangeIcon_, kRangePosition);
+}
+
+Size TowerDescription::boxSize() const {
+    const float s = typeDevice();
+    Size box(0, (25 + (damageLabel_ ? 15 : 20)) * s);
+    for (const Node* label : {damageLabel_.get(), rangeLabel_.get(), descriptionLabel_.get(), nameLabel_.get()}) {
+        if (!label) continue;
+        box.width = std::max(box.width, label->getContentSize().width + kSideMargins * s);
+        box.height += label->getContentSize().height;
+    }
+    return box;
+}
+
+float TowerDescription::headerOffset() const {
+    const float s = typeDevice();
+    const float offset = 50 * s + (descriptionLabel_->getContentSize().height - 50 * s) / 2;
+    return damageLabel_ ? offset : offset - 15 * s;
+}
+
+void TowerDescription::setViewPositionAndHeight() {
+    const float s = typeDevice();
+    const float nameHeight = nameLabel_->getContentSize().height;
+    const bool longName = nameHeight > kOneLineName * s;
+    Size box = boxSize();
+    if (longName) box.height += 20 * s;
+    background_->setContentSize(box);
+    nameLabel_->setPosition({0, headerOffset()});
+    descriptionLabel_->setPosition({0, -nameHeight * (longName ? 0.5f : 0.25f)});
+
+    const Node* map = GameLogic::sharedLogic().getGameLayer();
+    const Point menu = map ? map->convertToWorldSpace(parentPosition_) : parentPosition_;
+    const float gap = kDistanceFromMenu * s;
+    const bool roomOnTheRight = menu.x + gap + box.width <= Director::shared().getWinSize().width;
+    setPosition({(gap + box.width / 2) * (roomOnTheRight ? 1 : -1), 0});
+}
+
+void TowerDescription::setPosition(Point position) {
+    ColorNode::setPosition({std::trunc(position.x), std::trunc(position.y)});
+}
+
+void TowerDescription::cleanup() {
+    ColorNode::cleanup();
+    NotificationCenter::shared().removeObserver(*this, kLayerDidZoomNotification);
+}
+
+}  // namespace ombrelast
