@@ -85,7 +85,8 @@ bool MapScene::availableTowerClass(const std::string& className, int level) cons
 
 void MapScene::displayMenu(SubMenuElements elements, Node& source, bool animate) {
     dismissMenu(dislayedMenu_);
-    dislayedMenu_ = SubMenuLayer::createWithMenuElement(std::move(elements), source, 1 / mapLayer_->getScale(), animate);
+    dislayedMenu_ =
+        SubMenuLayer::createWithMenuElement(std::move(elements), source, 1 / mapLayer_->getScale(), animate);
     if (dislayedMenu_) mapLayer_->addChild(dislayedMenu_, kSubMenuZ);
 }
 
@@ -126,7 +127,8 @@ void MapScene::displaySpecializationMenuForTower(Tower& tower) {
 void MapScene::displayPowerMenuForTower(Tower& tower, bool animate) {
     const TowerPowers& powers = tower.getPowers();
     SubMenuElements elements;
-    for (size_t i = 0; i < std::min<size_t>(powers.size(), 2); ++i) elements.push_back(powerElement(*powers[i], i == 0));
+    for (size_t i = 0; i < std::min<size_t>(powers.size(), 2); ++i)
+        elements.push_back(powerElement(*powers[i], i == 0));
     elements.push_back(sellElement(tower));
     displayMenu(std::move(elements), tower, animate);
 }

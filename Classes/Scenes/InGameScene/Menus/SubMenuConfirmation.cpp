@@ -21,7 +21,8 @@ constexpr float kPulseFactor = 1.1f;
 
 void pulse(Node& item) {
     const float scale = item.getScale();
-    item.runAction(repeatForever(sequence(scaleTo(kPulseSeconds, scale * kPulseFactor), scaleTo(kPulseSeconds, scale))));
+    item.runAction(
+        repeatForever(sequence(scaleTo(kPulseSeconds, scale * kPulseFactor), scaleTo(kPulseSeconds, scale))));
 }
 
 bool canConfirm(const SubMenuElement& element) {
