@@ -72,6 +72,7 @@ public:
     Layer* getGameLayer() const { return gameLayer_; }
     HUDLayer* getHUDLayer() const { return hudLayer_; }
     Mothership* getMothership() const { return mothership_; }
+    BombardPower* getBombardPower() const { return bombardPower_; }
     Node* getWaveRunner() const override { return waveRunner_; }
     LevelProps* getProps() const { return props_; }
     ToolTips& getToolTips() { return toolTips_; }

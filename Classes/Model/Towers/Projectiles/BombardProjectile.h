@@ -23,6 +23,7 @@ public:
 protected:
     Ref<Action> hitAction() override;
     void projectileExplode() override;
+    Ref<CannonDetonation> createDetonation(bool hit) const override;
 
 private:
     void fireDualShot();

@@ -21,7 +21,6 @@ public:
     bool isEnemyAlreadyInChain(const Enemy& enemy) const;
 
     void update(float dt) override;
-    void cleanup() override;
 
 protected:
     Ref<Action> hitAction() override;
@@ -38,6 +37,7 @@ private:
     void damageEnemyPerFrameInterval();
     void finish();
 
+    /// Kept even after it has ended, so that a long chain still knows its beginning.
     Ref<CannonElectricProjectile> parentProjectile_;
     Weak<CannonElectricProjectile> childProjectile_;
     Point sourcePoint_;

@@ -6,6 +6,7 @@
 namespace ombrelast {
 
 class CannonBallTail;
+class CannonDetonation;
 class CannonTowerSmoke;
 class PedaloEnemy;
 
@@ -43,6 +44,8 @@ protected:
     /// Bounces off a pedalo, or explodes.
     void onBeforeExplosion();
     virtual void projectileExplode();
+    /// `hit`: on a ship or on land.
+    virtual Ref<CannonDetonation> createDetonation(bool hit) const;
     void damageEnemies();
     void removeSmoke(bool letFinish);
     bool isOverLand() const;

@@ -116,6 +116,7 @@ protected:
     Ref<Action> spin() const;
     /// Whether it is over some enemy's picture.
     bool touchesEnemy() const;
+    static void leaveBlast(Node& blast, Point position);
     /// A blast at the target point, in whole hit points that fall to none at "BlastRadius".
     void damageEnemiesByDistance();
 
