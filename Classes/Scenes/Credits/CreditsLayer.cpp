@@ -18,6 +18,7 @@ constexpr int kBackButtonZOrder = 1000;
 bool CreditsLayer::initWithDelegate(NavigationProtocol* delegate) {
     delegate_ = delegate;
     sheets_.load("common");
+    addBackdrop();
     scrollLayer_ = CreditsScrollLayer::create();
     if (!scrollLayer_) return false;
     addChild(scrollLayer_);
@@ -25,6 +26,15 @@ bool CreditsLayer::initWithDelegate(NavigationProtocol* delegate) {
     setTouchEnabled(true);
     scheduleUpdate();
     return true;
+}
+
+void CreditsLayer::addBackdrop() {
+    const Ref<Sprite> backdrop = Sprite::create(Utils::getResourceImageByResolutionDisplay("credits_backdrop.png"));
+    if (!backdrop) return;
+    backdrop->setPosition(winSize().center());
+    backdrop->setScaleX(winSize().width / backdrop->getContentSize().width);
+    backdrop->setScaleY(winSize().height / backdrop->getContentSize().height);
+    addChild(backdrop);
 }
 
 void CreditsLayer::update(float /*dt*/) {

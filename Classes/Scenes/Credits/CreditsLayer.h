@@ -26,6 +26,7 @@ public:
     void ccTouchesCancelled(const Touches& touches) override { ccTouchesEnded(touches); }
 
 private:
+    void addBackdrop();
     float endOfScroll() const { return static_cast<float>(-scrollLayer_->getBottom()); }
 
     ScreenSheets sheets_;

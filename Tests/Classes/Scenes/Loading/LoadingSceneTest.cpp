@@ -1,0 +1,59 @@
+#include "Classes/Scenes/Loading/LoadingScene.h"
+
+#include "Classes/Application/Configuration.h"
+#include "Tests/Support/GameTest.h"
+
+namespace ombrelast {
+namespace {
+
+struct Listener : Object, LoadingSceneDelegate {
+    void onLoadingSceneTransitionFinished() override { ++reports; }
+    LoadingState getLoadingState() const override { return state; }
+
+    LoadingState state = LoadingState::StartUp;
+    int reports = 0;
+};
+
+class LoadingSceneTest : public GameTest {
+protected:
+    void openWithCloudOn() {
+        UserDefaults::shared().setBool(Setting::kCloudEnabled, true);
+        show(LoadingScene::createWithDelegate(&listener_));
+    }
+    static void cloudReplies() { reply("onStateLoadedManyProfilesCallBack", Value::dictionary({{"Status", 1}})); }
+    int reportsAfter(float seconds) {
+        step(seconds);
+        return listener_.reports;
+    }
+
+    Listener listener_;
+};
+
+TEST_F(LoadingSceneTest, AnEarlyCloudReplyDoesNotShortenTheStay) {
+    openWithCloudOn();
+    cloudReplies();
+    EXPECT_EQ(reportsAfter(1.3f), 0);
+    EXPECT_EQ(reportsAfter(0.3f), 1);
+}
+
+TEST_F(LoadingSceneTest, ALateCloudReplyEndsTheWaitOnce) {
+    openWithCloudOn();
+    EXPECT_EQ(reportsAfter(5), 0);
+    cloudReplies();
+    EXPECT_EQ(listener_.reports, 1);
+    EXPECT_EQ(reportsAfter(15), 1);
+}
+
+TEST_F(LoadingSceneTest, ASilentCloudDoesNotHangTheLaunch) {
+    openWithCloudOn();
+    EXPECT_EQ(reportsAfter(15), 1);
+}
+
+TEST_F(LoadingSceneTest, OnlyTheLaunchWaitsForTheCloud) {
+    listener_.state = LoadingState::IntoLevel;
+    openWithCloudOn();
+    EXPECT_EQ(reportsAfter(1.6f), 1);
+}
+
+}  // namespace
+}  // namespace ombrelast

@@ -1,0 +1,173 @@
+#include <filesystem>
+
+#include "Classes/Application/Sound/SoundManager.h"
+#include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Classes/Scenes/MainMenu/MainMenuLayer.h"
+#include "Classes/Scenes/MainMenu/MainMenuScene.h"
+#include "Classes/Scenes/MainMenu/ProgressReport.h"
+#include "Tests/Classes/Scenes/FakeNavigation.h"
+#include "Tests/Support/GameTest.h"
+
+namespace ombrelast {
+namespace {
+
+/// The last visible node of that name in the tree.
+Node* findShown(Node& node, const std::string& name) {
+    if (!node.isVisible()) return nullptr;
+    Node* found = node.debugName() == name ? &node : nullptr;
+    for (const auto& child : node.getChildren()) {
+        if (Node* below = findShown(*child, name)) found = below;
+    }
+    return found;
+}
+
+class MainMenuTest : public GameTest {
+protected:
+    void open(const std::string& player = "Anne") {
+        profile_.setPlayerName(player);
+        show(MainMenuScene::createWithDelegate(&navigation_));
+        step(1);
+    }
+    static bool shows(const std::string& name) { return findShown(scene(), name) != nullptr; }
+    static void press(const std::string& name) {
+        const Node* node = findShown(scene(), name);
+        ASSERT_TRUE(node) << name;
+        tap(*node);
+        step(1);
+    }
+    static void enter(const std::string& text) {
+        Keyboard::shared().handleText(text + "\n");
+        step(1);
+    }
+    /// No dialog or veil is left over, and the buttons work.
+    static bool isAtRest() {
+        const MainMenuLayer& menu = *as<MainMenuScene>(&scene())->getMainMenuLayer();
+        return menu.isTouchEnabled() && menu.getChildrenCount() == 2;
+    }
+
+    FakeNavigation navigation_;
+    PlayerProfile& profile_ = PlayerProfile::sharedInstance();
+};
+
+TEST_F(MainMenuTest, PlayShowsTheIntroOnceAndIgnoresASecondPress) {
+    open();
+    press("icon_play.png");
+    press("icon_play.png");
+    open();
+    press("icon_play.png");
+    EXPECT_THAT(navigation_.asked, testing::ElementsAre("intro", "world map"));
+}
+
+TEST_F(MainMenuTest, AFirstPlayerCannotLeaveWithoutAName) {
+    open("");
+    EXPECT_FALSE(shows("dismiss_a.png"));
+    Keyboard::shared().handleDismissal();
+    step(1);
+    press("icon_play.png");
+    EXPECT_TRUE(navigation_.asked.empty());
+
+    press("new_user.png");
+    Keyboard::shared().handleText("abcdefghééé");
+    Keyboard::shared().handleBackspace();
+    enter("Z9");
+    EXPECT_EQ(SlotFiles::read(0)["PlayerName"].asString(), "abcdefghZ");
+    EXPECT_TRUE(shows("abcdefghZ"));
+    EXPECT_TRUE(isAtRest());
+}
+
+TEST_F(MainMenuTest, UnfitNamesAreExplainedAndRenamingCanBeGivenUp) {
+    open();
+    press("button_who_a.png");
+    press("Rename");
+    const std::pair<const char*, const char*> refusals[] = {
+        {"", "Please input your name"},
+        {"Zoé", "You can only input (0-9), (a-z), (A-Z)"},
+        {"Anne", "Please choose a different name"},
+    };
+    for (const auto& [name, reason] : refusals) {
+        messages_.clear();
+        enter(name);
+        ASSERT_EQ(sent("showDialogWarning").size(), 1u) << name;
+        EXPECT_EQ(sent("showDialogWarning")[0]["Content"].asString(), reason);
+        press("new_user.png");
+    }
+    Keyboard::shared().handleText("tte");
+    Keyboard::shared().handleDismissal();
+    step(1);
+    EXPECT_EQ(profile_.getPlayerName(), "Anne");
+    EXPECT_TRUE(isAtRest());
+}
+
+TEST_F(MainMenuTest, SlotsKeepUnsavedProgressAndDeletingFallsBackOnAnotherPlayer) {
+    open();
+    profile_.setVoodooToesBalance(777);
+    press("button_who_a.png");
+    press("Empty slot");
+    enter("Bart");
+    EXPECT_EQ(profile_.chosenSlot(), 2);
+
+    press("button_who_a.png");
+    press("Delete");
+    press("Overboard!");
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 777);
+    EXPECT_TRUE(profile_.playerNameIsBlankForSlot(2));
+
+    press("Delete");
+    press("Overboard!");
+    enter("Cleo");
+    EXPECT_EQ(profile_.playerNameForSlot(0), "Cleo");
+    EXPECT_NE(profile_.getVoodooToesBalance(), 777);
+    EXPECT_TRUE(isAtRest());
+}
+
+TEST_F(MainMenuTest, OptionsActAtOnceAndFollowTheHost) {
+    open();
+    reply("ResponseVersionInfo", Value::dictionary({{"versionName", "2%s"}}));
+    profile_.setVoodooToesBalance(777);
+    press("icon_options_a.png");
+    EXPECT_TRUE(shows("Version 2%s"));
+
+    press("icon_music_a.png");
+    press("icon_sfx_a.png");
+    EXPECT_FALSE(SoundManager::musicEnabled());
+    EXPECT_FALSE(SoundManager::soundFXEnabled());
+    EXPECT_FALSE(sent("pauseArrayMusicContinue").empty());
+
+    press("cloudswitch_off.png");
+    EXPECT_EQ(sent("enableCloud").size(), 1u);
+    EXPECT_TRUE(shows("cloudswitch_on.png"));
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 777);
+    reply("ResponseCancelCloud");
+    EXPECT_TRUE(shows("cloudswitch_off.png"));
+
+    press("icon_back_a.png");
+    EXPECT_TRUE(isAtRest());
+}
+
+TEST_F(MainMenuTest, TheReportCountsTheLevelThatIsAboutToOpen) {
+    Value map;
+    for (const char* level : {"level01.plist", "level02.plist", "level03.plist", "level04.plist"}) {
+        map.edit("Levels").append(Value::dictionary({{"LevelName", level}}));
+    }
+    const std::filesystem::path file = writeDataFile("PlayMenuMap.plist", formatPropertyList(map));
+    FileSystem::shared().setSearchPaths({file.parent_path().string()});
+    for (const char* level : {"level01.plist", "level02.plist"}) {
+        profile_.unlockLevel(level);
+        profile_.completedLevel(level, GamedDifficulty::Easy);
+    }
+    sendProgressReport();
+    EXPECT_EQ(sent("sendAnalytics").at(0)["action"].asString(), "map_3");
+}
+
+TEST_F(MainMenuTest, TiltMovesTheShipFromWhereTheDeviceFirstLay) {
+    open();
+    const auto shipAfter = [](double tilt) {
+        Accelerometer::shared().handle({tilt, 0.2, 0});
+        return findShown(scene(), "menu_front.png")->getParent()->getPosition();
+    };
+    EXPECT_THAT(shipAfter(0.5), isNear({0, 0}));
+    EXPECT_THAT(shipAfter(0.9), isNear({-1, 0}, 0.02f));
+}
+
+}  // namespace
+}  // namespace ombrelast
