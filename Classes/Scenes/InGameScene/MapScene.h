@@ -423,6 +423,10 @@ public:
     void tutorialPause(bool pause, Action* action = nullptr);
     bool getTutorialPaused() const { return tutorialPaused_; }
     void pauseMenuClosed();
+    /// Puts that step's tooltip on the map, at a point that is given for a device scale of 1.
+    void pointAtMap(ToolTip step, const char* textKey, Point point, TooltipArrow arrow);
+    /// Disables the other relics' buttons until the tutorial pause ends. An empty name enables all.
+    void allowOnlyRelicButton(std::string_view name);
     /// Ends every guided step.
     void clearTooltips();
 
@@ -433,7 +437,16 @@ private:
     void showTutorialsForSpawn();
     /// The card that is due when the booster menu has closed.
     void showTutorialForMap();
+    void checkForRelicsTutorial();
+    /// Gives the player what the card is about, and asks for the card.
+    void teach(int id);
+    void blockShowTutorialDialog(int id, bool force, bool pause);
+    void closeControlsForTutorial();
+    void setHudHeldByTutorial(bool held);
+    void resumeTutorialStatePostPause();
 
+    std::vector<int> tutorialQueue_;    // every card asked for in this level
+    Ref<Action> storedTutorialAction_;  // frees the control that the guided step is about
     bool tutorialPaused_ = false;
 };
 

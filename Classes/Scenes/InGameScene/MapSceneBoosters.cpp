@@ -53,8 +53,7 @@ Ref<Action> payOut(int amount, float seconds, std::function<void(int)> give) {
 
 void MapScene::openBoosterMenu() {
     const Ref<ToucanBoostMenu> menu = make<ToucanBoostMenu>();
-    if (!menu->initWithDelegate(this, PlayerProfile::sharedInstance().getVoodooToesBalance()))
-        return toucanBoostLayerWillCloseWithUpgrades({}, 0);
+    if (!menu->initWithDelegate(this)) return toucanBoostLayerWillCloseWithUpgrades({}, 0);
     toucanBoostMenu_ = menu;
     addChild(menu, kBoosterMenuZ);
     fadeInBackgroundWithMenu(*menu, menu->animationDurationLeft());

@@ -1,13 +1,36 @@
-// INCOMPLETE
 #pragma once
 
+#include "Classes/Application/Utilities/Resources.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DialogDelegates.h"
 
 namespace ombrelast {
 
-class DefeatScreen : public Layer {
+/// Shown when the mothership has run out of lives. It banks the toes collected in the level, and offers to revive,
+/// restart, quit or, once there are heroes, to change the hero. It stands at the middle of the window.
+class DefeatScreen : public Node {
 public:
     static Ref<DefeatScreen> createWithDelegate(DefeatScreenDelegate* delegate);
+
+    void setToesBalance(int toes);
+    void setToesEarned(int toes);
+
+    void onEnter() override;
+    void setOpacity(int opacity) override;
+
+private:
+    using Choice = void (DefeatScreenDelegate::*)(DefeatScreen&);
+
+    void init();
+    void addHeroBanner(Point position);
+    void addButtons(Point centre, const Node& plank);
+    void addToeCounters(Sprite& background);
+    void startToesBalanceAnimation(int balanceBefore, int earned);
+    MenuCallback choose(Choice choice);
+
+    ScreenSheets sheets_;
+    Weak<DefeatScreenDelegate> delegate_;
+    Ref<LabelBMFont> balanceLabel_;
+    Ref<LabelBMFont> earnedLabel_;
 };
 
 }  // namespace ombrelast

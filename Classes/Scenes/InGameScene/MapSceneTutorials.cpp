@@ -1,0 +1,286 @@
+// When the tutorial cards are due, how they are shown, and the pause in which the player tries out what they teach.
+
+#include "Classes/Application/Configuration.h"
+#include "Classes/Application/Text/Localization.h"
+#include "Classes/Application/Utils.h"
+#include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
+#include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Model/Battle/MapShared.h"
+#include "Classes/Model/Battle/WaveManager.h"
+#include "Classes/Model/Enemies/PlainEnemies.h"
+#include "Classes/Model/Mothership/Mothership.h"
+#include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
+#include "Classes/Scenes/InGameScene/Hud/NextWaveItem.h"
+#include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
+#include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
+#include "Classes/Scenes/InGameScene/MapScene.h"
+#include "Classes/Scenes/InGameScene/Menus/RotaCannonSubMenu.h"
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
+
+namespace ombrelast {
+namespace {
+
+constexpr int kCardZ = 1000;
+constexpr int kTooltipLayer = 14;
+constexpr int kCoinsForHiring = 120;
+
+struct WaveLesson {
+    int wave;
+    float delay;  // seconds into the wave
+    Tutorial::Id card;
+};
+
+constexpr WaveLesson kFirstMapLessons[] = {
+    {2, 2, Tutorial::StrategyBasics},
+    {3, 2, Tutorial::TurtleCannon},
+    {4, 2, Tutorial::HiringNPCs},
+    {5, 3, Tutorial::RotaCannon},
+};
+
+// The kraken is taught once it has a crowd of pedalos to catch, well inside the map.
+constexpr int kRelicsWave = 8;
+constexpr float kRelicsCheckSeconds = 0.1f;
+constexpr int kPedalosForKraken = 4;
+constexpr float kPedaloMargin = 100;
+
+// Elements of the second map's wave script.
+constexpr int kBarrageElement = 43;
+constexpr float kBarrageDelay = 1;
+constexpr int kLootConvoyElement = 143;
+constexpr int kStormForceElement = 165;
+
+// Each of these maps opens a new tower, in the order of the cards.
+constexpr int kFirstMapWithNewTower = 5;
+constexpr int kLastMapWithNewTower = 10;
+
+bool tutorialsEnabled() {
+    return Configuration::boolForCategory("Tutorials", "Enabled");
+}
+
+/// How far above the middle of the window a card stands.
+float riseOfCard(int id) {
+    if (id == Tutorial::Tips || id == Tutorial::Towers) return -16;
+    return id == Tutorial::ArmouredEnemies ? 0 : 22;
+}
+
+int pedalosWellInside() {
+    const float margin = kPedaloMargin * typeDevice();
+    const Size map = MapScene::kMapSize * typeDevice();
+    return static_cast<int>(std::ranges::count_if(GameLogic::sharedLogic().getEnemies(), [&](const Ref<Enemy>& enemy) {
+        const Point at = enemy->getPosition();
+        return as<PedaloEnemy>(enemy) && at.x > margin && at.x < map.width - margin && at.y > margin &&
+               at.y < map.height - margin;
+    }));
+}
+
+void setFrozen(Node& node, bool paused) {
+    paused ? node.pauseSchedulerAndActions() : node.resumeSchedulerAndActions();
+}
+
+}  // namespace
+
+// When a card is due
+
+void MapScene::showTutorialsForWave() {
+    if (!isTeaching()) return;
+    const int map = GameLogic::sharedLogic().getMapNumber();
+    const int wave = WaveManager::shareManager().currentWave();
+    if (map == 2 && wave == 1) {
+        if (PiratePowersMenu* powers = hudLayer_->piratePowersMenu()) powers->unlockTurtleCannon();
+    }
+    if (map != 1) return;
+    for (const WaveLesson& lesson : kFirstMapLessons) {
+        if (lesson.wave == wave)
+            runAction(sequence(delay(lesson.delay), call([this, &lesson] { teach(lesson.card); })));
+    }
+    if (wave == kRelicsWave) schedule(&MapScene::checkForRelicsTutorial, kRelicsCheckSeconds);
+}
+
+void MapScene::showTutorialsForSpawn() {
+    if (!isTeaching()) return;
+    const WaveManager& waves = WaveManager::shareManager();
+    if (GameLogic::sharedLogic().getMapNumber() == 2) {
+        const PlayerProfile& profile = PlayerProfile::sharedInstance();
+        switch (waves.getWaveElementsArrayIndex()) {
+            case kBarrageElement:
+                runAction(sequence(delay(kBarrageDelay), call([this] { teach(Tutorial::BarragePower); })));
+                break;
+            case kLootConvoyElement: teach(Tutorial::LootConvoys); break;
+            case kStormForceElement:
+                if (!profile.hasSeenTutorial(Tutorial::StormForce) && profile.getRelicPowerTwisterBalance() > 0 &&
+                    !mapLayer_->getTwisterActive())
+                    teach(Tutorial::StormForce);
+                break;
+        }
+    }
+    if (waves.isFirstBunkerLevelAndWaveIndex()) teach(Tutorial::ArmouredEnemies);
+    if (waves.isFirstHeadHunterLevelAndWaveIndex()) teach(Tutorial::MagicResist);
+}
+
+void MapScene::showTutorialForMap() {
+    if (!tutorialsEnabled()) return;
+    const int map = GameLogic::sharedLogic().getMapNumber();
+    if (map == 2) teach(Tutorial::UpgradeTowers1);
+    if (map == 4) teach(Tutorial::UpgradeTowers2);
+    if (map < kFirstMapWithNewTower || map > kLastMapWithNewTower) return;
+    const int card = Tutorial::ElectricTower + map - kFirstMapWithNewTower;
+    if (!PlayerProfile::sharedInstance().hasSeenTutorial(card)) teach(card);
+}
+
+void MapScene::checkForRelicsTutorial() {
+    if (result_ != Result::None || !isTeaching() || pedalosWellInside() < kPedalosForKraken) return;
+    unschedule(&MapScene::checkForRelicsTutorial);
+    RelicPowersMenu* relics = hudLayer_->relicPowersMenu();
+    if (relics && relics->getCurrentState() == RelicPowersMenu::State::Hidden) relics->appear();
+    if (PlayerProfile::sharedInstance().getRelicPowerKrackenBalance() > 0) teach(Tutorial::Relics);
+}
+
+void MapScene::teach(int id) {
+    if (result_ != Result::None) return;
+    if (PiratePowersMenu* powers = hudLayer_->piratePowersMenu()) {
+        if (id == Tutorial::TurtleCannon) powers->unlockTurtleCannon();
+        if (id == Tutorial::BarragePower) powers->unlockBombard();
+    }
+    if (id == Tutorial::HiringNPCs) {
+        pointAtMap(ToolTip::HireNPCs, "TUTORIAL_BOX_NPC_BUILDING", {612, 480}, TooltipArrow::Left);
+        shopHintsAllowed_ = true;
+        if (mothership_->getCredits() < kCoinsForHiring) mothership_->setCredits(kCoinsForHiring);
+    }
+    showTutorialDialog(id, true);
+}
+
+// Showing a card
+
+void MapScene::showTutorialDialog(int id, bool pause, bool force) {
+    if (!force && Utils::contains(tutorialQueue_, id)) return;
+    tutorialQueue_.push_back(id);
+    // The card waits until the step that asked for it is over. It has a node of its own to wait on, since the scene
+    // may be paused under an earlier card; of two cards asked for together, the first pauses the second's node.
+    const Ref<Node> request = Node::create();
+    addChild(request);
+    request->runAction(sequence(call([=, this] { blockShowTutorialDialog(id, force, pause); }), removeSelf()));
+}
+
+void MapScene::blockShowTutorialDialog(int id, bool force, bool pause) {
+    if (result_ != Result::None) return;
+    const Ref<TutorialDialog> card = TutorialDialog::create(id, this);
+    if (!card) return;
+
+    hudLayer_->disableAllTouchListeners();
+    hudLayer_->setPaused(true);
+    WaveManager& waves = WaveManager::shareManager();
+    if (waves.getWavesStarted() && !tutorialPaused_) waves.pauseWaves();
+    if (!force) PlayerProfile::sharedInstance().tutorialSeen(id);
+
+    card->setPositionY(card->getPositionY() + riseOfCard(id) * typeDevice());
+    addChild(card, kCardZ);
+    setTwisterSteering(false);
+    if (pause) {
+        fadeInBackgroundWithMenu(*card, card->animationDurationLeft());
+    } else if (fadeLayer_) {
+        fadeLayer_->resumeSchedulerAndActions();
+    }
+    card->fadeIn();
+}
+
+void MapScene::tutorialDialogClosing(TutorialDialog& dialog) {
+    fadeOutBackground(dialog.animationDurationLeft());
+    WaveManager& waves = WaveManager::shareManager();
+    if (dialog.startGame() && !waves.getWavesStarted()) {
+        advanceToPreGame();
+        setPlayable(true);
+    }
+    hudLayer_->enableAllTouchListeners();
+    if (waves.getWavesStarted() && !tutorialPaused_) waves.resumeWaves();
+
+    if (!tutorialsEnabled()) return;
+    dialog.doCloseAction();
+    if (dialog.getId() == Tutorial::Tips || dialog.getId() == Tutorial::Towers)
+        pointAtMap(ToolTip::BuildTower, "TUTORIAL_BOX_BUILD_TOWERS", {390, 414}, TooltipArrow::Left);
+}
+
+// Guided steps
+
+void MapScene::pointAtMap(ToolTip step, const char* textKey, Point point, TooltipArrow arrow) {
+    const Point position = point * typeDevice();
+    const Ref<Node> tooltip = Shared::createTooltip(true, localized(textKey), position, arrow);
+    toolTips_.set(step, tooltip);
+    mapLayer_->addChild(tooltip, MapShared::calculateZOrderWithLayer(kTooltipLayer, position.y));
+}
+
+void MapScene::allowOnlyRelicButton(std::string_view name) {
+    const RelicPowersMenu* relics = hudLayer_->relicPowersMenu();
+    if (!relics) return;
+    for (SpriterAnimMenuItemToggle* button : relics->buttons())
+        name.empty() || button->getname() == name ? button->enable() : button->disable();
+}
+
+void MapScene::tutorialPause(bool pause, Action* action) {
+    tutorialPaused_ = pause;
+    setFrozen(*mapLayer_, pause);
+    if (pause) closeControlsForTutorial();
+    setHudHeldByTutorial(pause);
+    WaveManager& waves = WaveManager::shareManager();
+    pause ? waves.pauseWaves() : waves.resumeWaves();
+    shopHintsAllowed_ = buildTapsAllowed_ = !pause;
+    if (!pause) return allowOnlyRelicButton({});
+
+    if (storedTutorialAction_) stopAction(storedTutorialAction_);
+    if (action) storedTutorialAction_ = action;
+    if (storedTutorialAction_) runAction(storedTutorialAction_);
+    for (const Ref<Node>& tooltip : toolTips_.active()) tooltip->resumeSchedulerAndActions();
+}
+
+void MapScene::closeControlsForTutorial() {
+    disableSelectionOfRelicDeployment();
+    disableSelectionOfPiratePowerDeployment();
+    if (PiratePowersMenu* powers = hudLayer_->piratePowersMenu()) powers->unselectAll();
+    if (const Ref<SubMenuLayer> menu = dislayedMenu_) {
+        menu->resumeSchedulerAndActions();
+        dismissMenu(menu);
+    }
+    // The cannon's ring stays only for the step that is about it.
+    if (rotaCannonMenu_) rotaCannonMenu_->resumeSchedulerAndActions();
+    if (!toolTips_.isUp(ToolTip::RotaCannonAim)) closeRotaCannonMenu();
+}
+
+void MapScene::setHudHeldByTutorial(bool held) {
+    if (RelicPowersMenu* relics = hudLayer_->relicPowersMenu()) relics->setenabled(!held);
+    if (PiratePowersMenu* powers = hudLayer_->piratePowersMenu()) {
+        powers->setenabled(!held);
+        powers->setTurtleEnabled(true);
+    }
+    // Its buttons are paused with it.
+    if (Menu* nextWave = NextWaveItem::getMenu()) {
+        nextWave->setEnabled(!held);
+        setFrozen(*nextWave, held);
+    }
+}
+
+void MapScene::pauseMenuClosed() {
+    if (!tutorialPaused_) return;
+    tutorialPause(true);
+    resumeTutorialStatePostPause();
+}
+
+void MapScene::resumeTutorialStatePostPause() {
+    if (toolTips_.isUp(ToolTip::RelicPowers) || toolTips_.isUp(ToolTip::Kraken)) {
+        if (RelicPowersMenu* relics = hudLayer_->relicPowersMenu()) relics->setenabled(true);
+    } else if (toolTips_.isUp(ToolTip::KrakenDeploy)) {
+        enableSelectionOfRelicWithType(RelicPowerType::Kraken);
+    } else if (toolTips_.isUp(ToolTip::TwisterDeploy)) {
+        enableSelectionOfRelicWithType(RelicPowerType::Twister);
+    } else if (toolTips_.isUp(ToolTip::BarrageLaunch)) {
+        enableSelectionOfPiratePowerWithType(PiratePowerType::Bombard);
+    }
+}
+
+void MapScene::clearTooltips() {
+    toolTips_.hideAll();
+    if (storedTutorialAction_) stopAction(std::exchange(storedTutorialAction_, nullptr));
+    if (tutorialPaused_) tutorialPause(false);
+}
+
+}  // namespace ombrelast

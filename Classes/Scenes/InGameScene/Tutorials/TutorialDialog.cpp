@@ -1,0 +1,95 @@
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
+
+#include "Classes/Application/Sound/SoundManager.h"
+#include "Classes/Application/Text/Fonts.h"
+#include "Classes/Application/Text/Localization.h"
+#include "Classes/Extensions/Widgets/CurvedText.h"
+#include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Scenes/InGameScene/Dialogs/DialogParts.h"
+#include "Classes/Scenes/InGameScene/MapScene.h"
+
+namespace ombrelast {
+namespace {
+
+constexpr Color3B kHeadingColor{247, 219, 90};
+constexpr Color3B kInk{55, 29, 6};
+constexpr int kPlankZ = 100;
+
+}  // namespace
+
+bool TutorialDialog::initWithPicture(TutorialDialogDelegate* delegate, int atlas, const std::string& frame,
+                                     const std::string& title) {
+    if (!initWithModal(true)) return false;
+    delegate_ = delegate;
+    Shared::loadCommonAtlas();
+    sheets_.load("tutorial_shared");
+    sheets_.load(format("tutorial_%d", atlas));
+    picture_ = &DialogParts::addPicture(*this, frame, getContentSize().center());
+    if (!title.empty()) addHeaderPlank(title);
+    setTouchMode(TouchMode::OneByOne);
+    setTouchEnabled(true);
+    return true;
+}
+
+void TutorialDialog::addHeaderPlank(const std::string& title) {
+    const Size size = getContentSize();
+    const Point position(size.width / 2, size.height / 1.1f - (isIpadHD() ? 110 : 30));
+    Sprite& plank = DialogParts::addPicture(*this, "header_plank.png", position, kPlankZ);
+    plank.addChild(CurvedText::curvedTextWithBadge(plank, title));
+}
+
+LabelBMFont& TutorialDialog::addHeading(const std::string& key, Point position, float width) {
+    LabelBMFont& heading = DialogParts::addLabel(*picture_, localized(key), Fonts::tutorialHeading_Font(), position,
+                                                 width, TextAlignment::Center);
+    heading.setColor(kHeadingColor);
+    return heading;
+}
+
+LabelBMFont& TutorialDialog::addText(const std::string& key, Point position, float width, TextAlignment alignment) {
+    LabelBMFont& text =
+        DialogParts::addLabel(*picture_, localized(key), Fonts::tutorial_Font(), position, width, alignment);
+    text.setColor(kInk);
+    return text;
+}
+
+void TutorialDialog::addButton(const char* frame, const char* key, float x, MenuCallback callback) {
+    const Point lowerEdge = picture_->getPosition() - pictureSize().at(0, 0.5f);
+    DialogParts::addButton(*getMenu(), frame, key, lowerEdge + DialogParts::scaled({x, 10}), std::move(callback));
+}
+
+void TutorialDialog::addDismissButton(const char* frame, const char* key, float x) {
+    addButton(frame, key, x, [this] {
+        SoundManager::playClick();
+        fadeOut();
+    });
+}
+
+void TutorialDialog::fadeIn() {
+    setOpacity(0);
+    runAction(engine::fadeIn(animationDurationLeft()));
+}
+
+void TutorialDialog::fadeOut() {
+    if (std::exchange(fadingOut_, true)) return;
+    getMenu()->setEnabled(false);
+    const auto tellDelegate = [this] {
+        if (delegate_) delegate_->tutorialDialogClosing(*this);
+    };
+    runAction(sequence(call(tellDelegate), removeSelf()));
+}
+
+bool TutorialDialog::startGame() const {
+    return id_ == Tutorial::Tips || id_ == Tutorial::Towers || id_ == Tutorial::UpgradeTowers1 ||
+           id_ == Tutorial::UpgradeTowers2;
+}
+
+void TutorialDialog::doCloseAction() {
+    if (MapScene* scene = GameLogic::sharedLogic().getMapScene()) scene->setTwisterSteering(true);
+}
+
+void TutorialDialog::setOpacity(int opacity) {
+    CSDialog::setOpacity(opacity);
+    DialogParts::setOpacityOfChildren(*this, opacity);
+}
+
+}  // namespace ombrelast
