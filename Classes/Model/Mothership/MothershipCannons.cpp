@@ -39,6 +39,8 @@ constexpr float kFrameSeconds = 1.0f / 12;
 constexpr float kFirstBearings[] = {0, 270, 70, 120, 170, 0, 140, 200, 90, 70, 180, 270, 270};
 constexpr float kTriggerHeight = 20;
 constexpr float kLeadSeconds = 1.1f;
+/// The reload ends on a check, which rounding or a frame must not make it miss.
+constexpr float kReloadSlack = 1.0f / 60;
 
 constexpr int kSalvoShells = 6;
 constexpr float kFirstShellDelay = 0.25f;
@@ -114,7 +116,7 @@ float Mothership::dualShotPowerDistance() const {
 void Mothership::rotaCannonAttack() {
     if (!GameLogic::sharedLogic().getDelegate()) return;
     const float now = currentGameTime();
-    if (now - rotaCannonLastShotTime_ < rotaCannonReloadTime()) return;
+    if (now - rotaCannonLastShotTime_ < rotaCannonReloadTime() - kReloadSlack) return;
     const Enemy* target = rotaCannonTrigger_->getTargetEnemy();
     if (!target) return;
 

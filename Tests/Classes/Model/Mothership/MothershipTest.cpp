@@ -64,9 +64,9 @@ TEST_F(MothershipTest, EachHitProlongsTheBrawlAndTheLastLifeEndsTheGameOnce) {
 
 TEST_F(MothershipTest, ShotsLeaveFromTheSideThatFacesTheTarget) {
     using enum Mothership::Cannon;
-    const std::pair<Point, Mothership::Cannon> cases[] = {{{-100, 30}, Left},     {{-100, -100}, Left}, {{0, -100}, MidLeft},
-                                                          {{100, -50}, MidRight}, {{100, 40}, Right},   {{100, 50}, Back},
-                                                          {{-100, 40}, Back}};
+    const std::pair<Point, Mothership::Cannon> cases[] = {
+        {{-100, 30}, Left}, {{-100, -100}, Left}, {{0, -100}, MidLeft}, {{100, -50}, MidRight},
+        {{100, 40}, Right}, {{100, 50}, Back},    {{-100, 40}, Back}};
     for (const auto& [offset, cannon] : cases)
         EXPECT_EQ(ship_->chooseCannonForTargetPosition(ship_->getPosition() + offset), cannon) << offset.x << offset.y;
 }
