@@ -17,6 +17,7 @@ inline constexpr std::string_view kLessIsMore = "less_is_more";        ///< six 
 inline constexpr std::string_view kDeconstruction = "deconstruction";  ///< no building or upgrading
 inline constexpr std::string_view kLowTech = "low_tech";               ///< towers up to level 2
 inline constexpr std::string_view kOnlyOne = "only_one";               ///< some towers are barred
+inline constexpr std::string_view kOutOfAmmo = "out_of_ammo";          ///< the ship's powers stay locked
 }  // namespace Challenge
 
 /// Knows each level's challenge, and whether the player has taken it on.

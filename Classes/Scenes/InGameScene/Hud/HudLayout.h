@@ -15,9 +15,6 @@ inline constexpr const char* kSheet = "hud";
 /// Of headings on dark wood.
 inline constexpr Color3B kGold{247, 219, 90};
 
-inline bool isLargeDisplay() {
-    return Utils::getResolutionDisplay() == ResolutionDisplay::Large;
-}
 inline Point truncated(Point point) {
     return {std::trunc(point.x), std::trunc(point.y)};
 }
