@@ -13,6 +13,17 @@ public:
     void didRevive();
     void mapTappedAt(Point point);
     void unselected();
+
+    // The HUD's button
+    void selected();
+    std::string getHudImageName() const;
+    void setLevelLabel(LabelBMFont* label);
+    void setLevelProgressBar(Sprite* bar);
+    void setHudIconHighlight(Sprite* highlight);
+    void setEnemiesLeftChallangeLabel(LabelBMFont* label);
+    void setEnemiesKilled(int kills);
+    static int getHeroChallangeKillsNumber();
+    void updateLevelMeter();
 };
 
 }  // namespace ombrelast
