@@ -1,0 +1,251 @@
+#include "Tests/Classes/Model/Towers/TowerTest.h"
+
+#include "Classes/Model/Battle/WaveManager.h"
+#include "Classes/Model/Towers/Buoy.h"
+#include "Classes/Model/Towers/DroneTower.h"
+#include "Classes/Model/Towers/Effects/Auras.h"
+#include "Classes/Model/Towers/GrapeTower.h"
+#include "Classes/Model/Towers/LoadingBar.h"
+
+namespace ombrelast {
+namespace {
+
+using testing::ElementsAre;
+
+class EveryTowerTest : public TowerTest, public testing::WithParamInterface<std::tuple<std::string, int>> {};
+
+TEST_P(EveryTowerTest, KeepsFiringAndLeavesNothingBehindWhenSoldInMidShot) {
+    const auto [className, level] = GetParam();
+    const Ref<Enemy> target = sail(addStraightLane(), 30);
+    toughen(*target);
+    step();
+    const int nodesBefore = field_->getChildrenCount();
+    Weak<Tower> tower = build(className, level, target->getPosition() + Point(90, 70));
+
+    ASSERT_TRUE(stepUntil([&] { return damageTo(*target) > 0; }, 4));
+    const float firstShot = tower->getLastShotTime();
+    ASSERT_TRUE(stepUntil([&] { return tower->getLastShotTime() > firstShot; }, 4));
+    sell(*tower);
+    step(10);
+    EXPECT_EQ(tower, nullptr);
+    EXPECT_TRUE(shotsHaveLanded());
+    EXPECT_EQ(field_->getChildrenCount(), nodesBefore);
+    EXPECT_FLOAT_EQ(target->getSpeedModifier(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryTowerTest,
+                         testing::Combine(testing::Values("CannonTower", "ChemTower", "GrapeTower", "VoodooTower"),
+                                          testing::Range(1, 6)));
+
+TEST_F(TowerTest, SellsForAllBeforeTheWavesAndForAShareAfterwards) {
+    const Ref<Tower> voodoo = build("VoodooTower"), grape = build("GrapeTower");
+    voodoo->setSpentCredits(75);
+    grape->setSpentCredits(75);
+    buyUpgrade("GrapeTower", 1);
+    profile_.setGrapeTowerSellUpgrade(80);
+    EXPECT_EQ(voodoo->sellPrice(), 75);
+    EXPECT_EQ(grape->sellPrice(), 75);
+
+    WaveManager::shareManager().readWavesFromFile("level01_waves.plist");
+    WaveManager::shareManager().goBackToWave(3);
+    EXPECT_EQ(voodoo->sellPrice(), 45);
+    EXPECT_EQ(grape->sellPrice(), 60);
+}
+
+TEST_F(TowerTest, DiscountsAreTruncated) {
+    buyUpgrade("CannonTower", 3);
+    buyUpgrade("ChemTower", 2);
+    profile_.setCannonTowerCostReduction(10);
+    profile_.setChemTowerDiscountUpgrade(20);
+    for (const auto& [className, listed, paid] : {std::tuple{"CannonTower", 125, 112}, {"ChemTower", 95, 76}}) {
+        const Ref<Tower> tower = build(className);
+        EXPECT_LT(tower->getSpentCredits(), Tower::cost(className));
+        tower->setAttributesForCurrentLevelDictionary(attributesOf(className, 1, {{"UpgradeCost", listed}}));
+        EXPECT_EQ(tower->nextLevelCost(), paid);
+    }
+}
+
+TEST_F(TowerTest, ASpecialisationCostsItsOwnPriceAndAPreviewNothing) {
+    const Ref<Tower> tower = build("CannonTower", 3);
+    ASSERT_NE(tower->upgradeCostForLevel(5), tower->nextLevelCost());
+    const float spent = tower->getSpentCredits();
+    tower->upgradeToLevel(5);
+    step(0.2f);
+    EXPECT_EQ(tower->level(), 5);
+    EXPECT_EQ(tower->getSpentCredits() - spent, tower->upgradeCostForLevel(5));
+    sell(*tower);
+
+    const Ref<Enemy> target = hulk();
+    const Ref<Tower> preview = add(Tower::createTowerWithName("GrapeTower", true));
+    preview->setPosition(kSpot);
+    preview->innerUpgradeToLevel(2, false);
+    step(3);
+    EXPECT_EQ(preview->getSpentCredits(), 0);
+    EXPECT_EQ(damageTo(*target), 0);
+}
+
+TEST_F(TowerTest, AimsAtTheLeaderThatItCanHitAndShootsOnceAPeriod) {
+    const Ref<PathFinder> lane = addStraightLane();
+    const Ref<Enemy> behind = sail(lane, 36), leader = sail(lane, 42), flier = sail<GyrocopterEnemy>(lane, 48);
+    for (Enemy* unit : {behind, leader, flier}) {
+        toughen(*unit);
+        step();
+        unit->stopFollowingPath();
+    }
+    const Ref<Tower> tower = build("CannonTower", 1, leader->getPosition() + Point(0, 60));
+    step();
+    EXPECT_EQ(tower->getChosenEnemy(), leader);
+    ASSERT_EQ(tower->getStatus(), TowerStatus::Busy);
+
+    const float first = tower->getLastShotTime();
+    ASSERT_TRUE(stepUntil([&] { return tower->getLastShotTime() > first; }));
+    EXPECT_NEAR(tower->getLastShotTime() - first, tower->shotInterval() + tower->shootAnimationDuration(), 0.04f);
+
+    tower->innerUpgradeToLevel(4);
+    const float upgraded = clock_->seconds;
+    ASSERT_TRUE(stepUntil([&] { return tower->getStatus() == TowerStatus::Busy; }));
+    EXPECT_NEAR(clock_->seconds - upgraded, 1 + tower->shootAnimationDuration(), 0.06f);
+
+    std::vector<Enemy*> targets;
+    for (const Projectile* missile : Projectile::liveProjectiles()) targets.push_back(missile->getTargetEnemy());
+    EXPECT_THAT(targets, ElementsAre(flier, leader, behind, flier));
+}
+
+TEST_F(TowerTest, AStunEndsByTapsOrByTime) {
+    const Ref<Tower> tapped = build("VoodooTower"), left = build("VoodooTower");
+    for (Tower* tower : {tapped, left}) tower->stunWithTapCount(3, 4, 5);
+    hulk();
+    step(0.5f);
+    for (int tap = 0; tap < 4; ++tap) EXPECT_FALSE(tapped->tapped());
+    step(0.9f);
+    EXPECT_EQ(tapped->getLastShotTime(), 0);
+    step(0.3f);
+    EXPECT_GT(tapped->getLastShotTime(), 0);
+    EXPECT_EQ(tapped->getChildrenCount(), 0);
+
+    step(3.1f);
+    EXPECT_EQ(left->getLastShotTime(), 0);
+    step(0.4f);
+    EXPECT_GT(left->getLastShotTime(), 0);
+    EXPECT_TRUE(left->tapped());
+}
+
+TEST_F(TowerTest, MoraleRaisesDamageUntilItWearsOff) {
+    const Ref<Tower> tower = build("GrapeTower", 1, {100, 700});
+    tower->setAttributesForCurrentLevelDictionary(attributesOf("GrapeTower", 1, {{"Damage", "20-20"}}));
+    const int parts = tower->getChildrenCount();
+    const Ref<Enemy> target = hulk({500, 300}, 50);
+    profile_.setGeneralMoraleBoostUpgrade(10);
+    tower->setMoraleBoostActivated(true);
+    tower->buildProjectilesTargetingEnemy(target);
+    EXPECT_NEAR(damageTo(*target), 11, 0.01f);
+    step(6.5f);
+    tower->buildProjectilesTargetingEnemy(target);
+    EXPECT_NEAR(damageTo(*target), 21, 0.01f);
+    EXPECT_EQ(tower->getChildrenCount(), parts);
+}
+
+TEST_F(TowerTest, OneVolleyInTenIsCriticalAndATargetWithoutSizeDoesNotHangTheSpray) {
+    buyUpgrade("GrapeTower", 4);
+    const Ref<Tower> tower = build("GrapeTower", 4);
+    const Ref<Enemy> target = hulk();
+    target->setContentSize({});
+    for (int volley = 0; volley < 100; ++volley) tower->buildProjectilesTargetingEnemy(target);
+    EXPECT_NEAR(clock_->criticalHits, 10, 8);
+}
+
+TEST_F(TowerTest, TheGunnerFacesItsTarget) {
+    using enum ShooterOrientation;
+    const std::tuple<Point, int, ShooterOrientation> cases[] = {
+        {{1, 0}, 1, SE}, {{1, 1}, 1, NE},  {{0, 1}, 1, N},  {{-1, 1}, 1, NW}, {{-1, 0}, 1, SW},  {{0, -1}, 1, S},
+        {{1, 9}, 4, NE}, {{-1, 9}, 4, NW}, {{0, -1}, 4, S}, {{0, 1}, 5, NE},  {{-1, -9}, 5, SW}, {{0, -1}, 5, SE}};
+    for (const auto& [direction, level, facing] : cases)
+        EXPECT_EQ(GrapeTower::orientationTowards(direction, level), facing) << direction.x << "," << direction.y;
+
+    // A missing animation would be reported.
+    for (int level = 1; level <= Tower::kMaxLevel; ++level) {
+        const Ref<GrapeTower> tower = as<GrapeTower>(build("GrapeTower", level));
+        for (int degrees = 0; degrees < 360; degrees += 45) {
+            const Ref<Enemy> target = hulk(kSpot + Point::forAngle(toRadians(static_cast<float>(degrees))) * 350);
+            if (level == GrapeTower::kMinigunLevel) tower->sniperFireWithTargetEnemy(target);
+            tower->fireWithTargetEnemy(target);
+            tower->animateIdle();
+        }
+    }
+}
+
+TEST_F(TowerTest, HarpoonsComeInPairsAndALoneOneIsReloaded) {
+    const Ref<Enemy> target = hulk();
+    const Ref<GrapeTower> tower = as<GrapeTower>(build("GrapeTower", 5));
+    std::vector<std::string> shots;
+    for (float last = 0; shots.size() < 3; last = tower->getLastShotTime()) {
+        ASSERT_TRUE(stepUntil([&] { return tower->getLastShotTime() > last; }));
+        shots.push_back(className(typeid(*Projectile::liveProjectiles().back().get())));
+    }
+    EXPECT_THAT(shots, ElementsAre("GrapeProjectileHarpoonA", "GrapeProjectileHarpoonB", "GrapeProjectileHarpoonA"));
+    kill(*target);
+    EXPECT_TRUE(stepUntil([&] { return tower->getShooterSprite()->getCurrentAnimation() == "reload"; }, 2));
+    step(1);
+    EXPECT_EQ(tower->getShooterSprite()->getCurrentAnimation(), "idle_se");
+}
+
+TEST_F(TowerTest, GrenadesAreSpacedAlongTheLaneAndStopAtItsStart) {
+    const Ref<PathFinder> lane = addStraightLane();
+    const Point middle = lane->getSmoothPathPointAtIndex(40);
+    EXPECT_THAT(GrapeTower::positionOfPath(*lane, 40, 36), isNear(middle - Point(36, 0), 0.1f));
+    EXPECT_THAT(GrapeTower::positionOfPath(*lane, 40, -72), isNear(middle + Point(72, 0), 0.1f));
+    EXPECT_THAT(GrapeTower::positionOfPath(*lane, 0, 36), isNear({50, 300}));
+}
+
+class DroneTest : public TowerTest {
+protected:
+    Ref<DroneTower> launchDrone(Point target) {
+        Ref<DroneTower> drone = make<DroneTower>();
+        EXPECT_TRUE(drone->initWithInitialZOrderLayer(8, {900, 100}));
+        field_->addChild(drone);
+        logic_.getTowers().emplace_back(drone);
+        drone->doFlightAnimationWithTarget(target, drone->getPosition());
+        return drone;
+    }
+};
+
+TEST_F(DroneTest, OnlyItsShockwaveHurtsBeforeItHasUnpacked) {
+    buyUpgrade("DroneTower", 0);
+    const Ref<Enemy> near = hulk(kSpot + Point(20, 0)), far = hulk(kSpot + Point(-120, 0));
+    const Ref<DroneTower> drone = launchDrone(kSpot);
+    ASSERT_TRUE(stepUntil([&] { return drone->isEnabled(); }));
+    EXPECT_EQ(drone->getPosition(), kSpot);
+    EXPECT_EQ(drone->getRotation(), 0);
+    EXPECT_GT(damageTo(*near), 0);
+    EXPECT_EQ(damageTo(*far), 0);
+    EXPECT_TRUE(shotsHaveLanded());
+}
+
+TEST_F(DroneTest, RanksUpAndLivesLongerEvenAfterAnotherHasSunk) {
+    const Weak<DroneTower> first = launchDrone({100, 700});
+    step(first->getTimeToLive() - 3);
+    const Ref<DroneTower> drone = launchDrone(kSpot);
+    ASSERT_TRUE(stepUntil([&] { return !first; }, 5));
+
+    const float end = clock_->seconds + drone->getTimeToLive();
+    for (const float x : {420.0f, 580.0f}) moor({x, 330})->setHP(1);
+    ASSERT_TRUE(stepUntil([&] { return drone->level() == 2; }, 6));
+    EXPECT_NEAR(clock_->seconds + drone->getTimeToLive(), end + 3, 0.01f);
+    EXPECT_TRUE(stepUntil([&] { return logic_.getTowers().empty(); }, 20));
+    EXPECT_FALSE(Enemy::isKilledEnemyProtocol());
+}
+
+TEST_F(TowerTest, TheConstructionBarAndTheAurasRemoveThemselves) {
+    const Ref<LoadingBar> bar = LoadingBar::createLoadingBar(1.5f, kSpot);
+    for (Node* node : std::initializer_list<Ref<Node>>{
+             bar, makeAura<WaterAura>(kSpot), makeAura<PowerUnavailableAura>(kSpot),
+             makeAura<PiratePowerActivationAura>(kSpot), makeAura<RelicPowerActivationAura>(kSpot), Buoy::create()})
+        field_->addChild(node);
+    step(0.75f);
+    EXPECT_NEAR(bar->getProgress()->getTextureRect().size.width, (bar->getContentSize().width - 4) / 2, 1);
+    step(0.8f);
+    EXPECT_EQ(field_->getChildrenCount(), 1);
+}
+
+}  // namespace
+}  // namespace ombrelast
