@@ -2,6 +2,7 @@
 
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Mothership/Relics/KrakenPower.h"
 #include "Classes/Model/Mothership/Relics/RockPower.h"
 #include "Classes/Model/Mothership/Relics/SeaFogPower.h"
@@ -47,7 +48,9 @@ std::optional<Point> RelicPower::laneSpotNear(Point tap) {
         for (const Ref<PathFinder>& lane : *lanes) {
             const int index = lane->nearestPointIndexToPoint(tap);
             const Point nearest = lane->getSmoothPathPointAtIndex(index);
-            if (index >= 0 && nearest.distanceSquared(tap) < reach * reach) spot = nearest;
+            if (index >= 0 && nearest.distanceSquared(tap) < reach * reach &&
+                MapShared::pointIsInsideWaterAreas(nearest))
+                spot = nearest;
         }
     }
     const MapScene* scene = logic.getMapScene();

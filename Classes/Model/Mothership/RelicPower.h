@@ -23,8 +23,8 @@ public:
     bool applyHexWhenAttacking() const override { return false; }
 
 protected:
-    /// The nearest point of the last lane, loot lanes included, that passes close to the tap. Nothing when none does,
-    /// or when a prop keeps powers away from that point.
+    /// The nearest point of the last lane, loot lanes included, that passes close to the tap on water; fliers' lanes
+    /// cross land. Nothing when none does, or when a prop keeps powers away from that point.
     static std::optional<Point> laneSpotNear(Point tap);
 };
 

@@ -91,10 +91,12 @@ bool RockPower::fireWithPosition(Point position) {
     RelicPower::fireWithPosition(position);
     const std::optional<Point> spot = laneSpotNear(position);
     const std::optional<Barrier> barrier = spot ? barrierNear(*spot) : std::nullopt;
-    if (!barrier) return false;
+    if (!barrier || !createRocksAtPosition(*barrier)) return false;
 
+    SoundManager::playEffect("relic_rocks_emerge.mp3", SoundGroup::Events);
+    runAction(sequence(delay(duration()),
+                       call([] { SoundManager::playEffect("relic_rocks_crumble.mp3", SoundGroup::Events); })));
     runAction(sequence(delay(kRiseSeconds), call([this, barrier] { createInvisibleBarrierAtPosition(*barrier); })));
-    createRocksAtPosition(*barrier);
     didFire();
     return true;
 }
@@ -111,21 +113,25 @@ std::optional<RockPower::Barrier> RockPower::barrierNear(Point spot) {
 
     const MapShared::PathSpot& nearest = lanes.front();
     const auto differs = [&nearest](Point point) { return point != nearest.point; };
-    const auto second = std::ranges::find_if(lanes, differs, &MapShared::PathSpot::point);
     const std::vector<Point>& points = nearest.path->getSmoothPathCArray();
     const auto ahead = std::find_if(points.begin() + nearest.index, points.end(), differs);
-    if (second == lanes.end() || ahead == points.end()) return std::nullopt;
+    if (ahead == points.end()) return std::nullopt;
+    const Point upstream = (nearest.point - *ahead).normalized();
+
+    // Where two routes share a line, a barrier between their points would lie along the channel.
+    const auto liesBeside = [&nearest, upstream](Point point) {
+        const Point offset = point - nearest.point;
+        return std::abs(offset.cross(upstream)) > std::abs(offset.dot(upstream));
+    };
+    auto second = std::ranges::find_if(lanes, liesBeside, &MapShared::PathSpot::point);
+    if (second == lanes.end()) second = std::ranges::find_if(lanes, differs, &MapShared::PathSpot::point);
+    if (second == lanes.end()) return std::nullopt;
 
     const Point across = nearest.point - second->point;
-    return Barrier{nearest.point.midpoint(second->point), across.normalized(), across.length(),
-                   (nearest.point - *ahead).normalized()};
+    return Barrier{nearest.point.midpoint(second->point), across.normalized(), across.length(), upstream};
 }
 
-void RockPower::createRocksAtPosition(const Barrier& barrier) {
-    SoundManager::playEffect("relic_rocks_emerge.mp3", SoundGroup::Events);
-    runAction(sequence(delay(duration()),
-                       call([] { SoundManager::playEffect("relic_rocks_crumble.mp3", SoundGroup::Events); })));
-
+bool RockPower::createRocksAtPosition(const Barrier& barrier) {
     // Rows come in pairs, one to each side of the centre, and each further pair strays more from the line.
     Rocks rocks;
     float spread = 0;
@@ -143,6 +149,7 @@ void RockPower::createRocksAtPosition(const Barrier& barrier) {
     }
     for (const Ref<RockPowerRock>& rock : rocks)
         rock->createThrowBackTriggerWithMinimumForce(2 * (spread + scaled(kMaximumShift)));
+    return !rocks.empty();
 }
 
 RockPowerRock* RockPower::createRockAt(Point position, Point upstream, Rocks& rocks, float spread) {

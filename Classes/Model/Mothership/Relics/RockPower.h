@@ -15,7 +15,7 @@ public:
     using Rocks = std::vector<Ref<RockPowerRock>>;
 
     std::string description() const override { return "RockPower"; }
-    /// Refuses unless two lanes run past the spot.
+    /// Refuses unless two lanes run past the spot and a rock fits there.
     bool fireWithPosition(Point position) override;
 
     /// Whether a rock of that scale fits there: on the map, by a lane, off the shore and clear of `rocks`.
@@ -39,7 +39,8 @@ private:
     };
 
     static std::optional<Barrier> barrierNear(Point spot);
-    void createRocksAtPosition(const Barrier& barrier);
+    /// False when there is no room for any.
+    bool createRocksAtPosition(const Barrier& barrier);
     RockPowerRock* createRockAt(Point position, Point upstream, Rocks& rocks, float spread);
     void createInvisibleBarrierAtPosition(const Barrier& barrier);
 

@@ -152,6 +152,22 @@ TEST_F(RelicPowerTest, RocksNeedTwoLanesAndHoldShipsButNotFliersUntilTheyCrumble
     EXPECT_GT(ship->getPositionX(), middle_.x + 50);
 }
 
+TEST_F(RelicPowerTest, RocksCrossTheChannelWhereRoutesShareALineAndAFliersLaneRunsAshore) {
+    addLaneAt(330, "EnemyPath01");
+    addLane({{53, 300}, {503, 300}, {953, 300}}, "EnemyPath02");
+    addLaneAt(385, "EnemyPath03");
+    const Ref<PathFinder> channel = PathFinder::create();
+    for (Point corner : {Point{0, 240}, Point{1024, 240}, Point{1024, 380}, Point{0, 380}})
+        channel->addPointWithPosition(corner);
+    logic_.getWaterAreas() = logic_.getWaterAreasMerged() = {channel};
+
+    const auto rocks = relic<RockPower>(RelicPowerType::Rocks);
+    ASSERT_TRUE(rocks->fireWithPosition(middle_));
+    step(0.6f);
+    ASSERT_GT(rocks->getChildrenCount(), 6);
+    for (const Ref<Node>& post : rocks->getChildren()) EXPECT_NEAR(post->getPositionX(), middle_.x, 25);
+}
+
 TEST_F(RelicPowerTest, ChestsKeepApartAndTheSearchGivesUpWithoutRoom) {
     const auto treasure = relic<TreasurePower>(RelicPowerType::Treasure);
     addLaneAt(500, "EnemyPath01");
