@@ -1,0 +1,165 @@
+#include "Classes/Application/Sound/SoundManager.h"
+#include "Classes/Application/Text/Localization.h"
+#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
+#include "Classes/Scenes/InGameScene/Hud/IngameUI.h"
+#include "Classes/Scenes/InGameScene/Hud/NewEnemyDialog.h"
+#include "Classes/Scenes/InGameScene/Hud/NewEnemyIcon.h"
+#include "Classes/Scenes/InGameScene/Hud/NextWaveItem.h"
+#include "Classes/Scenes/InGameScene/Hud/PauseMenu.h"
+#include "Classes/Scenes/InGameScene/Hud/WavePreview.h"
+#include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
+
+namespace ombrelast {
+namespace {
+
+class NextWaveButtons : public HudTest {
+protected:
+    static void waitForCallButton() {
+        ASSERT_TRUE(stepUntil([] { return !hud().getNextWaveItems().empty(); }));
+        step();
+    }
+    static void tapButton() { tap(*hud().getNextWaveItems().front()->getMenuItem()); }
+};
+
+TEST_F(HudTest, CountersLimitWhatTheyShow) {
+    const auto counters = add(IngameUI::createIngameUI());
+    counters->setLives(-2);
+    counters->setCoinBalance(12000);
+    counters->setWave(9, 8);
+    for (const char* text : {"0", "9999", "8/8"}) EXPECT_TRUE(shown(text)) << text;
+
+    step(3);
+    EXPECT_EQ(shown("heart.png")->numberOfRunningActions(), 1);
+    counters->setLives(4);
+    step(1);
+    EXPECT_EQ(shown("heart.png")->numberOfRunningActions(), 0);
+}
+
+TEST_F(HudTest, SpendingRestartsTheReminderToSpend) {
+    const auto counters = add(IngameUI::createIngameUI());
+    const auto beats = [] { return shown("coin.png")->numberOfRunningActions() > 0; };
+    counters->setCoinBalance(120);
+    step(20);
+    counters->setCoinBalance(100);
+    EXPECT_FALSE(stepUntil(beats, 24));
+    EXPECT_TRUE(stepUntil(beats, 2));
+    counters->setCoinBalance(80);
+    step(1);
+    EXPECT_FALSE(stepUntil(beats, 30));
+}
+
+TEST_F(HudTest, NoticesStandBesideTheirButtonOrElseClearOfItsRow) {
+    const Size box(300, 200);
+    EXPECT_THAT(HudLayout::placeBeside({100, 400}, box, 40, 50), isNear({290, 400}));
+    EXPECT_THAT(HudLayout::placeBeside({1200, 700}, box, 40, 50), isNear({1010, 618}));
+    EXPECT_THAT(HudLayout::placeBeside({640, 400}, {900, 200}, 40, 50), isNear({640, 260}));
+}
+
+TEST_F(HudTest, ASecondTapOnStartDoesNotHurryTheWave) {
+    openLevel(1);
+    press("button_START.png", kFrameSeconds);
+    const int element = waves().getWaveElementsArrayIndex();
+    hud().enableAllTouchListeners();
+    press("button_START.png", kFrameSeconds);
+    EXPECT_EQ(logic().getGameState(), GameState::Started);
+    EXPECT_EQ(waves().getWaveElementsArrayIndex(), element);
+    EXPECT_EQ(timesPlayed("start_battle.mp3"), 1);
+}
+
+TEST_F(NextWaveButtons, BeforeTheBattleTheyCountTheFirstWaveAndStartIt) {
+    openLevel(1);
+    const auto count = std::ranges::count(comingWave(), comingWave().front().enemyName, &WaveElement::enemyName);
+    tapButton();
+    step(0.5f);
+    EXPECT_TRUE(shown("x" + std::to_string(count)));
+    EXPECT_EQ(waves().currentWave(), 0);
+
+    tapButton();
+    step(0.5f);
+    EXPECT_EQ(waves().currentWave(), 1);
+    EXPECT_TRUE(nodesOfClass<WavePreview>().empty());
+}
+
+TEST_F(NextWaveButtons, AnEarlyCallPaysOnceForTheSecondsSaved) {
+    openLevel(1);
+    startWaves();
+    waitForCallButton();
+    const float wait = waves().delayDurationAtIndex(waves().getWaveElementsArrayIndex() - 1);
+    step(2.5f);
+    const int coins = ship().getCredits();
+    for (int taps = 0; taps < 3; ++taps) tapButton();
+    EXPECT_EQ(ship().getCredits() - coins, std::ceil(wait - 2.5f));
+    step(0.2f);
+    EXPECT_EQ(waves().currentWave(), 2);
+    EXPECT_TRUE(hud().getNextWaveItems().empty());
+}
+
+TEST_F(NextWaveButtons, ThePreviewGoesWhenTheWaveComesByItself) {
+    openLevel(1);
+    startWaves();
+    waitForCallButton();
+    tapButton();
+    ASSERT_EQ(nodesOfClass<WavePreview>().size(), 1u);
+    ASSERT_TRUE(stepUntil([] { return waves().currentWave() == 2; }));
+    step(0.5f);
+    EXPECT_TRUE(nodesOfClass<WavePreview>().empty());
+}
+
+TEST_F(HudTest, TheNewEnemyTabOutlivesItsEnemy) {
+    openLevel(1);
+    startEmptyBattle();
+    {
+        const Ref<Enemy> enemy = spawnEnemy("PedaloEnemy");
+        hud().createEnemyInfoIcon(*enemy);
+        logic().removeEnemy(*enemy);
+        enemy->removeFromParent();
+    }
+    step(2);
+    press("enemy_info_tab.png");
+    EXPECT_TRUE(shown(localized("PedaloEnemy_NAME")));
+    EXPECT_FALSE(hud().getNewEnemyIcon());
+    step(5);
+    EXPECT_FALSE(NewEnemyDialog::currentDialog());
+}
+
+TEST_F(HudTest, ThePauseMenuFreezesTheBattleAndAsksBeforeQuitting) {
+    openLevel(1);
+    startWaves();
+    press("button_pause_A.png");
+    const float time = level().getCurrentGameTime();
+
+    press("sound_button");
+    EXPECT_FALSE(SoundManager::musicEnabled());
+    press("quit_button");
+    press("resume_button");
+    EXPECT_TRUE(hud().getPaused());
+    press(localized("QUIT_NO"));
+    EXPECT_EQ(level().getCurrentGameTime(), time);
+
+    press("resume_button", 1);
+    EXPECT_GT(level().getCurrentGameTime(), time);
+    EXPECT_TRUE(nodesOfClass<PauseMenu>().empty());
+}
+
+TEST_F(HudTest, ARestartRefundsBoostersOnlyBeforeTheFirstWave) {
+    for (const bool started : {false, true}) {
+        openLevel(1);
+        profile().setVoodooToesBalance(10);
+        level().setBoosterToesSpent(250);
+        if (started) startWaves();
+        const Weak<MapScene> old = &level();
+
+        press("button_pause_A.png");
+        press("replay_button");
+        press(localized("QUIT_YES"), 0.1f);
+        EXPECT_EQ(nodesOfClass<RenderTexture>().size(), 1u);
+        step(3);
+        EXPECT_EQ(profile().getVoodooToesBalance(), started ? 10 : 260);
+        EXPECT_FALSE(old);
+        EXPECT_FALSE(HUDLayer::haveScreenShotOfLastMap());
+        EXPECT_EQ(logic().getGameState(), GameState::PreGame);
+    }
+}
+
+}  // namespace
+}  // namespace ombrelast
