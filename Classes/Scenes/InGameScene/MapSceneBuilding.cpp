@@ -128,12 +128,7 @@ void MapScene::sellTower(Tower& tower) {
     const Point spot = tower.getPosition();
     spendCoins(-tower.sellPrice());
     removeTower(tower);
-
-    const Ref<Buoy> buoy = Buoy::create();
-    if (!buoy) return;
-    buoy->setPositionBuoy(spot);
-    addToGameLayer(*buoy);
-    GameLogic::sharedLogic().getBuoys().push_back(buoy);
+    addBuoyAt(spot);
 }
 
 void MapScene::removeTower(Tower& tower) {

@@ -5,6 +5,7 @@
 #include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Enemies/Eggs.h"
 #include "Classes/Model/Enemies/VespaEnemy.h"
+#include "Classes/Model/Towers/Combat.h"
 
 namespace ombrelast {
 namespace {
@@ -18,10 +19,9 @@ constexpr float kShortestSplit = 100;
 constexpr float kWaspSpeedChange = 0.15f;
 constexpr float kWaspPullApartSeconds = 2;
 
-void addToBattle(Enemy& unit, float height) {
-    GameLogic& logic = GameLogic::sharedLogic();
-    logic.getSpriteBatchNode()->addChild(&unit, MapShared::calculateZOrderWithLayer(MapShared::kUnitLayer, height));
-    logic.appendEnemy(unit);
+void enlist(Enemy& unit, float height) {
+    addToBattleAtZOrder(unit, MapShared::calculateZOrderWithLayer(MapShared::kUnitLayer, height));
+    GameLogic::sharedLogic().appendEnemy(unit);
 }
 
 bool joinsSoon(const Enemy& bunker, const PathFinder& other) {
@@ -49,7 +49,7 @@ void releaseWasp(const Enemy& bunker, PathFinder& lane, float speedChange) {
     if (!wasp) return;
     wasp->setPath(&lane);
     wasp->setPosition(bunker.getPosition());
-    addToBattle(*wasp, wasp->getPositionY());
+    enlist(*wasp, wasp->getPositionY());
     wasp->resumeFollowingPath();
     wasp->ensurePathIndexIsSet();
     if (bunker.hasFireEffect()) wasp->addFireEffect();
@@ -62,10 +62,9 @@ void releaseWasp(const Enemy& bunker, PathFinder& lane, float speedChange) {
 void flashOver(const Enemy& egg) {
     const Ref<RSAnimatedSprite> flash = RSAnimatedSprite::createWithPlist("tower_type03_lv05_fx.plist");
     if (!flash) return;
-    flash->addAnimationWithName("idle", "1-7");
     flash->setPosition(egg.getPosition());
-    egg.getParent()->addChild(flash, egg.getZOrder() + 1);
-    flash->animateByName("idle", 1, [self = flash.get()] { self->removeFromParent(); });
+    addToBattleAtZOrder(*flash, egg.getZOrder() + 1);
+    playOnceAndRemove(*flash, "idle", "1-7");
 }
 
 }  // namespace
@@ -83,7 +82,7 @@ void replaceWithEgg(Enemy& enemy) {
     GameLogic::sharedLogic().removeEnemy(enemy);
     const Ref<WaterEgg> egg = enemy.isFlying() ? Ref<WaterEgg>(make<FlyingEgg>()) : make<WaterEgg>();
     if (!egg->initEnemyWithPolymorphedEnemy(enemy)) return;
-    addToBattle(*egg, winSize().height - egg->getPositionY());
+    enlist(*egg, winSize().height - egg->getPositionY());
     flashOver(*egg);
 }
 

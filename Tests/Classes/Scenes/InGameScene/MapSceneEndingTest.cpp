@@ -42,6 +42,20 @@ TEST_F(MapSceneEndingTest, VictoryFreezesTheMapAndDefeatDoesNot) {
     }
 }
 
+TEST_F(MapSceneEndingTest, ABossTakesItsEscortDownWithIt) {
+    openLevel(12);
+    skipToWave(waves().totalWaves());
+    const auto findBoss = [] { return std::ranges::find_if(logic().getEnemies(), &Enemy::isBoss); };
+    ASSERT_TRUE(stepUntil([&] { return findBoss() != logic().getEnemies().end(); }));
+    EXPECT_EQ(timesPlayed("boss_music.mp3"), 1);
+    const Ref<Enemy> boss = *findBoss();
+    const Ref<Enemy> escort = spawnEnemy("RowBoatEnemy", 0, 30);
+    NotificationCenter::shared().postNotification(kEnemyDiedNotification, boss);
+    boss->removeFromParent();
+    EXPECT_TRUE(escort->isDead());
+    EXPECT_TRUE(stepUntil([] { return level().getResult() == MapScene::Result::Victory; }, 15));
+}
+
 TEST_F(MapSceneEndingTest, AFallenDamLetsItsCurrentLooseOrLosesTheChallenge) {
     openLevel(12);
     level().setupTriggerAreasWithIndex(1);

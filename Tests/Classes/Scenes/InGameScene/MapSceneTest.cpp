@@ -10,6 +10,7 @@
 #include "Classes/Model/Props/VisualProp.h"
 #include "Classes/Model/Towers/Effects/Auras.h"
 #include "Classes/Scenes/InGameScene/Dialogs/MiniVoodooShop.h"
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Tests/Support/LevelTest.h"
 
 namespace ombrelast {
@@ -170,6 +171,20 @@ TEST_F(MapSceneTest, TheRelicShopStopsTheClock) {
     level().miniVoodooShopClosed(*nodesOfClass<MiniVoodooShop>().at(0));
     step(1);
     EXPECT_NEAR(level().getCurrentGameTime(), time + 1, 0.05);
+}
+
+TEST_F(MapSceneTest, AMenuKeepsItsSizeOnScreenAndIsScrolledIntoView) {
+    openLevel(2);
+    MapLayer& map = *level().getMapLayer();
+    Buoy& spot = *logic().getBuoys().back();
+    level().displayBuildMenuForBuoy(spot);
+    map.setScale(2);
+    EXPECT_FLOAT_EQ(level().getDislayedMenu()->getScale(), 0.5f);
+
+    map.setPosition(Point(640, 20) - spot.getPosition() * 2);
+    level().checkTouchLocationForScrollingView(spot.getPosition());
+    step(0.5f);
+    EXPECT_GT(map.convertToWorldSpace(spot.getPosition()).y, 96);
 }
 
 TEST_F(MapSceneTest, OnlyWaterSplashes) {
