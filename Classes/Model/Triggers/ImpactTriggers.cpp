@@ -61,15 +61,19 @@ float ShockwaveTrigger::strengthAt(Point position) {
     return std::max(0.0f, 1 - position.distance(delegatePosition()) / delegateRange());
 }
 
+Point ShockwaveTrigger::pushDirection(Enemy& enemy, float) {
+    const Point outwards = enemy.getPosition() - delegatePosition();
+    return outwards == Point() ? kFallbackPushDirection : outwards.normalized();
+}
+
 void ShockwaveTrigger::enemyEnter(Enemy& enemy) {
     const Point position = enemy.getPosition();
-    const Point outwards = position - delegatePosition();
     const float strength = strengthAt(position);
     enemy.modifyHPModifiedBy(-strength * damage_, damager_);
     if (enemy.HP() <= 0 || enemy.getTentacleAmount() != 0) return;
 
-    const Point direction = outwards == Point() ? kFallbackPushDirection : outwards.normalized();
-    Point target = position + direction * (typeDevice() * force_ * strength);
+    const float distance = typeDevice() * force_ * strength;
+    Point target = position + pushDirection(enemy, distance) * distance;
     if (!enemy.isFlying()) target = keptInDeepWater(position, target);
     enemy.runAction(sequence(call([&enemy] { enemy.setSpeedModifier(kPushSlowdown); }),
                              easeOut(moveTo(kMoveSeconds, target), kEaseRate),

@@ -20,6 +20,8 @@ protected:
     void enemyEnter(Enemy& enemy) override;
     /// 1 at the centre, 0 at the distance of the range.
     float strengthAt(Point position);
+    /// The unit vector along which the unit is to be pushed that far.
+    virtual Point pushDirection(Enemy& enemy, float distance);
 
     Weak<EnemyDamagerProtocol> damager_;
     float damage_ = 0;

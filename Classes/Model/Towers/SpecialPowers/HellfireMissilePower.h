@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Classes/Model/Towers/SpecialPowers/TimedPower.h"
+
+namespace ombrelast {
+
+class HellfireMissile;
+
+/// Launches a homing missile at the enemy that is nearest to the mothership, anywhere on the map.
+class HellfireMissilePower : public TimedPower {
+public:
+    HellfireMissilePower() : TimedPower("HellfireMissilePower", "cannon_hellfire.mp3") {}
+
+    /// Takes a missile with it that has not left the tower yet.
+    void cleanup() override;
+
+protected:
+    bool hasTargets() const override;
+    void act() override;
+
+private:
+    void launchAt(Enemy& enemy);
+
+    Weak<HellfireMissile> latestMissile_;
+};
+
+}  // namespace ombrelast
