@@ -293,7 +293,9 @@ void HUDLayer::createCoinShowerAt(Point position, int amount, Node* sender) {
     const auto coins = RSAnimatedSprite::createRSAnimatedSpriteWithBasename("next_wave_coin");
     const auto label = HudLayout::centredLabel(format("+%d", amount), Fonts::floater_Font(), kBonusColor);
     if (!parent || !coins || !label) return;
-    const int z = MapShared::calculateZOrderWithLayer(Enemy::kOverlayZOrderLayer, position.y);
+    // On the HUD both stay under the shade of a pause.
+    const int z =
+        parent == this ? kOverlayZ - 2 : MapShared::calculateZOrderWithLayer(Enemy::kOverlayZOrderLayer, position.y);
 
     coins->setAnchorPoint({0.6f, -0.1f});
     coins->setPosition(position);
