@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Classes/Scenes/InGameScene/Dialogs/ToucanBoostMenu.h"
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Tests/Support/LevelChoice.h"
 
 namespace ombrelast {
@@ -39,6 +40,11 @@ void LevelTest::openLevel(int number, GamedDifficulty difficulty) {
     require(stepUntil([&] { return isPreGame() || !boosterMenus().empty(); }, 5), "the opening did not end");
     if (!isPreGame()) level().toucanBoostLayerWillCloseWithUpgrades({}, 0);
     step(1);
+    // The fourth map shows its card on every play.
+    for (TutorialDialog* card : nodesOfClass<TutorialDialog>()) {
+        card->fadeOut();
+        step(1);
+    }
 }
 
 void LevelTest::startWaves() {

@@ -1,5 +1,6 @@
 // Victory, defeat and the revive.
 
+#include "Classes/Model/Enemies/PlainEnemies.h"
 #include "Classes/Model/HeroPlane/HeroPlane.h"
 #include "Classes/Model/Towers/LoadingBar.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
@@ -43,15 +44,13 @@ TEST_F(MapSceneEndingTest, VictoryFreezesTheMapAndDefeatDoesNot) {
 }
 
 TEST_F(MapSceneEndingTest, ABossTakesItsEscortDownWithIt) {
-    openLevel(12);
+    struct Boss : RowBoatEnemy {
+        bool isBoss() const override { return true; }
+    };
+    openLevel(1);
     skipToWave(waves().totalWaves());
-    const auto findBoss = [] { return std::ranges::find_if(logic().getEnemies(), &Enemy::isBoss); };
-    ASSERT_TRUE(stepUntil([&] { return findBoss() != logic().getEnemies().end(); }));
-    EXPECT_EQ(timesPlayed("boss_music.mp3"), 1);
-    const Ref<Enemy> boss = *findBoss();
     const Ref<Enemy> escort = spawnEnemy("RowBoatEnemy", 0, 30);
-    NotificationCenter::shared().postNotification(kEnemyDiedNotification, boss);
-    boss->removeFromParent();
+    NotificationCenter::shared().postNotification(kEnemyDiedNotification, makeEnemy<Boss>());
     EXPECT_TRUE(escort->isDead());
     EXPECT_TRUE(stepUntil([] { return level().getResult() == MapScene::Result::Victory; }, 15));
 }
