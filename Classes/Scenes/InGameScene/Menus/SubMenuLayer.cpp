@@ -27,9 +27,10 @@ constexpr float kGrowSeconds = 0.14f;
 constexpr int kRangeTweenTag = 1;
 
 /// Degrees, counter-clockwise from the right.
-int angleOfElement(int index, int count) {
+int angleOfElement(int index, int count, bool overShop) {
     constexpr int kOfThree[] = {45, 135, 270};
-    if (count == 3) return kOfThree[index];
+    // A shop's right and left elements leave the top of the ring to its pips.
+    if (count == 3 || (overShop && count == 2)) return kOfThree[index];
     return (count == 4 ? 135 : 90) + index * (360 / count);
 }
 
@@ -65,7 +66,7 @@ bool SubMenuLayer::initWithMenuElements(SubMenuElements elements, Node& source, 
     addChild(itemsMenu_);
 
     layoutElements();
-    if (!elements_.empty() && elements_.front()->getNPCShop()) addShopPips();
+    if (isOverShop()) addShopPips();
     setOpacity(0);
     setScale(scale);
     return true;
@@ -78,7 +79,7 @@ float SubMenuLayer::widgetScale() {
 void SubMenuLayer::layoutElements() {
     const int count = static_cast<int>(elements_.size());
     for (int i = 0; i < count; ++i) {
-        const Point direction = Point::forAngle(toRadians(static_cast<float>(angleOfElement(i, count))));
+        const Point direction = Point::forAngle(toRadians(static_cast<float>(angleOfElement(i, count, isOverShop()))));
         placeElement(*elements_[static_cast<size_t>(i)], direction * SubMenuElement::getOffsetToCentre());
     }
     updateColours();

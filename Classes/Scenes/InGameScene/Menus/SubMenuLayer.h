@@ -52,6 +52,7 @@ private:
     static void endShopPricesTutorial();
 
     bool initWithMenuElements(SubMenuElements elements, Node& source, float scale, bool animate);
+    bool isOverShop() const { return !elements_.empty() && elements_.front()->getNPCShop(); }
     void layoutElements();
     void placeElement(SubMenuElement& element, Point position);
     void addShopPips();

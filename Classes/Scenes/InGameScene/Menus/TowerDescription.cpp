@@ -18,6 +18,8 @@ constexpr Color3B kInk{55, 29, 6};
 constexpr float kTextWidth = 275;
 constexpr float kStatWidth = 100;
 constexpr Point kRangePosition{55, -65};  // the damage mirrors it on the left
+constexpr float kStatRowHeight = 32;
+constexpr float kRimWidth = 13;
 constexpr float kSideMargins = 50;
 constexpr float kOneLineName = 50;  // a taller name has wrapped
 constexpr float kDistanceFromMenu = 130;
@@ -53,7 +55,7 @@ Ref<LabelBMFont> makeLabel(const std::string& font, Color3B colour, float width,
 
 void placeStat(Node& label, Node& icon, Point position) {
     const float s = typeDevice();
-    label.setPosition(position * s);
+    label.setPosition(position);
     icon.setPosition(label.getPosition() + Point(-label.getContentSize().width / 2 - 15 * s, 2 * s));
 }
 
@@ -136,8 +138,29 @@ void TowerDescription::setAttributes() {
     const int shots = static_cast<int>(attributes["Projectiles"].size());
     damageLabel_->setString(shots > 1 ? format("%s(x%d)", damage.c_str(), shots) : damage);
     rangeLabel_->setString(calculateAverageRangeWithDictionary(towerDictionary_, towerLevel_));
-    placeStat(*damageLabel_, *damageIcon_, kRangePosition.scaled({-1, 1}));
-    placeStat(*rangeLabel_, *rangeIcon_, kRangePosition);
+}
+
+void TowerDescription::placeStats() {
+    const float s = typeDevice();
+    const float belowDescription = descriptionLabel_->boundingBox().minY() - kStatRowHeight * s / 2;
+    const Point right(kRangePosition.x * s, std::min(kRangePosition.y * s, belowDescription));
+    placeStat(*damageLabel_, *damageIcon_, right.scaled({-1, 1}));
+    placeStat(*rangeLabel_, *rangeIcon_, right);
+}
+
+void TowerDescription::fitBackground(Size box) {
+    float top = box.height / 2;
+    float bottom = -top;
+    for (const Ref<Node>& part : getChildren()) {
+        if (part == background_) continue;
+        const Rect bounds = part->boundingBox();
+        const float rim = kRimWidth * typeDevice();
+        top = std::max(top, bounds.maxY() + rim);
+        bottom = std::min(bottom, bounds.minY() - rim);
+        box.width = std::max(box.width, 2 * (std::max(-bounds.minX(), bounds.maxX()) + rim));
+    }
+    background_->setContentSize({box.width, top - bottom});
+    background_->setPosition({0, (top + bottom) / 2});
 }
 
 Size TowerDescription::boxSize() const {
@@ -163,15 +186,17 @@ void TowerDescription::setViewPositionAndHeight() {
     const bool longName = nameHeight > kOneLineName * s;
     Size box = boxSize();
     if (longName) box.height += 20 * s;
-    background_->setContentSize(box);
     nameLabel_->setPosition({0, headerOffset()});
     descriptionLabel_->setPosition({0, -nameHeight * (longName ? 0.5f : 0.25f)});
+    if (damageLabel_) placeStats();
+    fitBackground(box);
 
     const Node* map = GameLogic::sharedLogic().getGameLayer();
     const Point menu = map ? map->convertToWorldSpace(parentPosition_) : parentPosition_;
     const float gap = kDistanceFromMenu * s;
-    const bool roomOnTheRight = menu.x + gap + box.width <= Director::shared().getWinSize().width;
-    setPosition({(gap + box.width / 2) * (roomOnTheRight ? 1 : -1), 0});
+    const float width = background_->getContentSize().width;
+    const bool roomOnTheRight = menu.x + gap + width <= winSize().width;
+    setPosition({(gap + width / 2) * (roomOnTheRight ? 1 : -1), 0});
 }
 
 void TowerDescription::setPosition(Point position) {

@@ -39,7 +39,10 @@ private:
     void readDictionary();
     void setAttributes();
     void setViewPositionAndHeight();
+    void placeStats();
     Size boxSize() const;
+    /// At least that size, and larger where a text would reach its rim.
+    void fitBackground(Size box);
     float headerOffset() const;
 
     std::string tower_;

@@ -1,0 +1,285 @@
+#include "Classes/Application/Text/Localization.h"
+#include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
+#include "Classes/Model/Battle/ChallengeManager.h"
+#include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
+#include "Classes/Scenes/InGameScene/Menus/DetailsLayer.h"
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
+#include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
+#include "Tests/Support/LevelTest.h"
+
+namespace ombrelast {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class RingMenuTest : public LevelTest {
+protected:
+    static SubMenuLayer* menu() { return level().getDislayedMenu(); }
+    static SubMenuElement& element(size_t index) { return *menu()->getMenuItems().at(index); }
+
+    static void openMenuOf(const Node& source) {
+        tapMap(source.getPosition());
+        step(0.5f);
+        if (!menu()) throw std::runtime_error("no menu opened");
+    }
+    static void tapElement(size_t index) {
+        tap(*element(index).getMenuItem());
+        step(0.4f);
+    }
+    static void confirm(size_t index) {
+        tapElement(index);
+        tapElement(index);
+    }
+    static std::vector<bool> availability() {
+        std::vector<bool> available;
+        for (const auto& element : menu()->getMenuItems()) available.push_back(element->isAvailable());
+        return available;
+    }
+    static std::vector<std::string> namesIn(const Node& root) {
+        std::vector<std::string> names;
+        for (const Node* node : nodesOfClass<Node>(root)) names.push_back(node->debugName());
+        return names;
+    }
+    /// In the map's points.
+    static float rangeShown() { return menu()->getRange()->getRadiusForRangeNode() * menu()->getScale(); }
+    static void allowEveryTower() { UserDefaults::shared().setBool("BuildTowerRestrictions", true); }
+};
+
+TEST_F(RingMenuTest, TwoTapsPayAtOnceAndTheTowerStandsAfterItsConstruction) {
+    openLevel(1);
+    const Ref<Buoy> spot = logic().getBuoys()[0];
+    const int coins = ship().getCredits();
+    openMenuOf(*spot);
+
+    tapElement(0);
+    EXPECT_EQ(ship().getCredits(), coins);
+    EXPECT_FALSE(spot->isVisible());
+    tap(*menu()->getConfirmationItem());
+    EXPECT_EQ(ship().getCredits(), coins - Tower::buildCost("CannonTower"));
+    EXPECT_EQ(menu(), nullptr);
+
+    step(1.4f);
+    tapMap(spot->getPosition());
+    EXPECT_EQ(menu(), nullptr) << "a spot under construction takes no taps";
+    EXPECT_TRUE(logic().getTowers().empty());
+    step(0.2f);
+    ASSERT_EQ(logic().getTowers().size(), 1u);
+    EXPECT_EQ(logic().getTowers()[0]->getPosition(), spot->getPosition());
+    EXPECT_TRUE(logic().getInProduction().empty());
+}
+
+TEST_F(RingMenuTest, KeepsItsSizeOnScreenWhileItsPreviewStaysOnTheMap) {
+    openLevel(1);
+    const Ref<Buoy> spot = logic().getBuoys()[0];
+    openMenuOf(*spot);
+    tapElement(0);
+
+    for (const float zoom : {level().getMapLayer()->minScale(), level().getMapLayer()->maxScale()}) {
+        level().getMapLayer()->setScale(zoom);
+        const Point centre = menu()->convertToWorldSpace({0, 0});
+        for (size_t i = 0; i < 4; ++i) {
+            const Point icon = menu()->convertToWorldSpace(element(i).getMenuItem()->getPosition());
+            EXPECT_THAT(icon - centre, isNear(Point::forAngle(toRadians(135.0f + 90 * i)) * 96, 0.1f));
+        }
+        const Tower& preview = *menu()->getPreviewSprite();
+        EXPECT_THAT(menu()->convertToWorldSpace(preview.getPosition()),
+                    isNear(level().getGameLayer()->convertToWorldSpace(spot->getPosition()), 1));
+        step(0.3f);
+        EXPECT_NEAR(rangeShown(), preview.range(), 0.1f);
+    }
+}
+
+TEST_F(RingMenuTest, TheCheckMarkMovesAndASecondTapOnTheSpotCloses) {
+    openLevel(1);
+    allowEveryTower();
+    ship().setCredits(1000);
+    const Ref<Buoy> spot = logic().getBuoys()[0];
+    openMenuOf(*spot);
+    tapElement(0);
+    tapElement(3);
+    EXPECT_TRUE(element(0).getMenuItem()->isVisible());
+    EXPECT_EQ(menu()->getConfirmationItem()->getPosition(), element(3).getMenuItem()->getPosition());
+    EXPECT_EQ(menu()->getPreviewSprite()->getClassName(), "GrapeTower");
+    EXPECT_EQ(nodesOfClass<Tower>(*menu()).size(), 1u);
+
+    const Point checkMark = menu()->convertToWorldSpace(menu()->getConfirmationItem()->getPosition());
+    tapMap(spot->getPosition());
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_TRUE(spot->isVisible());
+    tap(checkMark);
+    EXPECT_EQ(ship().getCredits(), 1000) << "a fading menu sells nothing";
+    step(0.3f);
+    EXPECT_TRUE(nodesOfClass<SubMenuLayer>().empty());
+}
+
+TEST_F(RingMenuTest, NothingIsBoughtWithoutTheCoins) {
+    openLevel(1);
+    const int price = Tower::buildCost("CannonTower");
+    ship().setCredits(price - 1);
+    openMenuOf(*logic().getBuoys()[0]);
+    EXPECT_THAT(namesIn(*menu()), Contains("icon_tower_cannon_b.png"));
+    confirm(0);
+    EXPECT_NE(menu()->getDescriptionPanel(), nullptr);
+    EXPECT_EQ(menu()->getConfirmationItem(), nullptr);
+
+    ship().setCredits(price);
+    EXPECT_THAT(namesIn(*menu()), Contains("icon_tower_cannon.png"));
+    tapElement(0);
+    ASSERT_NE(menu()->getConfirmationItem(), nullptr);
+    ship().setCredits(price - 1);
+    tapElement(0);
+    EXPECT_TRUE(logic().getInProduction().empty());
+}
+
+TEST_F(RingMenuTest, ATowerIsUpgradedSpecialisedAndSold) {
+    openLevel(1);
+    allowEveryTower();
+    ship().setCredits(5000);
+    const Ref<Tower> tower = buildTower("GrapeTower");
+    const size_t freeSpots = logic().getBuoys().size();
+
+    for (const auto& [choice, reached] : {std::pair{0, 2}, {0, 3}, {1, 5}}) {
+        openMenuOf(*tower);
+        EXPECT_NEAR(rangeShown(), tower->range(), 0.1f);
+        const int left = ship().getCredits() - element(choice).getCost();
+        tapElement(choice);
+        const float promised = rangeShown();
+        tapElement(choice);
+        step(1);
+        EXPECT_EQ(tower->level(), reached);
+        EXPECT_EQ(ship().getCredits(), left);
+        EXPECT_NEAR(tower->range(), promised, 0.1f);
+    }
+
+    openMenuOf(*tower);
+    const int coins = ship().getCredits() + tower->sellPrice();
+    confirm(menu()->getMenuItems().size() - 1);
+    EXPECT_EQ(ship().getCredits(), coins);
+    EXPECT_TRUE(logic().getTowers().empty());
+    ASSERT_EQ(logic().getBuoys().size(), freeSpots + 1);
+    EXPECT_EQ(logic().getBuoys().back()->getPosition(), tower->getPosition());
+}
+
+TEST_F(RingMenuTest, APowerIsBoughtThreeTimesWithTheMenuOpen) {
+    openLevel(1);
+    ship().setCredits(9000);
+    const Ref<Tower> tower = buildTower("CannonTower");
+    tower->innerUpgradeToLevel(4);
+    openMenuOf(*tower);
+    ASSERT_EQ(menu()->getMenuItems().size(), 3u);
+
+    for (int bought = 1; bought <= 3; ++bought) {
+        const int left = ship().getCredits() - element(1).getCost();
+        confirm(1);
+        EXPECT_EQ(ship().getCredits(), left);
+        EXPECT_EQ(std::ranges::count(namesIn(*menu()), "icon_pip_fill_b.png"), bought);
+    }
+    EXPECT_EQ(tower->getPowers()[1]->getLevel(), 3);
+    EXPECT_FALSE(tower->getPowers()[0]->getBought());
+    EXPECT_FALSE(element(1).getMenuItem()->isEnabled());
+    EXPECT_EQ(element(1).getCostLabel(), nullptr);
+    EXPECT_THAT(namesIn(*menu()), Contains(tower->getPowers()[1]->iconFilename()));
+}
+
+TEST_F(RingMenuTest, TheLevelFileAndTheChallengeLockTowers) {
+    openLevel(1);
+    logic().setMaxTowerLevels(Value::dictionary({{"CannonTower", Value::dictionary({{"Level1", "1"}})},
+                                                 {"ChemTower", Value::dictionary({{"Level1", "0"}})}}));
+    openMenuOf(*logic().getBuoys()[0]);
+    EXPECT_THAT(availability(), ElementsAre(true, false, false, false));
+    EXPECT_EQ(std::ranges::count(namesIn(*menu()), "icon_padlock.png"), 3);
+
+    ChallengeManager& challenges = ChallengeManager::sharedInstance();
+    for (int number = 1; number <= 12; ++number) {
+        const std::string_view challenge = challenges.challengeForLevel(number);
+        SCOPED_TRACE(challenge);
+        logic().setMapName(format("level%02d.plist", number));
+        challenges.setActive(true);
+        const Value all = Value::dictionary({{"Level1", "1"}, {"Level2", "1"}, {"Level3", "1"}});
+        logic().setMaxTowerLevels(
+            Value::dictionary({{"CannonTower", all}, {"ChemTower", all}, {"VoodooTower", all}, {"GrapeTower", all}}));
+        level().displayBuildMenuForBuoy(*logic().getBuoys()[0]);
+
+        const bool builds = challenge != Challenge::kDeconstruction;
+        if (challenge == Challenge::kOnlyOne) {
+            EXPECT_THAT(availability(), ElementsAre(number == 2, true, number != 2, false));
+        } else {
+            EXPECT_THAT(availability(), testing::Each(builds));
+        }
+        EXPECT_EQ(level().availableTowerClass("ChemTower", 3), builds && challenge != Challenge::kLowTech);
+    }
+}
+
+TEST_F(RingMenuTest, AStunnedTowerOpensNoMenuUntilItIsFree) {
+    openLevel(1);
+    const Ref<Tower> tower = buildTower("CannonTower");
+    tower->stunWithTapCount(2, 1, 30);
+    while (tower->getStunCount() > 0) {
+        tapMap(tower->getPosition() + Point(35, -35));
+        ASSERT_EQ(menu(), nullptr);
+    }
+    tapMap(tower->getPosition() + Point(35, -35));
+    EXPECT_NE(menu(), nullptr);
+}
+
+TEST_F(RingMenuTest, AnUnknownUnitIsNotChargedFor) {
+    openLevel(1);
+    const int coins = ship().getCredits();
+    const auto offer =
+        SubMenuElement::createWithImageFilename("icon_npc01.png", "Nobody", 50, false, true, SubMenuElementAction::Hire);
+    EXPECT_FALSE(level().buyNPCUnitFromSubmenu(*offer));
+    EXPECT_EQ(ship().getCredits(), coins);
+}
+
+TEST_F(RingMenuTest, EveryMenuAndItsDescriptionStayOnScreen) {
+    openLevel(1);
+    const Rect window({0, 0}, Director::shared().getWinSize());
+    const auto expectOnScreen = [&](const Node& node) {
+        const Rect box = node.nodeToWorldTransform().apply(Rect({0, 0}, node.getContentSize()));
+        EXPECT_TRUE(window.containsPoint(box.origin) && window.containsPoint({box.maxX(), box.maxY()}))
+            << node.debugName() << " at " << testing::PrintToString(box);
+    };
+    for (const Ref<Buoy>& spot : std::vector(logic().getBuoys())) {
+        openMenuOf(*spot);
+        for (const auto& element : menu()->getMenuItems()) expectOnScreen(*element->getMenuItem());
+        tapElement(0);
+        for (const Ref<Node>& part : menu()->getDescriptionPanel()->getChildren()) expectOnScreen(*part);
+        level().dismissMenu(menu());
+    }
+}
+
+TEST_F(RingMenuTest, RangesAreNamedByTheirLowerBound) {
+    const std::pair<float, std::string> cases[] = {
+        {169.5f, "TINY"}, {170, "AVERAGE"}, {180, "LONG"}, {199, "MASSIVE"}, {200, "GIGANTIC"}};
+    for (const auto& [range, name] : cases) {
+        const Value tower = Value::dictionary({{"Attributes", Value::array({Value::dictionary({{"Range", range}})})}});
+        EXPECT_EQ(TowerDescription::calculateAverageRangeWithDictionary(tower, 0),
+                  localized("TOWER_POPUP_MENU_RANGE_" + name));
+    }
+}
+
+TEST_F(RingMenuTest, AnInstalledDetailsStripFollowsTheTaps) {
+    openLevel(1);
+    const Ref<DetailsLayer> strip = add(DetailsLayer::create());
+    level().setDetailsLayer(strip);
+    const Ref<Tower> tower = buildTower("CannonTower");
+
+    openMenuOf(*tower);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_THAT(strip->getText(), testing::StartsWith("Damage: " + tower->attributes()["Damage"].asString()));
+    level().sellTower(*tower);
+    step(0.3f);
+    EXPECT_FALSE(strip->isVisible());
+
+    strip->updateWithObject(spawnEnemy("RaftEnemy"));
+    EXPECT_THAT(strip->getText(), testing::StartsWith("Health: "));
+    step(0.1f);
+    strip->hide();
+    step(0.3f);
+    EXPECT_EQ(strip->getState(), DetailsLayer::State::Hidden);
+    EXPECT_FALSE(strip->isVisible());
+}
+
+}  // namespace
+}  // namespace ombrelast
