@@ -26,6 +26,18 @@ constexpr float kFadeSeconds = 0.1f;
 constexpr float kGrowSeconds = 0.14f;
 constexpr int kRangeTweenTag = 1;
 
+/// How far the HUD reaches into the screen from the two corners of an edge.
+struct HudStrip {
+    float left, right, height;
+};
+constexpr HudStrip kHudTop{270, 340, 95};
+constexpr HudStrip kHudBottom{175, 95, 95};
+
+/// The move that brings the span between `from` and `to` within the limits.
+float shiftInto(float from, float to, float low, float high) {
+    return std::max(low - from, 0.0f) - std::max(to - high, 0.0f);
+}
+
 /// Degrees, counter-clockwise from the right.
 int angleOfElement(int index, int count, bool overShop) {
     constexpr int kOfThree[] = {45, 135, 270};
@@ -168,7 +180,7 @@ void SubMenuLayer::setScale(float scale) {
 }
 
 void SubMenuLayer::updateScaleWithPreviousScale(float previousScale) {
-    setPosition(sourceObject_->getPosition() + Point(0, static_cast<float>(menuYOffset_) * finalScale_));
+    setPosition(keptOnMap(sourceObject_->getPosition() + Point(0, static_cast<float>(menuYOffset_) * finalScale_)));
     const Tower* tower = previewSprite_ ? previewSprite_.get() : as<Tower>(sourceObject_);
     if (!tower || !range_) return;
 
@@ -181,6 +193,37 @@ void SubMenuLayer::updateScaleWithPreviousScale(float previousScale) {
     }
     const bool animated = getScale() == previousScale && (previewSprite_ || animateIn_);
     resizeRange(tower->range(), animated ? kRangeSeconds : 0);
+}
+
+Rect SubMenuLayer::choicesBox() const {
+    Point low, high;
+    const auto include = [&](const Node* widget) {
+        if (!widget) return;
+        // At rest: one that bounces must not shake the menu.
+        const Point from = widget->getPosition() - widget->getAnchorPointInPoints() * widgetScale();
+        const Point to = from + widget->getContentSize().at(1, 1) * widgetScale();
+        low = {std::min(low.x, from.x), std::min(low.y, from.y)};
+        high = {std::max(high.x, to.x), std::max(high.y, to.y)};
+    };
+    for (const auto& element : elements_) {
+        include(element->getMenuItem());
+        include(element->getCostLabelBackground());
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+Point SubMenuLayer::keptOnMap(Point position) const {
+    const Size map = MapScene::kMapSize * typeDevice();
+    const Rect box = nodeToParentTransform().apply(choicesBox());
+    const Rect choices(box.origin - getPosition() + position, box.size);
+
+    const float unit = typeDevice() * finalScale_;
+    const auto covered = [&](const HudStrip& strip) {
+        const bool inCorner = choices.minX() < strip.left * unit || choices.maxX() > map.width - strip.right * unit;
+        return inCorner ? strip.height * unit : 0;
+    };
+    return position + Point(shiftInto(choices.minX(), choices.maxX(), 0, map.width),
+                            shiftInto(choices.minY(), choices.maxY(), covered(kHudBottom), map.height - covered(kHudTop)));
 }
 
 void SubMenuLayer::resizeRange(float range, float seconds) {

@@ -59,6 +59,10 @@ private:
     void showWithFinalScale(float scale);
     void displayRange();
     void updateScaleWithPreviousScale(float previousScale);
+    /// Around the icons and their prices, in the menu's own space.
+    Rect choicesBox() const;
+    /// The nearest position at which the view can bring them all into sight, clear of the HUD.
+    Point keptOnMap(Point position) const;
     /// `range` is in the map's points.
     void resizeRange(float range, float seconds);
 

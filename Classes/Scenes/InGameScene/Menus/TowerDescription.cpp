@@ -194,9 +194,11 @@ void TowerDescription::setViewPositionAndHeight() {
     const Node* map = GameLogic::sharedLogic().getGameLayer();
     const Point menu = map ? map->convertToWorldSpace(parentPosition_) : parentPosition_;
     const float gap = kDistanceFromMenu * s;
-    const float width = background_->getContentSize().width;
-    const bool roomOnTheRight = menu.x + gap + width <= winSize().width;
-    setPosition({(gap + width / 2) * (roomOnTheRight ? 1 : -1), 0});
+    const bool roomOnTheRight = menu.x + gap + background_->getContentSize().width <= winSize().width;
+    const Rect panel = background_->boundingBox();
+    const float lift =
+        std::max(-(menu.y + panel.minY()), 0.0f) - std::max(menu.y + panel.maxY() - winSize().height, 0.0f);
+    setPosition({(gap + panel.size.width / 2) * (roomOnTheRight ? 1 : -1), std::clamp(lift, -gap, gap)});
 }
 
 void TowerDescription::setPosition(Point position) {

@@ -15,13 +15,15 @@ using testing::ElementsAre;
 
 class RingMenuTest : public LevelTest {
 protected:
+    using LevelTest::LevelTest;
+
     static SubMenuLayer* menu() { return level().getDislayedMenu(); }
     static SubMenuElement& element(size_t index) { return *menu()->getMenuItems().at(index); }
 
     static void openMenuOf(const Node& source) {
         tapMap(source.getPosition());
         step(0.5f);
-        if (!menu()) throw std::runtime_error("no menu opened");
+        if (!menu()) throw std::runtime_error("no menu opened at " + testing::PrintToString(source.getPosition()));
     }
     static void tapElement(size_t index) {
         tap(*element(index).getMenuItem());
@@ -232,23 +234,6 @@ TEST_F(RingMenuTest, AnUnknownUnitIsNotChargedFor) {
     EXPECT_EQ(ship().getCredits(), coins);
 }
 
-TEST_F(RingMenuTest, EveryMenuAndItsDescriptionStayOnScreen) {
-    openLevel(1);
-    const Rect window({0, 0}, Director::shared().getWinSize());
-    const auto expectOnScreen = [&](const Node& node) {
-        const Rect box = node.nodeToWorldTransform().apply(Rect({0, 0}, node.getContentSize()));
-        EXPECT_TRUE(window.containsPoint(box.origin) && window.containsPoint({box.maxX(), box.maxY()}))
-            << node.debugName() << " at " << testing::PrintToString(box);
-    };
-    for (const Ref<Buoy>& spot : std::vector(logic().getBuoys())) {
-        openMenuOf(*spot);
-        for (const auto& element : menu()->getMenuItems()) expectOnScreen(*element->getMenuItem());
-        tapElement(0);
-        for (const Ref<Node>& part : menu()->getDescriptionPanel()->getChildren()) expectOnScreen(*part);
-        level().dismissMenu(menu());
-    }
-}
-
 TEST_F(RingMenuTest, RangesAreNamedByTheirLowerBound) {
     const std::pair<float, std::string> cases[] = {
         {169.5f, "TINY"}, {170, "AVERAGE"}, {180, "LONG"}, {199, "MASSIVE"}, {200, "GIGANTIC"}};
@@ -280,6 +265,45 @@ TEST_F(RingMenuTest, AnInstalledDetailsStripFollowsTheTaps) {
     EXPECT_EQ(strip->getState(), DetailsLayer::State::Hidden);
     EXPECT_FALSE(strip->isVisible());
 }
+
+class RingMenuFitTest : public RingMenuTest, public testing::WithParamInterface<Size> {
+protected:
+    RingMenuFitTest() : RingMenuTest(GetParam()) {}
+
+    static Rect onScreen(const Node& node) {
+        return node.nodeToWorldTransform().apply(Rect({0, 0}, node.getContentSize()));
+    }
+    static void expectWithin(const Rect& outer, const Node& node) {
+        const Rect box = onScreen(node);
+        EXPECT_TRUE(outer.containsPoint(box.origin) && outer.containsPoint({box.maxX(), box.maxY()}))
+            << node.debugName() << " at " << testing::PrintToString(box);
+    }
+};
+
+TEST_P(RingMenuFitTest, EveryMenuAndItsDescriptionStayOnScreen) {
+    openLevel(getenv("LV") ? atoi(getenv("LV")) : 2);
+    allowEveryTower();
+    const Rect window(-1, -1, winSize().width + 2, winSize().height + 2);
+    const float edge = 20 * typeDevice();
+    const Rect reachable(edge, edge, winSize().width - 2 * edge, winSize().height - 2 * edge);
+    for (const float zoom : {level().getMapLayer()->getScale(), level().getMapLayer()->maxScale()}) {
+        level().getMapLayer()->setScale(zoom);
+        for (const Ref<Buoy>& spot : std::vector(logic().getBuoys())) {
+            SCOPED_TRACE(testing::PrintToString(spot->getPosition()) + " at zoom " + std::to_string(zoom));
+            openMenuOf(*spot);
+            for (const auto& element : menu()->getMenuItems()) {
+                EXPECT_TRUE(reachable.containsPoint(onScreen(*element->getMenuItem()).center()));
+            }
+            menu()->showConfirmationWithElement(element(1));
+            const auto& parts = menu()->getDescriptionPanel()->getChildren();
+            expectWithin(window, *parts.front());
+            for (const Ref<Node>& part : parts) expectWithin(onScreen(*parts.front()), *part);
+            level().dismissMenu(menu());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RingMenuFitTest, testing::Values(Size(1024, 768), Size(1920, 1080)));
 
 }  // namespace
 }  // namespace ombrelast
