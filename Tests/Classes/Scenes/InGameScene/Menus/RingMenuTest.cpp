@@ -266,9 +266,9 @@ TEST_F(RingMenuTest, AnInstalledDetailsStripFollowsTheTaps) {
     EXPECT_FALSE(strip->isVisible());
 }
 
-class RingMenuFitTest : public RingMenuTest, public testing::WithParamInterface<Size> {
+class RingMenuFitTest : public RingMenuTest, public testing::WithParamInterface<std::tuple<Size, int>> {
 protected:
-    RingMenuFitTest() : RingMenuTest(GetParam()) {}
+    RingMenuFitTest() : RingMenuTest(std::get<Size>(GetParam())) {}
 
     static Rect onScreen(const Node& node) {
         return node.nodeToWorldTransform().apply(Rect({0, 0}, node.getContentSize()));
@@ -280,8 +280,8 @@ protected:
     }
 };
 
-TEST_P(RingMenuFitTest, EveryMenuAndItsDescriptionStayOnScreen) {
-    openLevel(getenv("LV") ? atoi(getenv("LV")) : 2);
+TEST_P(RingMenuFitTest, EverySpotCanBeTappedAndItsMenuStaysOnScreen) {
+    openLevel(std::get<int>(GetParam()));
     allowEveryTower();
     const Rect window(-1, -1, winSize().width + 2, winSize().height + 2);
     const float edge = 20 * typeDevice();
@@ -303,7 +303,10 @@ TEST_P(RingMenuFitTest, EveryMenuAndItsDescriptionStayOnScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, RingMenuFitTest, testing::Values(Size(1024, 768), Size(1920, 1080)));
+INSTANTIATE_TEST_SUITE_P(NarrowWindow, RingMenuFitTest,
+                         testing::Combine(testing::Values(Size(1024, 768)), testing::Range(1, 13)));
+INSTANTIATE_TEST_SUITE_P(LargeWindow, RingMenuFitTest,
+                         testing::Combine(testing::Values(Size(1920, 1080)), testing::Values(3, 9)));
 
 }  // namespace
 }  // namespace ombrelast
