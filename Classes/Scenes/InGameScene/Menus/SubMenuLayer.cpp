@@ -222,8 +222,9 @@ Point SubMenuLayer::keptOnMap(Point position) const {
         const bool inCorner = choices.minX() < strip.left * unit || choices.maxX() > map.width - strip.right * unit;
         return inCorner ? strip.height * unit : 0;
     };
-    return position + Point(shiftInto(choices.minX(), choices.maxX(), 0, map.width),
-                            shiftInto(choices.minY(), choices.maxY(), covered(kHudBottom), map.height - covered(kHudTop)));
+    return position +
+           Point(shiftInto(choices.minX(), choices.maxX(), 0, map.width),
+                 shiftInto(choices.minY(), choices.maxY(), covered(kHudBottom), map.height - covered(kHudTop)));
 }
 
 void SubMenuLayer::resizeRange(float range, float seconds) {

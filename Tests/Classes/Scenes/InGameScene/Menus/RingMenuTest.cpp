@@ -186,8 +186,8 @@ TEST_F(RingMenuTest, APowerIsBoughtThreeTimesWithTheMenuOpen) {
 
 TEST_F(RingMenuTest, TheLevelFileAndTheChallengeLockTowers) {
     openLevel(1);
-    logic().setMaxTowerLevels(Value::dictionary({{"CannonTower", Value::dictionary({{"Level1", "1"}})},
-                                                 {"ChemTower", Value::dictionary({{"Level1", "0"}})}}));
+    logic().setMaxTowerLevels(Value::dictionary(
+        {{"CannonTower", Value::dictionary({{"Level1", "1"}})}, {"ChemTower", Value::dictionary({{"Level1", "0"}})}}));
     openMenuOf(*logic().getBuoys()[0]);
     EXPECT_THAT(availability(), ElementsAre(true, false, false, false));
     EXPECT_EQ(std::ranges::count(namesIn(*menu()), "icon_padlock.png"), 3);
@@ -228,8 +228,8 @@ TEST_F(RingMenuTest, AStunnedTowerOpensNoMenuUntilItIsFree) {
 TEST_F(RingMenuTest, AnUnknownUnitIsNotChargedFor) {
     openLevel(1);
     const int coins = ship().getCredits();
-    const auto offer =
-        SubMenuElement::createWithImageFilename("icon_npc01.png", "Nobody", 50, false, true, SubMenuElementAction::Hire);
+    const auto offer = SubMenuElement::createWithImageFilename("icon_npc01.png", "Nobody", 50, false, true,
+                                                               SubMenuElementAction::Hire);
     EXPECT_FALSE(level().buyNPCUnitFromSubmenu(*offer));
     EXPECT_EQ(ship().getCredits(), coins);
 }
