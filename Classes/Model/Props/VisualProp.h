@@ -1,19 +1,63 @@
-// INCOMPLETE
 #pragma once
 
 #include "Classes/Extensions/Sprites/RSAnimatedSprite.h"
 
 namespace ombrelast {
 
+struct PropKind;
+
+/// A piece of a level's dressing: an animal, a wave, an islet. Its `PropKind` says what it shows. It loops its "idle"
+/// animation, or appears now and then to play it. The few that do more have classes of their own.
 class VisualProp : public RSAnimatedSprite {
 public:
+    explicit VisualProp(const PropKind& kind) : kind_(kind) {}
+
+    /// Loads the prop and sets it going. False, and an empty sprite, when its pictures are missing.
     virtual bool initVisualProp(float delay, float scale, float rotation, bool overlap);
+    /// Both take the name without the display class's suffix.
+    bool initWithPlist(const std::string& plist) override;
+    bool initWithImageFile(const std::string& file) override;
+
     /// The name by which the level's file asks for it.
-    const std::string& getClassName() const;
-    virtual void didTouch();
-    virtual void resetPropRevivePressed();
-    virtual void disappear();
-    virtual float powerSpawningDistance() const;
+    std::string_view getClassName() const;
+    /// Seconds from the start of one play of "idle" to the next; 0 loops it.
+    float getDelay() const { return delay_; }
+    void setDelay(float delay) { delay_ = delay; }
+    bool getisOverlapingUnits() const { return isOverlapingUnits_; }
+    bool animated() const { return !getAnimationDictionary().empty(); }
+    /// How far from the prop's middle the kraken must stay.
+    float powerSpawningDistance() const;
+
+    /// With a delay, the prop is hidden between plays and starts at a random time, so that its like are out of step.
+    void animateProp();
+    /// As `animateProp`, but it starts at once and never hides.
+    void animatePropWithDelayVisible();
+    /// Shows the prop for one play of "idle".
+    void animatePropRepeat();
+    virtual void resetAnimation();
+    void disappear() { setVisible(false); }
+
+    virtual void didTouch() {}
+    /// Undoes what taps have done.
+    virtual void resetPropRevivePressed() {}
+
+protected:
+    /// What a loaded prop does first.
+    virtual void start();
+    bool isIdle() const { return getCurrentAnimation() == "idle"; }
+    void loopIdle() { animateByName("idle"); }
+    /// Plays an animation once and goes back to looping "idle".
+    void react(const std::string& animation);
+    /// Drops whatever scene is under way, and idles.
+    void restartIdling();
+    void after(float seconds, Callback step);
+
+private:
+    bool loadPictures();
+
+    const PropKind& kind_;
+    float delay_ = 0;
+    bool isOverlapingUnits_ = false;
 };
 
 /// Constructs the prop that a level's file names, to be set up with `initVisualProp`. Null for an unknown name.

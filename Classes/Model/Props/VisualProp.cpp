@@ -1,0 +1,90 @@
+#include "Classes/Model/Props/VisualProp.h"
+
+#include "Classes/Application/Utils.h"
+#include "Classes/Model/Props/PropCatalogue.h"
+
+namespace ombrelast {
+namespace {
+
+constexpr float kEarliestStartSeconds = 1;
+constexpr float kStartSpreadSeconds = 9;
+constexpr Point kTopLeft{0, 1};
+
+}  // namespace
+
+bool VisualProp::initVisualProp(float delay, float scale, float rotation, bool overlap) {
+    if (!loadPictures()) return false;
+    for (const PropAnimation& animation : kind_.animations) {
+        addAnimationWithName(animation.name, animation.frameSeconds, animation.frames);
+    }
+    if (kind_.placing != PropPlacing::AsDrawn) {
+        setDelay(delay);
+        setScale(scale);
+        setRotation(rotation);
+    }
+    if (kind_.placing == PropPlacing::TopLeft || kind_.placing == PropPlacing::Scenery) setAnchorPoint(kTopLeft);
+    isOverlapingUnits_ = overlap || kind_.placing == PropPlacing::Scenery;
+    start();
+    return true;
+}
+
+bool VisualProp::loadPictures() {
+    if (kind_.file.empty()) return true;
+    return kind_.animations.empty() ? initWithImageFile(kind_.file) : initWithPlist(kind_.file);
+}
+
+bool VisualProp::initWithPlist(const std::string& plist) {
+    return RSAnimatedSprite::initWithPlist(Utils::getResourcePlistByResolutionDisplay(plist));
+}
+
+bool VisualProp::initWithImageFile(const std::string& file) {
+    return RSAnimatedSprite::initWithImageFile(Utils::getResourceImageByResolutionDisplay(file));
+}
+
+std::string_view VisualProp::getClassName() const {
+    return kind_.className;
+}
+
+float VisualProp::powerSpawningDistance() const {
+    return kind_.keepOut * typeDevice();
+}
+
+void VisualProp::start() {
+    if (animated()) animateProp();
+}
+
+void VisualProp::animateProp() {
+    setVisible(delay_ <= 0);
+    if (delay_ <= 0) return loopIdle();
+    after(kEarliestStartSeconds + randomUnit() * kStartSpreadSeconds,
+          [this] { runAction(repeatForever(sequence(call([this] { animatePropRepeat(); }), delay(delay_)))); });
+}
+
+void VisualProp::animatePropWithDelayVisible() {
+    if (delay_ <= 0) return loopIdle();
+    runAction(repeatForever(sequence(call([this] { animateByName("idle", 1); }), delay(delay_))));
+}
+
+void VisualProp::animatePropRepeat() {
+    setVisible(true);
+    animateByName("idle", 1, [this] { disappear(); });
+}
+
+void VisualProp::resetAnimation() {
+    if (!getCurrentAnimation().empty()) restartIdling();
+}
+
+void VisualProp::react(const std::string& animation) {
+    animateByName(animation, 1, [this] { loopIdle(); });
+}
+
+void VisualProp::restartIdling() {
+    stopAllActions();
+    if (animated()) animateProp();
+}
+
+void VisualProp::after(float seconds, Callback step) {
+    runAction(sequence(delay(seconds), call(std::move(step))));
+}
+
+}  // namespace ombrelast
