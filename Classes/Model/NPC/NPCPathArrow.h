@@ -1,16 +1,34 @@
-// INCOMPLETE
 #pragma once
 
 #include "Classes/Model/NPC/PathArrow.h"
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 
 namespace ombrelast {
 
 class BuildingNPCBase;
-class SubMenuLayer;
 
-class NPCPathArrow : public PathArrow {
+/// Shows, while a shop's menu is open, where its units would walk: a few small arrows circle the loop.
+class NPCPathArrow : public PathArrow, public SubMenuListener {
 public:
+    /// False when the shop has no loop.
     bool initWithNPCBuilding(BuildingNPCBase& shop, SubMenuLayer& menu);
+
+    int getArrowCount() const { return arrowCount_; }
+    float getLapTime() const { return lapTime_; }
+
+    void end() override;
+    void submenuClosed(SubMenuLayer& /*menu*/) override { end(); }
+
+private:
+    void addPaths() override;
+    float pathDelay() const override { return lapTime_ / static_cast<float>(arrowCount_ + 1); }
+    float delayBeforeFirstArrow() const override { return 0; }
+    void createArrow() override;
+    Ref<PathArrowObject> newArrow() const override;
+
+    Weak<BuildingNPCBase> building_;
+    int arrowCount_ = 0;
+    float lapTime_ = 0;
 };
 
 }  // namespace ombrelast

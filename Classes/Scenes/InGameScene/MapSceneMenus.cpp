@@ -25,7 +25,6 @@ using Choice = SubMenuElementAction;
 constexpr float kBuoyBounce = 1.5f;
 constexpr int kLowTechMaxLevel = 2;
 constexpr int kLastCommonLevel = Tower::kFirstSpecialization - 1;
-constexpr int kNPCArrowType = 2;
 
 struct Buildable {
     const char* className;
@@ -150,7 +149,6 @@ void MapScene::displayNPCMenuForShop(BuildingNPCBase& shop) {
     if (NPCPathArrow* running = shop.getPathArrow()) running->end();
     const auto arrow = make<NPCPathArrow>();
     if (arrow->initWithNPCBuilding(shop, *dislayedMenu_)) {
-        arrow->setArrowType(kNPCArrowType);
         shop.setPathArrow(arrow);
         gameLayer_->addChild(arrow, shop.getZOrder() - 1);
     }

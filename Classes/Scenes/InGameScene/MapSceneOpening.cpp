@@ -119,7 +119,7 @@ void MapScene::setupPathArrows() {
 }
 
 void MapScene::endPathArrows() {
-    if (pathArrow_) pathArrow_->end();
+    if (pathArrow_) std::exchange(pathArrow_, nullptr)->end();
 }
 
 }  // namespace ombrelast

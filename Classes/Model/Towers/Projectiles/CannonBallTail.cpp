@@ -7,7 +7,6 @@ namespace ombrelast {
 
 namespace {
 
-constexpr float kSampleSeconds = 0.02f;
 constexpr size_t kMaxStripVertices = 64;
 
 Transform mapToWorld() {
@@ -35,7 +34,7 @@ void CannonBallTail::resetTail() {
 
 void CannonBallTail::update(float dt) {
     elapsed_ += dt;
-    if (elapsed_ < kSampleSeconds || !(sampling_ || detached_)) return;
+    if (elapsed_ < sampleSeconds_ || !(sampling_ || detached_)) return;
     elapsed_ = 0;
     if (!detached_) return takeSample();
     if (!samples_.empty()) samples_.pop_front();
@@ -95,7 +94,7 @@ void CannonBallTail::draw(Renderer& renderer) {
     const int count = static_cast<int>(samples_.size());
 
     // Each sample is drawn almost at the place of the next newer one, so the strip always reaches the head.
-    const float lag = (1 - std::min(elapsed_ / kSampleSeconds, 1.0f)) / 255;
+    const float lag = (1 - std::min(elapsed_ / sampleSeconds_, 1.0f)) / 255;
     const TailObj head{headPosition(), samples_.back().direction, count};
     std::vector<TailObj> drawn = copyTailArray();
     for (int index = 0; index < count; ++index) {

@@ -63,6 +63,7 @@ protected:
     float alphaFactor_ = 1;
     /// Half the width at the oldest sample.
     float endRadius_ = 0;
+    float sampleSeconds_ = 0.02f;
 
 private:
     static constexpr int kRadiusOfNode = -1;

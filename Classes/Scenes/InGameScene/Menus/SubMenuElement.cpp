@@ -3,6 +3,7 @@
 #include "Classes/Application/Text/Fonts.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/NPC/NPCUnit.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 
@@ -45,13 +46,7 @@ void SubMenuElement::initWithImageFilename(std::string image, std::string classN
 }
 
 PathFinder* SubMenuElement::getNPCPath() const {
-    GameLogic& logic = GameLogic::sharedLogic();
-    const Value::Array& shops = logic.getNPCTower().items();
-    const auto entry =
-        std::ranges::find_if(shops, [&](const Value& shop) { return shop["unitName"].asString() == shopClassName_; });
-    const int index = entry != shops.end() ? (*entry)["pathAndSpawnIndex"].asInt() : 0;
-    if (index < 0 || index >= std::ssize(logic.getNPCPaths())) return nullptr;
-    return logic.getNPCPaths()[static_cast<size_t>(index)];
+    return BuildingNPCBase::pathOfShop(shopClassName_);
 }
 
 int SubMenuElement::getNumberOfRelatedNPCUnits() const {

@@ -1,0 +1,53 @@
+#include "Classes/Model/NPC/NPCPathArrow.h"
+
+#include "Classes/Model/NPC/BuildingNPCBase.h"
+#include "Classes/Model/NPC/NPCUnit.h"
+
+namespace ombrelast {
+namespace {
+
+constexpr float kLapsPerNominalLap = 5;
+
+class NPCPathArrowObject : public PathArrowObject {
+    Ref<Action> createMovementActionWithDefinition(const PathArrowDefinition& definition) const override {
+        return repeatForever(PathArrowObject::createMovementActionWithDefinition(definition));
+    }
+    Ref<Action> setupFadeOutWithDefinition(const PathArrowDefinition& /*definition*/) override { return nullptr; }
+    PathArrowTail::Shape tailShape() const override { return {20, 5, 3, 5}; }
+};
+
+}  // namespace
+
+bool NPCPathArrow::initWithNPCBuilding(BuildingNPCBase& shop, SubMenuLayer& menu) {
+    building_ = &shop;
+    if (!init() || getPaths().empty()) return false;
+    menu.setSubMenuListener(this);
+    lapTime_ = PathArrowObject::getDurationWithDefinition(*getPaths().front()) / kLapsPerNominalLap;
+    arrowCount_ = std::max(static_cast<int>(lapTime_ / kArrowSeconds - 1), 1);
+    return true;
+}
+
+void NPCPathArrow::addPaths() {
+    if (PathFinder* loop = BuildingNPCBase::pathOfShop(building_->getClassNameBuilding())) {
+        addPathToArray(*loop, kLaneColour, true, NPCUnit::kLoopStart);
+    }
+}
+
+void NPCPathArrow::createArrow() {
+    if (getChildrenCount() < arrowCount_) {
+        PathArrow::createArrow();
+    } else {
+        unscheduleAllSelectors();
+    }
+}
+
+Ref<PathArrowObject> NPCPathArrow::newArrow() const {
+    return make<NPCPathArrowObject>();
+}
+
+void NPCPathArrow::end() {
+    PathArrow::end();
+    if (building_ && building_->getPathArrow() == this) building_->setPathArrow(nullptr);
+}
+
+}  // namespace ombrelast

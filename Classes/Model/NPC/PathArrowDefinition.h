@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Classes/Model/Battle/PathFinder.h"
+
+namespace ombrelast {
+
+/// A path as the preview arrows follow it: evenly spaced points, so that their speed is steady, and a colour.
+class PathArrowDefinition : public Object {
+public:
+    /// The path needs two smoothed points from `startIndex` on. A closed one loops back to that point.
+    PathArrowDefinition(PathFinder& path, Color4F colour, bool closed, int startIndex);
+
+    const std::vector<Point>& getPoints() const { return points_; }
+    Color4F getColour() const { return colour_; }
+    const PathFinder* getOriginalInputPath() const { return path_; }
+    /// A lane's length up to the mothership, or once round a loop.
+    float getLength() const { return length_; }
+    bool startsOffScreen() const { return startsOffScreen_; }
+
+    /// The seconds of an arrow's run that pass before it comes into sight, once the first arrow has found that out.
+    std::optional<float> startTimeOffset;
+
+private:
+    void sampleLane(std::span<const Point> lane, float spacing);
+    void sampleLoop(std::span<const Point> loop, float spacing);
+
+    std::vector<Point> points_;
+    Color4F colour_;
+    Weak<PathFinder> path_;
+    float length_;
+    bool startsOffScreen_;
+};
+
+}  // namespace ombrelast
