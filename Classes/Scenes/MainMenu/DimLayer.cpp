@@ -4,7 +4,6 @@ namespace ombrelast {
 namespace {
 
 constexpr int kDarkOpacity = 200;
-constexpr float kLightenSeconds = 0.5f;
 
 }  // namespace
 
@@ -18,17 +17,19 @@ Ref<DimLayer> DimLayer::addTo(Node& parent, int z, float seconds) {
 
 void DimLayer::darken(float seconds) {
     stopAllActions();
+    if (seconds <= 0) return setOpacity(kDarkOpacity);
     runAction(fadeTo(seconds, kDarkOpacity));
 }
 
-void DimLayer::lighten() {
+void DimLayer::lighten(float seconds) {
     stopAllActions();
-    runAction(fadeTo(kLightenSeconds, 0));
+    runAction(fadeTo(seconds, 0));
 }
 
-void DimLayer::dismiss() {
-    lighten();
-    runAction(sequence(delay(kLightenSeconds), removeSelf()));
+void DimLayer::dismiss(float seconds) {
+    if (seconds <= 0) return removeFromParent();
+    lighten(seconds);
+    runAction(sequence(delay(seconds), removeSelf()));
 }
 
 }  // namespace ombrelast

@@ -31,6 +31,10 @@ enum Id {
     MiniGun_Napalm,
     PufferBomb,
     DeathTower,
+    // Tooltips of the world map
+    SetSail,
+    UpgradeWeapons,
+    Difficulties,
 };
 }  // namespace Tutorial
 
