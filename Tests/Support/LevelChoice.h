@@ -2,6 +2,7 @@
 
 // What tests and play scripts both need of a level.
 
+#include "Classes/Application/Platform/UserTrackingManager.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/ChallengeManager.h"
 #include "Classes/Model/Battle/GameLogic.h"
@@ -12,6 +13,7 @@ namespace ombrelast {
 
 /// Sets the difficulty as the level guide does, and answers the level's file.
 inline std::string chooseLevel(int number, GamedDifficulty difficulty) {
+    UserTrackingManager::sharedManager().selectedDifficulty = difficulty;
     ChallengeManager::sharedInstance().setActive(difficulty == GamedDifficulty::Challenge);
     if (difficulty == GamedDifficulty::Challenge) difficulty = GamedDifficulty::Hard;
     GameLogic::sharedLogic().setDifficulty(difficulty);

@@ -403,8 +403,6 @@ private:
     RelicPower* relicPower(RelicPowerType type) const;
     void showPowerUnavailableAt(Point point);
     void mothershipTouched();
-    /// `position` is on the map.
-    void showMapTooltip(ToolTip step, std::string_view textKey, Point position, TooltipArrow arrow);
     /// Puts up the tooltip that shows where to aim in that step, and scrolls to it.
     void showAimingTooltip(ToolTip step);
 
@@ -423,10 +421,8 @@ public:
     void tutorialPause(bool pause, Action* action = nullptr);
     bool getTutorialPaused() const { return tutorialPaused_; }
     void pauseMenuClosed();
-    /// Puts that step's tooltip on the map, at a point that is given for a device scale of 1.
-    void pointAtMap(ToolTip step, const char* textKey, Point point, TooltipArrow arrow);
-    /// Disables the other relics' buttons until the tutorial pause ends. An empty name enables all.
-    void allowOnlyRelicButton(std::string_view name);
+    /// `position` is on the map.
+    void showMapTooltip(ToolTip step, std::string_view textKey, Point position, TooltipArrow arrow);
     /// Ends every guided step.
     void clearTooltips();
 

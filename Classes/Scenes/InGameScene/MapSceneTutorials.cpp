@@ -1,11 +1,8 @@
 // When the tutorial cards are due, how they are shown, and the pause in which the player tries out what they teach.
 
 #include "Classes/Application/Configuration.h"
-#include "Classes/Application/Text/Localization.h"
 #include "Classes/Application/Utils.h"
-#include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
 #include "Classes/Model/Battle/GameLogic.h"
-#include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Battle/WaveManager.h"
 #include "Classes/Model/Enemies/PlainEnemies.h"
 #include "Classes/Model/Mothership/Mothership.h"
@@ -23,7 +20,6 @@ namespace ombrelast {
 namespace {
 
 constexpr int kCardZ = 1000;
-constexpr int kTooltipLayer = 14;
 constexpr int kCoinsForHiring = 120;
 
 struct WaveLesson {
@@ -144,7 +140,8 @@ void MapScene::teach(int id) {
         if (id == Tutorial::BarragePower) powers->unlockBombard();
     }
     if (id == Tutorial::HiringNPCs) {
-        pointAtMap(ToolTip::HireNPCs, "TUTORIAL_BOX_NPC_BUILDING", {612, 480}, TooltipArrow::Left);
+        showMapTooltip(ToolTip::HireNPCs, "TUTORIAL_BOX_NPC_BUILDING", Point{612, 480} * typeDevice(),
+                       TooltipArrow::Left);
         shopHintsAllowed_ = true;
         if (mothership_->getCredits() < kCoinsForHiring) mothership_->setCredits(kCoinsForHiring);
     }
@@ -198,24 +195,11 @@ void MapScene::tutorialDialogClosing(TutorialDialog& dialog) {
     if (!tutorialsEnabled()) return;
     dialog.doCloseAction();
     if (dialog.getId() == Tutorial::Tips || dialog.getId() == Tutorial::Towers)
-        pointAtMap(ToolTip::BuildTower, "TUTORIAL_BOX_BUILD_TOWERS", {390, 414}, TooltipArrow::Left);
+        showMapTooltip(ToolTip::BuildTower, "TUTORIAL_BOX_BUILD_TOWERS", Point{390, 414} * typeDevice(),
+                       TooltipArrow::Left);
 }
 
 // Guided steps
-
-void MapScene::pointAtMap(ToolTip step, const char* textKey, Point point, TooltipArrow arrow) {
-    const Point position = point * typeDevice();
-    const Ref<Node> tooltip = Shared::createTooltip(true, localized(textKey), position, arrow);
-    toolTips_.set(step, tooltip);
-    mapLayer_->addChild(tooltip, MapShared::calculateZOrderWithLayer(kTooltipLayer, position.y));
-}
-
-void MapScene::allowOnlyRelicButton(std::string_view name) {
-    const RelicPowersMenu* relics = hudLayer_->relicPowersMenu();
-    if (!relics) return;
-    for (SpriterAnimMenuItemToggle* button : relics->buttons())
-        name.empty() || button->getname() == name ? button->enable() : button->disable();
-}
 
 void MapScene::tutorialPause(bool pause, Action* action) {
     tutorialPaused_ = pause;
@@ -225,7 +209,7 @@ void MapScene::tutorialPause(bool pause, Action* action) {
     WaveManager& waves = WaveManager::shareManager();
     pause ? waves.pauseWaves() : waves.resumeWaves();
     shopHintsAllowed_ = buildTapsAllowed_ = !pause;
-    if (!pause) return allowOnlyRelicButton({});
+    if (!pause) return;
 
     if (storedTutorialAction_) stopAction(storedTutorialAction_);
     if (action) storedTutorialAction_ = action;

@@ -1,6 +1,7 @@
 #include "Classes/Scenes/InGameScene/Tutorials/GuidedSteps.h"
 
 #include "Classes/Application/Text/Localization.h"
+#include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
 #include "Classes/Model/Mothership/Mothership.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DialogParts.h"
@@ -25,7 +26,10 @@ void beginRelic(MapScene& scene, RelicPowerType type, const char* button, ToolTi
     RelicPowersMenu* relics = scene.getHUDLayer()->relicPowersMenu();
     if (!relics || PlayerProfile::sharedInstance().getRelicPowerAmountOfType(type) < 1) return;
     if (relics->getCurrentState() == RelicPowersMenu::State::Hidden) relics->appear();
-    scene.allowOnlyRelicButton(button);
+    // Firing the relic enables the others again.
+    for (SpriterAnimMenuItemToggle* toggle : relics->buttons()) {
+        if (toggle->getname() != button) toggle->disable();
+    }
 
     scene.tutorialPause(true, call([menu = Weak<RelicPowersMenu>(relics)] {
                             if (menu) menu->setenabled(true);
@@ -44,7 +48,7 @@ void beginTurtleCannon(MapScene& scene) {
 void beginRotaCannon(MapScene& scene) {
     scene.tutorialPause(true, call([] {}));
     scene.scrollToPoint(scene.getMothership()->getPosition());
-    scene.pointAtMap(ToolTip::RotaCannon, "TUTORIAL_BOX_ROTA_CANNON", {830, 294}, TooltipArrow::Right);
+    scene.showMapTooltip(ToolTip::RotaCannon, "TUTORIAL_BOX_ROTA_CANNON", scaled({830, 294}), TooltipArrow::Right);
 }
 
 void beginKraken(MapScene& scene) {

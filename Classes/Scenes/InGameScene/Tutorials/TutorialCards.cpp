@@ -14,6 +14,8 @@ using DialogParts::scaled;
 
 constexpr Point kHanging{0.5f, 1};
 constexpr Point kStanding{0.5f, 0};
+/// How far the heading's plank reaches below the heading.
+constexpr float kPlankRim = 12;
 
 /// Where an information card has its text.
 enum class Layout {
@@ -139,7 +141,7 @@ void TutorialInfoDialog::addTexts(const Card& card) {
     LabelBMFont& heading =
         addHeading(key(card.texts, card.headingKeyEnding), size.at(0.5f, 1) - scaled({0, 30}), width - 50);
     heading.setAnchorPoint(kHanging);
-    const Point underHeading = heading.getPosition() - heading.getContentSize().at(0, 1);
+    const Point underHeading = heading.getPosition() - heading.getContentSize().at(0, 1) - scaled({0, kPlankRim});
     LabelBMFont& body = addText(key(card.texts, card.bodyKeyEnding), underHeading, width - 80, TextAlignment::Left);
     body.setAnchorPoint(kHanging);
 

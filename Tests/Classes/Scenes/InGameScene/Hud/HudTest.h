@@ -18,6 +18,13 @@ protected:
         return found;
     }
 
+    /// Null when the scene has no node of that class.
+    template <class T>
+    static T* first() {
+        const std::vector<T*> nodes = nodesOfClass<T>();
+        return nodes.empty() ? nullptr : nodes.front();
+    }
+
     /// Taps it, and waits for what it sets in motion.
     static void press(const std::string& name, float seconds = 0.6f) {
         const Node* node = shown(name);

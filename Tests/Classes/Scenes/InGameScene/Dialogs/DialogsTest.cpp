@@ -1,0 +1,138 @@
+#include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
+#include "Classes/Scenes/InGameScene/Dialogs/MiniVoodooShop.h"
+#include "Classes/Scenes/InGameScene/Dialogs/ToucanBoostMenu.h"
+#include "Classes/Scenes/InGameScene/Dialogs/VictoryScreen.h"
+#include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
+
+namespace ombrelast {
+namespace {
+
+using testing::ElementsAre;
+
+class LevelDialogsTest : public HudTest {
+protected:
+    void openBoosterMenu(int toes) {
+        profile().setVoodooToesBalance(toes);
+        enterLevel(3);
+        ASSERT_TRUE(stepUntil([] { return first<ToucanBoostMenu>(); }, 5));
+        step(0.5f);
+    }
+
+    void win(int number, GamedDifficulty difficulty, float toes) {
+        enterLevel(number, difficulty);
+        step(3);
+        if (first<ToucanBoostMenu>()) press("dismiss_a.png", 1);
+        profile().levelToes = toes;
+        level().showVictoryScreen();
+    }
+};
+
+TEST_F(LevelDialogsTest, BoostersMustLeaveAToeAndAreChargedOnce) {
+    openBoosterMenu(801);
+    EXPECT_FALSE(shown("Buy"));
+    press("toucan_a.png");
+    press("parrot_a.png");
+    press("lovebird_a.png");
+    EXPECT_EQ(first<ToucanBoostMenu>()->getNeededTotalToes(), 800);
+    press("Buy", 0.02f);
+    press("Buy", 1);
+    EXPECT_THAT(level().getToucansUsed(), ElementsAre("parrot", "toucan"));
+    EXPECT_EQ(profile().getVoodooToesBalance(), 1);
+}
+
+TEST_F(LevelDialogsTest, TheExactPriceBuysNoBoosterAndClosingPaysNothing) {
+    openBoosterMenu(600);
+    press("parrot_a.png");
+    press("lovebird_a.png");
+    EXPECT_FALSE(shown("lovebird_b.png"));
+    press("dismiss_a.png", 1);
+    EXPECT_THAT(level().getToucansUsed(), ElementsAre());
+    EXPECT_EQ(profile().getVoodooToesBalance(), 600);
+}
+
+TEST_F(LevelDialogsTest, TappingAHeroEquipsAndUnequipsHim) {
+    openBoosterMenu(0);
+    press("ace_thumb_mini3.png");
+    EXPECT_EQ(profile().getEquippedHero(), 3);
+    EXPECT_TRUE(shown("ace_thumb_select_mini.png"));
+    press("ace_thumb_mini3.png");
+    EXPECT_EQ(profile().getEquippedHero(), 0);
+    EXPECT_FALSE(shown("tick.png"));
+}
+
+TEST_F(LevelDialogsTest, TheRelicShopSellsDownToTheLastToe) {
+    openLevel(3);
+    profile().setVoodooToesBalance(750);
+    profile().setRelicPowerRocksBalance(0);
+    profile().setRelicPowerTwisterBalance(0);
+    level().openMiniVoodooShop();
+    step(0.45f);
+    press("rocks_button", 1);
+    EXPECT_EQ(profile().getVoodooToesBalance(), 750);
+
+    for (const char* button : {"rocks_button", "wind_button", "rocks_button"}) press(button);
+    EXPECT_EQ(profile().getVoodooToesBalance(), 0);
+    EXPECT_EQ(profile().getRelicPowerRocksBalance(), 1);
+    EXPECT_EQ(profile().getRelicPowerTwisterBalance(), 1);
+    EXPECT_EQ(timesPlayed("no_money.mp3"), 1);
+
+    press("dismiss_button", 1);
+    EXPECT_FALSE(first<MiniVoodooShop>());
+    EXPECT_FALSE(hud().getPaused());
+}
+
+TEST_F(LevelDialogsTest, VictoriesPayOnlyTheAnchorsNotPaidBeforeAndAreSaved) {
+    using enum GamedDifficulty;
+    struct Win {
+        GamedDifficulty difficulty;
+        int anchors;
+        int toes;
+        const char* label;
+    };
+    for (const Win& each : {Win{Easy, 1, 7, "easy"}, Win{Hard, 2, 7, "hard"}, Win{Medium, 0, 7, "medium"},
+                            Win{Challenge, 1, 37, "epic"}, Win{Challenge, 0, 37, "epic"}}) {
+        SCOPED_TRACE(each.label);
+        const int anchors = profile().getAnchorBalance();
+        const int toes = profile().getVoodooToesBalance();
+        win(3, each.difficulty, 7.9f);
+        step(2.5f);
+        EXPECT_EQ(profile().getAnchorBalance(), anchors + each.anchors);
+        EXPECT_EQ(profile().loadLocalProfileWithSlot(profile().chosenSlot())["ToesBalance"].asInt(), toes + each.toes);
+        EXPECT_TRUE(shown("+" + std::to_string(each.toes)));
+        EXPECT_EQ(sent("sendAnalytics").back()["label"].asString(), each.label);
+        press("Replay");
+    }
+}
+
+TEST_F(LevelDialogsTest, TheSharePanelFollowsTheLastAnchorAndPostsOnce) {
+    win(3, GamedDifficulty::Hard, 0);
+    step(5.5f);
+    EXPECT_EQ(timesPlayed("victory_cannon.mp3"), 3);
+    EXPECT_FALSE(shown("painting_03.png"));
+    step(1);
+    ASSERT_TRUE(shown("painting_03.png"));
+    press("button_facebook_01.png", 0.02f);
+    press("button_facebook_01.png", 2);
+    ASSERT_EQ(sent("facebookCompleteLevelPost").size(), 1u);
+    EXPECT_EQ(sent("facebookCompleteLevelPost")[0]["mapNum"].asString(), "3");
+
+    press("Replay", 1);
+    EXPECT_EQ(level().getResult(), MapScene::Result::None);
+}
+
+TEST_F(LevelDialogsTest, ADefeatKeepsTheToesWhichCanPayForTheRevive) {
+    openLevel(3);
+    startWaves();
+    profile().setVoodooToesBalance(700);
+    profile().levelToes = 50;
+    level().showDefeatScreen();
+    step(2.5f);
+    EXPECT_TRUE(shown("+50") && shown("750"));
+    EXPECT_EQ(profile().levelToes, 0);
+    press("Revive", 1);
+    EXPECT_FALSE(first<DefeatScreen>());
+    EXPECT_EQ(profile().getVoodooToesBalance(), 0);
+}
+
+}  // namespace
+}  // namespace ombrelast

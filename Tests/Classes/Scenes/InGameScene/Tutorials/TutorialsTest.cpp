@@ -1,0 +1,185 @@
+#include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
+#include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
+#include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
+
+namespace ombrelast {
+namespace {
+
+class TutorialsTest : public HudTest {
+protected:
+    static int cardOnShow() {
+        const TutorialDialog* card = first<TutorialDialog>();
+        return card ? card->getId() : 0;
+    }
+    static bool isUp(ToolTip step) { return level().getToolTips().isUp(step); }
+
+    /// For a new player, up to where building may begin.
+    void beginLevel(int number) {
+        enterLevel(number);
+        step(3);
+        if (cardOnShow() == Tutorial::Tips) press("Skip", 1);
+        ship().setLives(1000);
+    }
+
+    static void readCard(int id, float patience = 5) {
+        ASSERT_TRUE(stepUntil([] { return cardOnShow() != 0; }, patience));
+        ASSERT_EQ(cardOnShow(), id);
+        step(0.6f);
+        press("button_gmt_a.png", 1.5f);
+    }
+
+    static void pauseAndResume() {
+        hud().pauseGame();
+        step(1);
+        press("resume_button", 1);
+    }
+
+    static bool enemiesMove() {
+        const Ref<Enemy> enemy = logic().getEnemies().back();
+        const Point before = enemy->getPosition();
+        step(0.2f);
+        return enemy->getPosition() != before;
+    }
+};
+
+TEST_F(TutorialsTest, TheLevelBeginsOnlyAfterTheTowersCard) {
+    enterLevel(1);
+    step(3);
+    ASSERT_EQ(cardOnShow(), Tutorial::Tips);
+    press("Next", 1);
+    EXPECT_EQ(nodesOfClass<TutorialDialog>().size(), 1u);
+    EXPECT_NE(logic().getGameState(), GameState::PreGame);
+
+    readCard(Tutorial::Towers);
+    EXPECT_EQ(logic().getGameState(), GameState::PreGame);
+    EXPECT_TRUE(isUp(ToolTip::BuildTower));
+    tapMap({352, 410});
+    EXPECT_TRUE(level().getDislayedMenu());
+}
+
+TEST_F(TutorialsTest, EveryCardHasItsPictureAndTextsAndCanBeClosed) {
+    openLevel(3);
+    for (int id = Tutorial::Towers; id <= Tutorial::DeathTower; ++id) {
+        const Ref<TutorialDialog> card = add(TutorialDialog::create(id, nullptr));
+        card->fadeIn();
+        readCard(id);
+        EXPECT_EQ(cardOnShow(), 0) << id;
+    }
+}
+
+TEST_F(TutorialsTest, CardsComeOneAtATimeAndOnceUnlessForced) {
+    beginLevel(2);
+    startWaves();
+    step(2);
+    for (const int id : {Tutorial::Rivers, Tutorial::MagicResist, Tutorial::Rivers})
+        level().showTutorialDialog(id, true);
+    step(1);
+    EXPECT_EQ(nodesOfClass<TutorialDialog>().size(), 1u);
+    EXPECT_FALSE(enemiesMove());
+    readCard(Tutorial::Rivers);
+    readCard(Tutorial::MagicResist);
+    EXPECT_EQ(cardOnShow(), 0);
+    EXPECT_TRUE(profile().hasSeenTutorial(Tutorial::Rivers));
+
+    level().showTutorialDialog(99, true);
+    level().showTutorialDialog(Tutorial::HydraTower, true, true);
+    readCard(Tutorial::HydraTower);
+    EXPECT_FALSE(profile().hasSeenTutorial(Tutorial::HydraTower));
+    EXPECT_TRUE(enemiesMove());
+}
+
+TEST_F(TutorialsTest, TheFirstMapTeachesWaveByWaveAndAlwaysLetsGo) {
+    beginLevel(1);
+    startWaves();
+    readCard(Tutorial::StrategyBasics, 90);
+
+    readCard(Tutorial::TurtleCannon, 90);
+    press("turtle_toggle", 1);
+    tapMap({304, 520});
+    EXPECT_FALSE(isUp(ToolTip::TurtleHUD) || isUp(ToolTip::TurtleLaunch));
+
+    ASSERT_TRUE(stepUntil([] { return waves().currentWave() == 4; }, 90));
+    ship().setCredits(50);
+    readCard(Tutorial::HiringNPCs);
+    EXPECT_GE(ship().getCredits(), 120);
+
+    // The cannon's ring is open when its card comes.
+    ASSERT_TRUE(stepUntil([] { return waves().currentWave() == 5; }, 90));
+    step(2.7f);
+    level().createRotaCannonMenu();
+    readCard(Tutorial::RotaCannon);
+    EXPECT_FALSE(enemiesMove());
+    tapMap(ship().getPosition());
+    step(1);
+    ASSERT_TRUE(isUp(ToolTip::RotaCannonAim));
+    pauseAndResume();
+    EXPECT_FALSE(enemiesMove());
+    const Point centre = level().getMapLayer()->convertToWorldSpace(ship().getPosition());
+    for (int turn = 0; turn < 36 && level().getTutorialPaused(); ++turn)
+        drag(centre + Point(0, 110), centre + Point(0, 110).rotated(toRadians(10)));
+    EXPECT_FALSE(level().getTutorialPaused());
+    EXPECT_TRUE(enemiesMove());
+
+    readCard(Tutorial::Relics, 200);
+    press("voodoo_doll", 1);
+    press("relic_kracken", 1);
+    pauseAndResume();
+    EXPECT_EQ(level().getTargetingRelic(), RelicPowerType::Kraken);
+    EXPECT_FALSE(enemiesMove());
+    tapMap({204, 615});
+    EXPECT_FALSE(level().getTutorialPaused());
+    EXPECT_TRUE(
+        stepUntil([] { return waves().currentWave() == 9 || level().getResult() != MapScene::Result::None; }, 200));
+}
+
+TEST_F(TutorialsTest, WithoutAKrakenTheRelicsComeInWithoutTheirCard) {
+    profile().setRelicPowerKrackenBalance(0);
+    beginLevel(1);
+    startWaves();
+    while (hud().relicPowersMenu()->getCurrentState() == RelicPowersMenu::State::Hidden) {
+        ASSERT_EQ(level().getResult(), MapScene::Result::None);
+        if (TutorialDialog* card = first<TutorialDialog>()) card->fadeOut();
+        step(0.5f);
+        level().clearTooltips();
+    }
+    step(1);
+    EXPECT_GE(waves().currentWave(), 8);
+    EXPECT_EQ(cardOnShow(), 0);
+}
+
+TEST_F(TutorialsTest, TheSecondMapTeachesTheBarrageAndTheTwisterEvenWithTheRelicsOpen) {
+    profile().setRelicPowerTwisterBalance(1);
+    beginLevel(2);
+    startWaves();
+    readCard(Tutorial::BarragePower, 200);
+    press("turtle_toggle");
+    EXPECT_EQ(level().getTargetingPiratePower(), PiratePowerType::None);
+    press("cannon_toggle", 1);
+    pauseAndResume();
+    EXPECT_FALSE(enemiesMove());
+    tapMap({804, 460});
+    EXPECT_FALSE(level().getTutorialPaused());
+
+    readCard(Tutorial::LootConvoys, 300);
+    press("voodoo_doll");
+    readCard(Tutorial::StormForce, 200);
+    EXPECT_TRUE(isUp(ToolTip::Twister));
+    EXPECT_FALSE(isUp(ToolTip::TwisterPower));
+    press("relic_rocks");
+    EXPECT_EQ(level().getTargetingRelic(), std::nullopt);
+    press("relic_wind", 1);
+    tapMap({654, 270});
+    EXPECT_FALSE(level().getTutorialPaused());
+    EXPECT_EQ(profile().getRelicPowerTwisterBalance(), 0);
+}
+
+TEST_F(TutorialsTest, ANewTowerIsAnnouncedAfterTheBoosterMenu) {
+    beginLevel(7);
+    press("dismiss_a.png");
+    readCard(Tutorial::HydraTower);
+    EXPECT_EQ(logic().getGameState(), GameState::PreGame);
+}
+
+}  // namespace
+}  // namespace ombrelast
