@@ -1,5 +1,5 @@
 #include "Classes/Application/Text/Localization.h"
-#include "Classes/Model/Battle/ManageObjectName.h"
+#include "Classes/Model/Towers/DroneTower.h"
 #include "Classes/Model/Towers/SpecialPowers/ChickenSquadronPower.h"
 #include "Classes/Model/Towers/SpecialPowers/ChumBaitPower.h"
 #include "Classes/Model/Towers/SpecialPowers/FlyingBombPower.h"
@@ -215,17 +215,22 @@ TEST_F(TowerPowerTest, MeteorsFallOnAnArcThroughTheEnemyInTheirOrder) {
     EXPECT_GT(five[4].x, five[1].x);
 }
 
-TEST_F(TowerPowerTest, TheBarrageDoesNotWaitForABusyTower) {
-    tower_ = build("CannonTower");
-    const Ref<TowerPower> barrage = ManageObjectName::newPowerWithName("DroneBarragePower");
-    ASSERT_TRUE(barrage->initWithParent(*tower_));
-    tower_->buyPower(*barrage);
-    barrage->activate();
-    tower_->setStatus(TowerStatus::Busy);
-    const Ref<Enemy> ship = hulkOnLane();
+TEST_F(TowerPowerTest, TheBarrageComesAfterUnpackingAndDoesNotWaitForABusyDrone) {
+    buyUpgrade("DroneTower", 4);
+    const Ref<Enemy> ship = hulkOnLane(100);
+    const Ref<DroneTower> drone = make<DroneTower>();
+    ASSERT_TRUE(drone->initWithInitialZOrderLayer(8, {1000, 740}));
+    field_->addChild(drone);
+    drone->doFlightAnimationWithTarget({40, 250}, drone->getPosition());
+    const Ref<TowerPower> barrage = drone->getPowers().at(0);
+    ASSERT_TRUE(
+        stepUntil([&] { return drone->isEnabled(); }, barrage->attributesForCurrentLevel()["spawnrate"].asFloat()));
+
+    drone->setStatus(TowerStatus::Busy);
     ASSERT_TRUE(stepUntil([&] { return barrage->status() == PowerStatus::Firing; }, 4));
     EXPECT_EQ(Projectile::liveProjectiles().size(), 5u);
     EXPECT_TRUE(stepUntil([&] { return barrage->status() == PowerStatus::Idle && damageTo(*ship) > 0; }, 2));
+    EXPECT_TRUE(stepUntil([&] { return !drone->getParent(); }, 20));
 }
 
 TEST_F(TowerPowerTest, TentaclesHoldShipsButNeitherFliersNorBosses) {
