@@ -84,6 +84,7 @@ std::vector<PathArrowObject*> PathArrow::getPathObjects() const {
 }
 
 void PathArrow::pathEndReached(const PathArrowObject& arrow) {
+    if (paths_.empty()) return;
     const PathArrowDefinition* finished = paths_[currentPathIndex_];
     if (!allowPathSwitching_ || arrow.getDefinition() != finished) return;
     currentPathIndex_ = (currentPathIndex_ + 1) % static_cast<int>(paths_.size());
