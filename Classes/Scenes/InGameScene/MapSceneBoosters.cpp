@@ -127,7 +127,6 @@ void MapScene::replaceHeroWithHeroID(int heroId) {
 void MapScene::removeHeroes() {
     disablePlaneSelection();
     for (const Ref<HeroPlane>& plane : std::exchange(GameLogic::sharedLogic().getHeroPlanes(), {})) {
-        if (Node* marker = plane->getAreaMarker()) marker->removeFromParent();
         plane->removeFromParent();
     }
     toolTips_.hide(ToolTip::FlyingAceFlare1);

@@ -51,10 +51,6 @@ void refillMothership(Mothership& ship) {
     ship.setupRotaCannon();
 }
 
-void showAreaMarker(HeroPlane& plane, bool visible) {
-    if (Node* marker = plane.getAreaMarker()) marker->setVisible(visible);
-}
-
 }  // namespace
 
 void MapScene::defeatScreenReviveTapped(DefeatScreen& screen) {
@@ -111,7 +107,7 @@ void MapScene::clearBattlefield() {
 
 void MapScene::letActionsFinish() {
     const std::vector<Ref<HeroPlane>> planes = GameLogic::sharedLogic().getHeroPlanes();
-    for (const Ref<HeroPlane>& plane : planes) showAreaMarker(*plane, false);
+    for (const Ref<HeroPlane>& plane : planes) plane->getAreaMarker()->setActive(false);
     resumeSchedulerAndActions();
     for (int step = 0; step < kFastForwardSteps; ++step) {
         Scheduler::shared().update(kFastForwardStepSeconds);
@@ -120,7 +116,7 @@ void MapScene::letActionsFinish() {
     }
     Director::shared().setNextDeltaTimeZero(true);
     for (const Ref<HeroPlane>& plane : planes) {
-        showAreaMarker(*plane, true);
+        plane->getAreaMarker()->setActive(true);
         plane->didRevive();
     }
 }
