@@ -96,12 +96,12 @@ int HeroPlane::propellerIndex(const HeroPlaneAttacherDelegate& attachment) const
 
 int HeroPlane::getAttacherZOrder(const HeroPlaneAttacherDelegate& attachment) const {
     switch (lastDirectionAnimated_) {
-    case N:
-    case NE:
-    case NW: return kBelowBody;
-    case E:
-    case W: return gunIndex(attachment) == 0 ? kBelowBody : kAboveBody;
-    default: return kAboveBody;
+        case N:
+        case NE:
+        case NW: return kBelowBody;
+        case E:
+        case W: return gunIndex(attachment) == 0 ? kBelowBody : kAboveBody;
+        default: return kAboveBody;
     }
 }
 

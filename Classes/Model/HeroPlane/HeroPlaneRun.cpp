@@ -95,7 +95,8 @@ Ref<Action> HeroPlane::shadowTween(float seconds, int from, int to) {
 
 void HeroPlane::prepareStartingMachineGun1() {
     setHeroPlaneState(HeroPlaneState::Strafing);
-    runAction(sequence(delay(kGunSoundStartDelay), call([this] { SoundManager::playLoopingSound(machineGunSound()); })));
+    runAction(
+        sequence(delay(kGunSoundStartDelay), call([this] { SoundManager::playLoopingSound(machineGunSound()); })));
 }
 
 void HeroPlane::prepareStartingMachineGun2() {

@@ -20,7 +20,6 @@ public:
     std::vector<std::string> menuStats() const override { return {"1", "2", "1"}; }
     Point getAttacherOffset(const HeroPlaneAttacherDelegate& attachment) const override;
 
-
 protected:
     int propellerCount() const override { return 2; }
 };
@@ -38,7 +37,6 @@ public:
     std::string pilotVoice() const override { return soundEffectName(); }
     std::vector<std::string> menuStats() const override { return {"3", "3", "3"}; }
     Point getAttacherOffset(const HeroPlaneAttacherDelegate& attachment) const override;
-
 
 protected:
     int propellerCount() const override { return 1; }
@@ -77,7 +75,6 @@ public:
     std::vector<std::string> menuStats() const override { return {"3", "5", "5"}; }
     Point getAttacherOffset(const HeroPlaneAttacherDelegate& attachment) const override;
     float getGunFlashAngle() const override;
-
 };
 
 }  // namespace ombrelast

@@ -53,9 +53,8 @@ void BambooMine::enemyInRange(Enemy& enemy) {
 
 void BambooMine::explode() {
     if (std::exchange(exploding_, true)) return;
-    runAction(sequence(delay(kSoundDelay), call([] {
-                           SoundManager::playEffect("hero_wooden_mine_detonation.mp3", SoundGroup::Weapons);
-                       })));
+    runAction(sequence(delay(kSoundDelay),
+                       call([] { SoundManager::playEffect("hero_wooden_mine_detonation.mp3", SoundGroup::Weapons); })));
     animateByName("explode", 1, [this] { mineExploded(); });
     scheduleOnce(&BambooMine::damageEnemies, kDamageMoment * animationDurationForName("explode"));
 }

@@ -17,7 +17,8 @@ constexpr float kShoreDistance = 10;
 
 }  // namespace
 
-bool PlaneOrdnance::launch(HeroPlaneWeapon& weapon, const std::string& sheet, const std::string& frame, Point position) {
+bool PlaneOrdnance::launch(HeroPlaneWeapon& weapon, const std::string& sheet, const std::string& frame,
+                           Point position) {
     HeroPlane* plane = weapon.getParentPlane();
     if (!plane) return false;
     addSpriteFramesFromPlist(projectileFile(sheet + ".plist"));
