@@ -6,6 +6,7 @@
 #include "Classes/Model/Battle/WaveManager.h"
 #include "Classes/Model/Mothership/Mothership.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
+#include "Tests/Play/Game/RunningLevel.h"
 #include "Tests/Play/Vocabulary.h"
 #include "Tests/Support/LevelChoice.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 GameLogic& logic() {
     return GameLogic::sharedLogic();
-}
-
-/// Null unless the battle's scene is on stage.
-MapScene* runningLevel() {
-    MapScene* level = logic().getMapScene();
-    return level == Director::shared().getRunningScene() ? level : nullptr;
 }
 
 GamedDifficulty difficultyNamed(const std::string& word) {

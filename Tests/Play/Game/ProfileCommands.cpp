@@ -1,0 +1,36 @@
+// Short cuts to the profile that a script wants to start from.
+
+#include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Tests/Play/Vocabulary.h"
+
+namespace ombrelast {
+namespace {
+
+const Command kFresh("profile fresh", [](Driver&, Line&) {
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    profile.resetSlot(profile.chosenSlot());
+    profile.loadPlayerWithSlotNumber(profile.chosenSlot());
+});
+
+/// One who has won the first two levels, and so is past their lessons and has the first ace.
+const Command kTrained("profile trained", [](Driver& driver, Line&) {
+    driver.execute("profile fresh");
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    for (const char* level : {"level01.plist", "level02.plist"}) profile.completedLevel(level, GamedDifficulty::Easy);
+    profile.unlockHeroes();
+    profile.setEquippedHero(1);
+});
+
+/// The same with the whole tech tree.
+const Command kVeteran("profile veteran", [](Driver& driver, Line&) {
+    driver.execute("profile trained");
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    const Value tree = profile.getUpgradeDictionary();
+    for (const auto& [group, row] : tree.entries()) {
+        for (const Value& upgrade : row.items()) profile.setUpgradeForKey(upgrade["id"].asString(), true);
+    }
+    profile.setupUpgradesProperties();
+});
+
+}  // namespace
+}  // namespace ombrelast
