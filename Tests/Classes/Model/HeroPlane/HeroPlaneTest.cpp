@@ -1,0 +1,147 @@
+// Orders, runs, guns and levels.
+
+#include "Classes/Model/HeroPlane/HeroPlaneGun.h"
+#include "Classes/Scenes/InGameScene/Dialogs/VictoryScreen.h"
+#include "Tests/Classes/Model/HeroPlane/HeroTest.h"
+
+namespace ombrelast {
+namespace {
+
+using HeroPlaneTest = HeroTest;
+
+Ref<PathFinder> laneThrough(Point from, Point to) {
+    const Ref<PathFinder> lane = PathFinder::create();
+    for (const float t : {0.0f, 0.3f, 0.7f, 1.0f}) lane->addPointWithPosition(from.lerp(to, t));
+    lane->calculateSmoothLinePoints();
+    lane->calculateDistancesToMothership();
+    return lane;
+}
+
+TEST_F(HeroPlaneTest, ARunFollowsTheLaneFromBorderToBorder) {
+    const auto level = trajectoryAlongPath(*laneThrough({0, 300}, {900, 300}), 10);
+    ASSERT_TRUE(level);
+    EXPECT_THAT(level->entry, isNear({-170, 300}));
+    EXPECT_THAT(level->exit, isNear({1194, 300}));
+    EXPECT_FALSE(trajectoryAlongPath(*laneThrough({0, 0}, {0, 0}), 10));
+
+    for (const float lean : {0.0f, 0.001f}) {
+        const AirstrikeCourse course = planAirstrike({900, -170}, {900 + lean, 938}, {900, 500}, 150, 100);
+        EXPECT_THAT(course.strafeStart, isNear({900, 295}));
+        EXPECT_THAT(course.strafeEnd, isNear({900, 505}));
+    }
+}
+
+TEST_F(HeroPlaneTest, StrafesOnlyAroundThePointBeforeItsTarget) {
+    openWithHero(1);
+    setInEveryLevel("Speed", 300);
+    setInEveryLevel("Range", 150);
+    const int height = plane().getShadowDistanceY();
+    plane().airstrikeFromPoint({1194, 400}, {-170, 400}, {600, 400});
+    EXPECT_EQ(plane().getCurrentAnimation(), "idle_E");
+    EXPECT_EQ(plane().getScaleX(), -1);
+
+    int frames = 0;
+    float first = 0, last = 0;
+    for (; plane().getPositionX() > -169.9f && frames < 600; ++frames) {
+        step();
+        if (!planeIs(HeroPlaneState::Strafing)) continue;
+        last = plane().getPositionX();
+        if (first == 0) first = last;
+    }
+    EXPECT_NEAR(frames / 60.0, 3.25, 0.04);
+    EXPECT_NEAR(first, 850, 8);
+    EXPECT_NEAR(last, 550, 8);
+    EXPECT_EQ(plane().getShadowDistanceY(), height);
+}
+
+TEST_F(HeroPlaneTest, StaysReadyWithoutSpeed) {
+    openWithHero(1);
+    setInEveryLevel("Speed", 0);
+    anchorTarget();
+    step(1);
+    EXPECT_TRUE(planeIs(HeroPlaneState::Ready));
+    EXPECT_FALSE(plane().getTargetEnemy());
+}
+
+TEST_F(HeroPlaneTest, ABoundaryAngleBelongsToTheEarlierHeading) {
+    using enum HeroPlaneDirection;
+    for (const auto& [angle, heading] : {std::pair{247, N}, {202, NE}, {180, E}, {67, S}, {22, SW}, {337, W}, {0, W}})
+        EXPECT_EQ(HeroPlane::getDirectionForAngle(angle), heading) << angle;
+}
+
+TEST_F(HeroPlaneTest, TheButtonAndATapMoveTheMarker) {
+    openWithHero(2);
+    const AreaMarker& marker = *plane().getAreaMarker();
+    press("FA_2.png");
+    EXPECT_TRUE(plane().getIsSelected());
+    press("FA_2.png");
+    EXPECT_FALSE(level().getSelectedPlane());
+    tapMap({500, 400});
+    EXPECT_EQ(marker.getPosition(), Point(880, 450));
+
+    step(1);
+    press("FA_2.png");
+    tapMap({500, 400});
+    EXPECT_THAT(marker.getPosition(), isNear({500, 400}, 1));
+    step(0.1f);
+    EXPECT_TRUE(plane().getIsSelected());
+    step(0.15f);
+    EXPECT_FALSE(plane().getIsSelected());
+    step(1.7f);
+    EXPECT_EQ(marker.getRangeSprite()->getOpacity(), 255);
+    step(0.35f);
+    EXPECT_EQ(marker.getRangeSprite()->getOpacity(), 0);
+    EXPECT_EQ(marker.getFlagSprite()->getOpacity(), 0);
+}
+
+TEST_F(HeroPlaneTest, ALevelGainedInABurstMayLeaveFewerGuns) {
+    openWithHero(3);
+    Value properties = plane().getPropertyDictionary();
+    Value& levels = properties.edit("Levels");
+    levels.edit(0).set("DamageToNextLevel", 1);
+    levels.edit(0).set("Towers", levels[9]["Towers"]);
+    levels.edit(1).edit("Towers").removeAt(1);
+    plane().setPropertyDictionary(properties);
+    plane().setupForCurrentLevel();
+    anchorTarget();
+
+    ASSERT_TRUE(stepUntil([] { return plane().getLevel() == 1; }, 10));
+    EXPECT_EQ(plane().getDamageDoneThisLevel(), 0);
+    EXPECT_EQ(plane().getLevelLabel()->getString(), "2");
+    EXPECT_EQ(nodesOfClass<HeroPlaneTower>().size(), 1u);
+    EXPECT_EQ(nodesOfClass<PlanePropeller>().size(), 1u);
+    EXPECT_TRUE(stepUntil([] { return plane().getDamageDoneThisLevel() > 0; }, 20));
+}
+
+TEST_F(HeroPlaneTest, AGunWithoutItsRangesIsLeftOut) {
+    openWithHero(1);
+    Value guns = plane().levelAttributes()["Towers"];
+    guns.edit(0).remove("BlastRadius");
+    setInEveryLevel("Towers", guns);
+    EXPECT_EQ(plane().getTowers().size(), 1u);
+    EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+TEST_F(HeroPlaneTest, TheSixtiethKillWinsTheChallenge) {
+    openWithHero(0, GamedDifficulty::Challenge);
+    startEmptyBattle();
+    for (int left = 60; left > 0; --left) {
+        ASSERT_EQ(plane().getEnemiesLeftChallangeLabel()->getString(), std::to_string(left));
+        ASSERT_TRUE(nodesOfClass<VictoryScreen>().empty());
+        const Ref<Enemy> raft = spawnEnemy("RaftEnemy", 0, 30);
+        raft->modifyHPModifiedBy(-raft->HP(), &plane());
+    }
+    EXPECT_EQ(nodesOfClass<VictoryScreen>().size(), 1u);
+}
+
+TEST_F(HeroPlaneTest, TheLastKillWinsNothingAfterADefeat) {
+    openWithHero(0, GamedDifficulty::Challenge);
+    startEmptyBattle();
+    plane().setEnemiesKilled(59);
+    ship().looseLives(ship().getLives());
+    plane().addEnemyKilled();
+    EXPECT_TRUE(nodesOfClass<VictoryScreen>().empty());
+}
+
+}  // namespace
+}  // namespace ombrelast

@@ -1,0 +1,119 @@
+#include "Classes/Model/HeroPlane/Weapons/BambooMine.h"
+#include "Classes/Model/HeroPlane/Weapons/Rockets.h"
+#include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
+#include "Tests/Classes/Model/HeroPlane/HeroTest.h"
+
+namespace ombrelast {
+namespace {
+
+class HeroPlaneWeaponTest : public HeroTest {
+protected:
+    static HeroPlaneWeapon& weapon(size_t index = 0) { return *plane().getPlaneWeapons().at(index); }
+
+    /// Leaves the plane that one of its top level's weapons, with some changed keys.
+    static void keepWeapon(size_t index, std::initializer_list<Value::Entry> changes = {}) {
+        Value entry = plane().getPropertyDictionary()["Levels"][9]["Weapons"][index];
+        for (const auto& [key, value] : changes) entry.set(key, value);
+        setInEveryLevel("Weapons", Value::array({entry}));
+    }
+
+    static void loseAndRevive() {
+        ship().looseLives(ship().getLives());
+        profile().setVoodooToesBalance(MapScene::kRevivePrice);
+        level().defeatScreenReviveTapped(*nodesOfClass<DefeatScreen>().at(0));
+    }
+};
+
+TEST_F(HeroPlaneWeaponTest, AsksOnlyAtWholeIntervalsFromTheFirstWave) {
+    openWithHero(3);
+    keepWeapon(0, {{"SpawnRate", 10}});
+    step(11);
+    EXPECT_FALSE(weapon().getActive());
+    startEmptyBattle();
+    step(9.8f);
+    EXPECT_EQ(weapon().status(), WeaponStatus::Idle);
+    step(0.4f);
+    EXPECT_EQ(weapon().status(), WeaponStatus::Firing);
+
+    step(12.8f);
+    weapon().didFire(true);
+    step(16.8f);
+    EXPECT_FALSE(weapon().getWaitingToFire());
+    step(0.4f);
+    EXPECT_TRUE(weapon().getWaitingToFire());
+    EXPECT_EQ(weapon().status(), WeaponStatus::Idle) << "no run has ended since it fired";
+}
+
+TEST_F(HeroPlaneWeaponTest, ADroppedWeaponFreesTheOthers) {
+    openWithHero(3);
+    const Value both = plane().getPropertyDictionary();
+    keepWeapon(0);
+    startEmptyBattle();
+    ASSERT_TRUE(stepUntil([] { return weapon().status() == WeaponStatus::Firing; }, 20));
+    plane().setPropertyDictionary(both);
+    keepWeapon(1);
+    plane().levelUp();
+    EXPECT_EQ(nodesOfClass<HeroPlaneWeapon>().size(), 1u);
+    EXPECT_TRUE(stepUntil([] { return weapon().status() == WeaponStatus::Firing; }, 20));
+}
+
+TEST_F(HeroPlaneWeaponTest, MinesGoOnAfterTheLimitAndLeaveWithTheirPlane) {
+    openWithHero(1);
+    skipToWave(7);
+    waves().stopWaves();
+    keepWeapon(0, {{"MaxMines", 1}, {"ActivationRadius", 0}});
+    plane().levelUp();
+    anchorTarget();
+    const auto hasMine = [] { return nodesOfClass<BambooMine>().size() == 1; };
+    ASSERT_TRUE(stepUntil(hasMine, 30));
+    step(30);
+    ASSERT_TRUE(hasMine());
+    nodesOfClass<BambooMine>()[0]->explode();
+    step(1);
+    EXPECT_FALSE(hasMine());
+    ASSERT_TRUE(stepUntil(hasMine, 30));
+
+    loseAndRevive();
+    EXPECT_FALSE(hasMine());
+    EXPECT_EQ(nodesOfClass<AreaMarker>().size(), 1u);
+    keepWeapon(0);
+    startEmptyBattle();
+    EXPECT_GT(waves().currentWave(), 1);
+    anchorTarget();
+    EXPECT_TRUE(stepUntil(hasMine, 30));
+}
+
+TEST_F(HeroPlaneWeaponTest, ABarrageMayBeLongerThanItsFan) {
+    openWithHero(4);
+    keepWeapon(1, {{"ProjectileCount", 14}});
+    startEmptyBattle();
+    anchorTarget();
+    EXPECT_TRUE(stepUntil([] { return nodesOfClass<RocketFuryProjectile>().size() == 14; }, 30));
+}
+
+class EveryHeroTest : public HeroPlaneWeaponTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryHeroTest, HurtsAShipWithEachWeaponAfterARevive) {
+    openWithHero(GetParam());
+    startEmptyBattle();
+    loseAndRevive();
+    raiseToTopLevel();
+    setInEveryLevel("Towers", Value::array());
+    startEmptyBattle();
+    const Ref<Enemy> target = anchorTarget();
+
+    const Value properties = plane().getPropertyDictionary();
+    for (size_t index = 0; index < properties["Levels"][9]["Weapons"].size(); ++index) {
+        plane().setPropertyDictionary(properties);
+        keepWeapon(index);
+        step(8);  // for what the last weapon left
+        const float before = target->HP();
+        weapon().activate();
+        EXPECT_TRUE(stepUntil([&] { return target->HP() < before; }, 40)) << weapon().getName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Planes, EveryHeroTest, testing::Range(1, 5));
+
+}  // namespace
+}  // namespace ombrelast

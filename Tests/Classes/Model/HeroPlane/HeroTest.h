@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Classes/Model/HeroPlane/HeroPlane.h"
+#include "Classes/Model/HeroPlane/Weapons/HeroPlaneWeapon.h"
+#include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
+
+namespace ombrelast {
+
+/// The sixth level, with a hero.
+class HeroTest : public HudTest {
+protected:
+    void openWithHero(int id, GamedDifficulty difficulty = GamedDifficulty::Easy) {
+        profile().setEquippedHero(id);
+        openLevel(6, difficulty);
+    }
+
+    static HeroPlane& plane() { return *logic().getHeroPlanes().at(0); }
+    static bool planeIs(HeroPlaneState state) { return plane().getHeroPlaneState() == state; }
+    static void raiseToTopLevel() {
+        while (plane().getLevel() + 1 < plane().getMaxLevels()) plane().levelUp();
+    }
+
+    /// Changes a key in every row of the plane's "Levels".
+    static void setInEveryLevel(const char* key, const Value& value) {
+        Value properties = plane().getPropertyDictionary();
+        for (int row = 0; row < plane().getMaxLevels(); ++row) properties.edit("Levels").edit(row).set(key, value);
+        plane().setPropertyDictionary(properties);
+        plane().setupForCurrentLevel();
+    }
+
+    /// A ship that lies still in the middle of a lane, under the marker, and cannot be sunk.
+    static Ref<Enemy> anchorTarget() {
+        const Ref<Enemy> target = spawnEnemy("RaftEnemy", 0, logic().getEnemyPaths()[0]->getSmoothPointCount() / 2);
+        target->stopFollowingPath();
+        Value properties = target->getPropertyDictionary();
+        properties.set("MaxHP", 1000000);
+        target->setPropertyDictionary(properties);
+        target->setHP(target->getMaxHP());
+        plane().setInfluenceCentrePoint(target->getPosition());
+        return target;
+    }
+};
+
+}  // namespace ombrelast
