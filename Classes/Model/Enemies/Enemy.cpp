@@ -6,6 +6,7 @@
 #include "Classes/Extensions/CCDirectorUtils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/MapShared.h"
+#include "Classes/Model/Enemies/Effects/EnemySprites.h"
 #include "Classes/Model/Enemies/Effects/HealthBar.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Model/Towers/Effects/EnemyOnFireEffect.h"
@@ -27,16 +28,12 @@ bool startsWithAny(std::string_view name, std::span<const std::string_view> pref
     return std::ranges::any_of(prefixes, [name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
-std::string sheetPath(const std::string& basename) {
-    return Utils::configPath("Images/Game/Enemies/" + Utils::getResourcePlistByResolutionDisplay(basename + ".plist"));
-}
-
 }  // namespace
 
 bool Enemy::initEnemy() {
     const Value properties = propertiesWithClassName(className_);
     const std::string& basename = properties["EnemyBasename"].asString();
-    if (basename.empty() || !initWithPlist(sheetPath(basename))) return false;
+    if (basename.empty() || !initWithPlist(enemySheet(basename))) return false;
 
     resetState();
     setupEnemyWithDictionary(properties);
@@ -114,7 +111,7 @@ Ref<Sprite> Enemy::getPreviewIcon(const std::string& className) {
     if (basename.empty()) return nullptr;
     const int number = properties["AnimationFrames"]["idle_right"].asInt();
     SpriteFrame* frame =
-        getFrameWithPlist(frameNameWithIndexLength(kDefaultIndexLength, basename, number), sheetPath(basename));
+        getFrameWithPlist(frameNameWithIndexLength(kDefaultIndexLength, basename, number), enemySheet(basename));
     return frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
 }
 

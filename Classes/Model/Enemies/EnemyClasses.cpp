@@ -1,11 +1,15 @@
 #include "Classes/Model/Battle/ManageObjectName.h"
+#include "Classes/Model/Enemies/ExplosiveBargeEnemy.h"
 #include "Classes/Model/Enemies/GhostShipEnemy.h"
 #include "Classes/Model/Enemies/LootGuardEnemy.h"
 #include "Classes/Model/Enemies/LootShip.h"
+#include "Classes/Model/Enemies/MarauderEnemy.h"
+#include "Classes/Model/Enemies/NecromancerEnemy.h"
 #include "Classes/Model/Enemies/PiranhaEnemy.h"
 #include "Classes/Model/Enemies/PlainEnemies.h"
 #include "Classes/Model/Enemies/ResurrectionEnemy.h"
 #include "Classes/Model/Enemies/SubmarineEnemy.h"
+#include "Classes/Model/Enemies/SupportEnemies.h"
 #include "Classes/Model/Enemies/UndeadEnemies.h"
 #include "Classes/Model/Enemies/VespaEnemy.h"
 
@@ -15,7 +19,11 @@ const ClassTable<Enemy>& enemyClasses() {
     static const ClassTable<Enemy> classes = {
         {"ArmourEnemy", makeEnemy<ArmourEnemy>},
         {"BarrelBruteEnemy", makeEnemy<BarrelBruteEnemy>},
+        {"BerserkerEnemy", makeEnemy<BerserkerEnemy>},
         {"BunkerEnemy", makeEnemy<BunkerEnemy>},
+        {"DarkMageEnemy", makeEnemy<DarkMageEnemy>},
+        {"EngineeringShipEnemy", makeEnemy<EngineeringShipEnemy>},
+        {"ExplosiveBargeEnemy", makeEnemy<ExplosiveBargeEnemy>},
         {"GhostShipEnemy", makeEnemy<GhostShipEnemy>},
         {"GyrocopterEnemy", makeEnemy<GyrocopterEnemy>},
         {"HeadHunterEnemy", makeEnemy<HeadHunterEnemy>},
@@ -26,7 +34,9 @@ const ClassTable<Enemy>& enemyClasses() {
         {"LootShipAfrican", makeEnemy<LootShipAfrican>},
         {"LootShipAsian", makeEnemy<LootShipAsian>},
         {"LootShipWhiskey", makeEnemy<LootShipWhiskey>},
+        {"MarauderEnemy", makeEnemy<MarauderEnemy>},
         {"MediumGalleonEnemy", makeEnemy<MediumGalleonEnemy>},
+        {"NecromancerEnemy", makeEnemy<NecromancerEnemy>},
         {"PedaloEnemy", makeEnemy<PedaloEnemy>},
         {"PiranhaEnemy", makeEnemy<PiranhaEnemy>},
         {"RaftEnemy", makeEnemy<RaftEnemy>},
@@ -39,6 +49,7 @@ const ClassTable<Enemy>& enemyClasses() {
         {"UndeadDolphinEnemy", makeEnemy<UndeadDolphinEnemy>},
         {"UndeadTurtleEnemy", makeEnemy<UndeadTurtleEnemy>},
         {"VespaEnemy", makeEnemy<VespaEnemy>},
+        {"WindshipEnemy", makeEnemy<WindshipEnemy>},
     };
     return classes;
 }
