@@ -129,9 +129,8 @@ void MapScene::defeatScreenHeroViewTapped(DefeatScreen&) {
         if (menu->getParent() == hudLayer_) return;
         menu->removeFromParentAndCleanup(false);
         menu->setDelegate(this);
-        menu->reInit();
         menu->setPosition({0, 0});
-        menu->setMenuTouchEnabled(true);
+        menu->reInit();
         Shared::runPopupShowAnimation(menu, menu->animationDurationLeft());
     } else {
         menu = make<FlyHeroMenu>();

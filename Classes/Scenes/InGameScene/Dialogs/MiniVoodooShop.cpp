@@ -16,15 +16,14 @@ constexpr float kTouchDelay = 0.5f;
 struct MiniVoodooShop::Ware {
     std::string_view button;
     RelicPowerType type;
-    int price;  // toes
 };
 
 const std::array<MiniVoodooShop::Ware, 5> MiniVoodooShop::kWares{{
-    {"kraken_button", RelicPowerType::Kraken, 500},
-    {"rocks_button", RelicPowerType::Rocks, 250},
-    {"fog_button", RelicPowerType::SeaFog, 250},
-    {"wind_button", RelicPowerType::Twister, 500},
-    {"treasure_button", RelicPowerType::Treasure, 300},
+    {"kraken_button", RelicPowerType::Kraken},
+    {"rocks_button", RelicPowerType::Rocks},
+    {"fog_button", RelicPowerType::SeaFog},
+    {"wind_button", RelicPowerType::Twister},
+    {"treasure_button", RelicPowerType::Treasure},
 }};
 
 bool MiniVoodooShop::initWithDelegate(MiniVoodooShopDelegate* owner, NavigationProtocol* navigator) {
@@ -69,7 +68,7 @@ void MiniVoodooShop::setUpRelicPowerButton(const Ware& ware) {
         label->getlabel()->setScale(typeDevice() / 2);
     };
     showNumber("amount_label", PlayerProfile::sharedInstance().getRelicPowerAmountOfType(ware.type));
-    showNumber("cost_label", ware.price);
+    showNumber("cost_label", relicPrice(ware.type));
     button->setcustomTag(static_cast<int>(ware.type));
 }
 
@@ -84,8 +83,8 @@ void MiniVoodooShop::onTouchUp(SpriterAnimMenuItem& item, Point) {
 
 void MiniVoodooShop::buy(const Ware& ware) {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
-    if (profile.getVoodooToesBalance() < ware.price) return SoundManager::playEffect("no_money.mp3");
-    profile.addVoodooToes(-ware.price);
+    if (profile.getVoodooToesBalance() < relicPrice(ware.type)) return SoundManager::playEffect("no_money.mp3");
+    profile.addVoodooToes(-relicPrice(ware.type));
     profile.modifyRelicPowerType(ware.type, 1);
     if (owner_) owner_->miniVoodooShopItemsBought();
     SoundManager::playEffect("voodoo_Items_purchase.mp3");

@@ -1,0 +1,72 @@
+#include "Classes/Scenes/MysteryBox/MysteryBoxWinDef.h"
+
+#include "Classes/Application/Platform/UserTrackingManager.h"
+#include "Classes/Application/Text/Fonts.h"
+#include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Classes/Scenes/InGameScene/Dialogs/DialogParts.h"
+
+namespace ombrelast {
+namespace {
+
+constexpr std::array<const char*, kRelicPowerTypeCount> kRelicFrames{"Kraken.png", "Baricade.png", "Dead_calm.png",
+                                                                     "Tornado.png", "Chest.png"};
+
+std::vector<Ref<Sprite>> pictures(const std::string& frame, int count) {
+    std::vector<Ref<Sprite>> icons;
+    while (std::ssize(icons) < count) icons.push_back(DialogParts::picture(frame));
+    return icons;
+}
+
+Ref<Sprite> sackOfToes(int toes) {
+    const Ref<Sprite> sack = DialogParts::picture("Toes.png");
+    LabelBMFont& label = DialogParts::addLabel(*sack, std::to_string(toes), Fonts::mysteryBoxNumber_Font(),
+                                               sack->getContentSize().center() + DialogParts::scaled({0, 16}));
+    label.setColor({255, 200, 0});
+    label.setScale(typeDevice() / 2);  // the font has one size, that of the large display class
+    return sack;
+}
+
+}  // namespace
+
+MysteryBoxWinDef MysteryBoxWinDef::initWithType(MysteryPrizeType type, int amount) {
+    if (type == MysteryPrizeType::Relic || type == MysteryPrizeType::Hero)
+        reportProblem("Please use the specific initializers for relic and hero prizes");
+    return {.prizeType = type, .amount = amount};
+}
+
+MysteryBoxWinDef MysteryBoxWinDef::initRelicPrizeWithType(RelicPowerType type, int amount) {
+    return {.prizeType = MysteryPrizeType::Relic, .amount = amount, .relicType = type};
+}
+
+MysteryBoxWinDef MysteryBoxWinDef::initHeroPriceWithHeroId(int id) {
+    return {.prizeType = MysteryPrizeType::Hero, .heroID = id};
+}
+
+void MysteryBoxWinDef::awardWin() const {
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    switch (prizeType) {
+    case MysteryPrizeType::Toes: profile.addVoodooToes(amount); break;
+    case MysteryPrizeType::Anchors:
+        profile.setAnchorBalance(profile.getAnchorBalance() + amount);
+        profile.setAnchorTotalBalance(profile.getAnchorTotalBalance() + amount);
+        break;
+    case MysteryPrizeType::Relic: profile.modifyRelicPowerType(relicType, amount); break;
+    case MysteryPrizeType::Hero: profile.unlockedHero(heroID); break;
+    }
+    UserTrackingManager::sharedManager().playerPurchasedMysteryBoxWithPrize();
+}
+
+std::vector<Ref<Sprite>> MysteryBoxWinDef::createIcons() const {
+    switch (prizeType) {
+    case MysteryPrizeType::Toes: return {sackOfToes(amount)};
+    case MysteryPrizeType::Anchors: return pictures("Anchor.png", amount);
+    case MysteryPrizeType::Hero: return pictures("Hero_" + std::to_string(heroID) + ".png", 1);
+    case MysteryPrizeType::Relic: break;
+    }
+    if (const auto index = static_cast<size_t>(relicType); index < kRelicFrames.size())
+        return pictures(kRelicFrames[index], amount);
+    reportProblem("Invalid Relic Power.");
+    return {};
+}
+
+}  // namespace ombrelast
