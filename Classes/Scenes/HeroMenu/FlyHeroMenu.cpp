@@ -146,8 +146,8 @@ void FlyHeroMenu::addThumbs() {
 }
 
 void FlyHeroMenu::addStats() {
-    description_ = &DialogParts::addLabel(*this, "", Fonts::getFontByName("tech_descriptions"), onBoard({274, -224}), 348,
-                                          TextAlignment::Center);
+    description_ = &DialogParts::addLabel(*this, "", Fonts::getFontByName("tech_descriptions"), onBoard({274, -224}),
+                                          348, TextAlignment::Center);
     description_->setColor({252, 219, 88});
     description_->setTag(kDescriptionTag);
 

@@ -111,7 +111,8 @@ void VoodooMerchantLayer::showPrices() {
 }
 
 void VoodooMerchantLayer::updateToesBalance() {
-    if (balanceLabel_) balanceLabel_->setString(Shared::localizedInt(PlayerProfile::sharedInstance().getVoodooToesBalance()));
+    if (balanceLabel_)
+        balanceLabel_->setString(Shared::localizedInt(PlayerProfile::sharedInstance().getVoodooToesBalance()));
 }
 
 void VoodooMerchantLayer::backButtonPressed() {
@@ -185,7 +186,8 @@ void VoodooMerchantLayer::showInfoSign(InfoSignType sign) {
 
 void VoodooMerchantLayer::raiseSign(InfoSignType sign) {
     currentSign_ = sign;
-    infoSign_->runAnimation(sign == InfoSignType::Logo ? "logo_appear" : "info_appear", 1, [this] { endSignTransition(); });
+    infoSign_->runAnimation(sign == InfoSignType::Logo ? "logo_appear" : "info_appear", 1,
+                            [this] { endSignTransition(); });
     setDescription();
     updatePowerCounts();
 }
@@ -229,10 +231,12 @@ void VoodooMerchantLayer::addPipToButton(Node* button, RelicPowerType type) {
     const std::string stock = std::to_string(PlayerProfile::sharedInstance().getRelicPowerAmountOfType(type));
     Pip& pip = pips_[static_cast<size_t>(type)];
     if (!pip.sprite) {
-        pip.sprite = &DialogParts::addPicture(*button, "power_indicator_pip.png", button->getContentSize().at(0.9f, 0.9f), kOverlayZ);
+        pip.sprite = &DialogParts::addPicture(*button, "power_indicator_pip.png",
+                                              button->getContentSize().at(0.9f, 0.9f), kOverlayZ);
         pip.sprite->setTag(kPipTag);
         pip.sprite->setAnchorPoint({1, 1});
-        pip.count = &DialogParts::addLabel(*pip.sprite, stock, Fonts::icon_overlay_Font(), pip.sprite->getContentSize().at(0.46f, 0.55f));
+        pip.count = &DialogParts::addLabel(*pip.sprite, stock, Fonts::icon_overlay_Font(),
+                                           pip.sprite->getContentSize().at(0.46f, 0.55f));
         pip.count->setColor({170, 255, 13});
         pip.count->setScale(0.5f * typeDevice());
     } else if (pip.count->getString() != stock) {

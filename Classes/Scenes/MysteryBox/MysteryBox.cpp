@@ -87,8 +87,8 @@ void MysteryBox::addOffer() {
     const Size size = board.getContentSize();
     textShadow_ = &addPicture(board, "text_shadow.png", size.center() - scaled({0, 90}));
     textDescription_ = &addLabel(*textShadow_, localized("MYSTERY_BOX_INSTRUCTION"), Fonts::mysteryBox_Font(),
-                                 textShadow_->getContentSize().center() - scaled({0, 10}), size.width / 2 / typeDevice(),
-                                 TextAlignment::Center);
+                                 textShadow_->getContentSize().center() - scaled({0, 10}),
+                                 size.width / 2 / typeDevice(), TextAlignment::Center);
 
     chest_ = MysteryBoxChest::create();
     chest_->setAnchorPoint({0.5f, 0});
@@ -179,8 +179,9 @@ void MysteryBox::scaleOffer(float seconds, float scale) {
 void MysteryBox::awardWin() {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
     const int uses = profile.getMysteryBoxUses();
-    const MysteryBoxWinDef prize = uses == 0 ? MysteryBoxWinDef::initWithType(MysteryPrizeType::Anchors, kFirstPrizeAnchors)
-                                             : MysteryPrizeTable(profile.getAnchorTotalBalance()).draw();
+    const MysteryBoxWinDef prize = uses == 0
+                                       ? MysteryBoxWinDef::initWithType(MysteryPrizeType::Anchors, kFirstPrizeAnchors)
+                                       : MysteryPrizeTable(profile.getAnchorTotalBalance()).draw();
     // The price, the count and the prize are saved together.
     profile.addVoodooToes(-kPrice);
     profile.setMysteryBoxUses(uses + 1);
@@ -245,8 +246,9 @@ void MysteryBox::addIconSparkle(const Node& icon, bool settled) {
     const float angle = randomFloatInRange(0, 2 * std::numbers::pi_v<float>);
     const Point start = icon.getPosition() + scaled({randomFloatInRange(-50, 50), randomFloatInRange(-50, 50)});
     const Point target = icon.getPosition() + scaled({-std::sin(angle), std::cos(angle)}) * (settled ? 50.0f : 150.0f);
-    const auto motion = spawn(rotateBy(seconds, randomFloatInRange(50, 3600)), easeElasticOut(moveTo(seconds, target), 10),
-                              sequence(delay(0.8f * seconds), scaleTo(0.2f * seconds, 0)));
+    const auto motion =
+        spawn(rotateBy(seconds, randomFloatInRange(50, 3600)), easeElasticOut(moveTo(seconds, target), 10),
+              sequence(delay(0.8f * seconds), scaleTo(0.2f * seconds, 0)));
     Node& batch = settled || randomBelow(2) == 0 ? *sparkleBatchOverlay_ : *sparkleBatchUnderlay_;
     Sprite& sparkle = addSparkle(batch, "Tresure_chest_screen_sparkle_2.png", start, seconds, motion);
     sparkle.setScale(randomFloatInRange(0.02f, 0.4f));

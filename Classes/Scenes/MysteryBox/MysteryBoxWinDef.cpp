@@ -45,23 +45,23 @@ MysteryBoxWinDef MysteryBoxWinDef::initHeroPriceWithHeroId(int id) {
 void MysteryBoxWinDef::awardWin() const {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
     switch (prizeType) {
-    case MysteryPrizeType::Toes: profile.addVoodooToes(amount); break;
-    case MysteryPrizeType::Anchors:
-        profile.setAnchorBalance(profile.getAnchorBalance() + amount);
-        profile.setAnchorTotalBalance(profile.getAnchorTotalBalance() + amount);
-        break;
-    case MysteryPrizeType::Relic: profile.modifyRelicPowerType(relicType, amount); break;
-    case MysteryPrizeType::Hero: profile.unlockedHero(heroID); break;
+        case MysteryPrizeType::Toes: profile.addVoodooToes(amount); break;
+        case MysteryPrizeType::Anchors:
+            profile.setAnchorBalance(profile.getAnchorBalance() + amount);
+            profile.setAnchorTotalBalance(profile.getAnchorTotalBalance() + amount);
+            break;
+        case MysteryPrizeType::Relic: profile.modifyRelicPowerType(relicType, amount); break;
+        case MysteryPrizeType::Hero: profile.unlockedHero(heroID); break;
     }
     UserTrackingManager::sharedManager().playerPurchasedMysteryBoxWithPrize();
 }
 
 std::vector<Ref<Sprite>> MysteryBoxWinDef::createIcons() const {
     switch (prizeType) {
-    case MysteryPrizeType::Toes: return {sackOfToes(amount)};
-    case MysteryPrizeType::Anchors: return pictures("Anchor.png", amount);
-    case MysteryPrizeType::Hero: return pictures("Hero_" + std::to_string(heroID) + ".png", 1);
-    case MysteryPrizeType::Relic: break;
+        case MysteryPrizeType::Toes: return {sackOfToes(amount)};
+        case MysteryPrizeType::Anchors: return pictures("Anchor.png", amount);
+        case MysteryPrizeType::Hero: return pictures("Hero_" + std::to_string(heroID) + ".png", 1);
+        case MysteryPrizeType::Relic: break;
     }
     if (const auto index = static_cast<size_t>(relicType); index < kRelicFrames.size())
         return pictures(kRelicFrames[index], amount);

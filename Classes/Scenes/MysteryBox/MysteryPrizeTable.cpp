@@ -20,7 +20,8 @@ MysteryPrizeTable::MysteryPrizeTable(int anchorsEarned) {
     const auto relic = MysteryBoxWinDef::initRelicPrizeWithType;
     ranks_ = {{
         {anchors(2), relic(Rocks, 1), toes(400)},
-        {anchors(3), relic(Kraken, 1), relic(Twister, 1), relic(Rocks, 2), relic(Treasure, 2), relic(SeaFog, 2), toes(600)},
+        {anchors(3), relic(Kraken, 1), relic(Twister, 1), relic(Rocks, 2), relic(Treasure, 2), relic(SeaFog, 2),
+         toes(600)},
         {anchors(5), relic(Kraken, 2), relic(Twister, 2), relic(Treasure, 3), relic(SeaFog, 3), toes(1000)},
         {toes(2000)},
     }};

@@ -16,7 +16,8 @@ using DialogParts::addLabel;
 using DialogParts::addPicture;
 using DialogParts::scaled;
 
-constexpr std::array kRowKeys{"CannonTower", "GrapeTower", "VoodooTower", "ChemTower", "DroneTower", "Bombard", "General"};
+constexpr std::array kRowKeys{"CannonTower", "GrapeTower", "VoodooTower", "ChemTower",
+                              "DroneTower",  "Bombard",    "General"};
 constexpr const char* kFirstUpgrade = "001_increase_range";
 /// The world map's hint that there are anchors to spend.
 constexpr int kUpgradeTutorial = 24;
@@ -118,7 +119,8 @@ void TechTreeMenu::addButtons() {
     buy->setPulseLabel(Shared::setPulseLabel(buy->getLabel(), Fonts::buttonsLargeB_Font()));
     add(buy, {1, 0.5f}, board.at(1, 0) + scaled({-704, 105}));
 
-    const auto close = MenuItemImage::create("dismiss_a.png", "dismiss_b.png", clicking([this] { closeButtonPressed(); }));
+    const auto close =
+        MenuItemImage::create("dismiss_a.png", "dismiss_b.png", clicking([this] { closeButtonPressed(); }));
     close->setAnchorPoint({1, 1});
     closeMenu_ = Menu::create({close});
     closeMenu_->setPosition(board.at(1, 1) - close->getContentSize().at(1, 1) + scaled({20, 20}));
@@ -131,7 +133,8 @@ void TechTreeMenu::addLabels() {
     descriptionLabel_->setColor({52, 23, 3});
     titleLabel_ = &addLabel(*background_, "TITLE GOES HERE", Fonts::tutorialHeading_Font(), scaled({790, 430}));
     titleLabel_->setColor({247, 219, 90});
-    balanceLabel_ = &addLabel(*background_, "", Fonts::toe_balance_Font(), scaled({813, 572}), 150, TextAlignment::Center);
+    balanceLabel_ =
+        &addLabel(*background_, "", Fonts::toe_balance_Font(), scaled({813, 572}), 150, TextAlignment::Center);
     balanceLabel_->setColor({247, 199, 41});
 }
 
@@ -166,7 +169,8 @@ UpgradeButton* TechTreeMenu::currentSelectedItem() const {
 }
 
 const TechTreeMenu::Row& TechTreeMenu::getCurrentItemContainer(const UpgradeButton& button) const {
-    return *std::ranges::find_if(rows_, [&](const Row& row) { return std::ranges::count(row, &button, &Ref<UpgradeButton>::get) > 0; });
+    return *std::ranges::find_if(
+        rows_, [&](const Row& row) { return std::ranges::count(row, &button, &Ref<UpgradeButton>::get) > 0; });
 }
 
 UpgradeButton* TechTreeMenu::neighbour(const UpgradeButton& button, int steps) const {
@@ -203,7 +207,8 @@ void TechTreeMenu::setSelectedSpriteAndTextWithItem(const UpgradeButton& button)
 
     const Value& upgrade = button.getUpgradesDictionary();
     descriptionLabel_->setString(localized(upgrade["Description"].asString()));
-    descriptionLabel_->setScale(scaleToFit(descriptionLabel_->getContentSize().height, kDescriptionHeight * typeDevice()));
+    descriptionLabel_->setScale(
+        scaleToFit(descriptionLabel_->getContentSize().height, kDescriptionHeight * typeDevice()));
     titleLabel_->setString(inCapitals(localized(upgrade["Upgrade_Name"].asString())));
     titleLabel_->setScale(scaleToFit(titleLabel_->getContentSize().width, kTitleWidth * typeDevice()));
 }
