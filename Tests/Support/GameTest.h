@@ -12,6 +12,17 @@ class GameTest : public EngineTest {
 protected:
     explicit GameTest(Size frameSize = {1280, 768});
 
+    /// The nodes of that class anywhere in the scene on stage.
+    template <class T>
+    static std::vector<T*> nodesOfClass(const Node& root = scene()) {
+        std::vector<T*> found;
+        for (const Ref<Node>& child : root.getChildren()) {
+            if (T* node = as<T>(child)) found.push_back(node);
+            std::ranges::copy(nodesOfClass<T>(*child), std::back_inserter(found));
+        }
+        return found;
+    }
+
     Ref<GameApplication> application_;
 };
 

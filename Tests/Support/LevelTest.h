@@ -45,17 +45,6 @@ protected:
     static Ref<Tower> buildTower(const std::string& className, size_t spot = 0);
     /// A tap at a point of the map, which is panned into view if need be, and then a frame.
     static void tapMap(Point point);
-
-    /// The nodes of that class anywhere in the scene on stage.
-    template <class T>
-    static std::vector<T*> nodesOfClass(const Node& root = scene()) {
-        std::vector<T*> found;
-        for (const Ref<Node>& child : root.getChildren()) {
-            if (T* node = as<T>(child)) found.push_back(node);
-            std::ranges::copy(nodesOfClass<T>(*child), std::back_inserter(found));
-        }
-        return found;
-    }
 };
 
 }  // namespace ombrelast
