@@ -1,6 +1,8 @@
 #include "Classes/Model/Battle/ManageObjectName.h"
+#include "Classes/Model/Enemies/AdmiralEnemy.h"
 #include "Classes/Model/Enemies/ExplosiveBargeEnemy.h"
 #include "Classes/Model/Enemies/GhostShipEnemy.h"
+#include "Classes/Model/Enemies/LittleFishyEnemy.h"
 #include "Classes/Model/Enemies/LootGuardEnemy.h"
 #include "Classes/Model/Enemies/LootShip.h"
 #include "Classes/Model/Enemies/MarauderEnemy.h"
@@ -12,11 +14,13 @@
 #include "Classes/Model/Enemies/SupportEnemies.h"
 #include "Classes/Model/Enemies/UndeadEnemies.h"
 #include "Classes/Model/Enemies/VespaEnemy.h"
+#include "Classes/Model/Enemies/WitchDoctorEnemy.h"
 
 namespace ombrelast {
 
 const ClassTable<Enemy>& enemyClasses() {
     static const ClassTable<Enemy> classes = {
+        {"AdmiralEnemy", makeEnemy<AdmiralEnemy>},
         {"ArmourEnemy", makeEnemy<ArmourEnemy>},
         {"BarrelBruteEnemy", makeEnemy<BarrelBruteEnemy>},
         {"BerserkerEnemy", makeEnemy<BerserkerEnemy>},
@@ -30,6 +34,7 @@ const ClassTable<Enemy>& enemyClasses() {
         {"HeavyGalleonEnemy", makeEnemy<HeavyGalleonEnemy>},
         {"HeavyWindSurferEnemy", makeEnemy<HeavyWindSurferEnemy>},
         {"LightWindSurferEnemy", makeEnemy<LightWindSurferEnemy>},
+        {"LittleFishyEnemy", makeEnemy<LittleFishyEnemy>},
         {"LootGuardEnemy", makeEnemy<LootGuardEnemy>},
         {"LootShipAfrican", makeEnemy<LootShipAfrican>},
         {"LootShipAsian", makeEnemy<LootShipAsian>},
@@ -50,6 +55,7 @@ const ClassTable<Enemy>& enemyClasses() {
         {"UndeadTurtleEnemy", makeEnemy<UndeadTurtleEnemy>},
         {"VespaEnemy", makeEnemy<VespaEnemy>},
         {"WindshipEnemy", makeEnemy<WindshipEnemy>},
+        {"WitchDoctorEnemy", makeEnemy<WitchDoctorEnemy>},
     };
     return classes;
 }

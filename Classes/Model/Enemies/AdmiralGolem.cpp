@@ -1,0 +1,255 @@
+#include "Classes/Model/Enemies/AdmiralEnemy.h"
+
+#include <algorithm>
+#include <ranges>
+#include "Classes/Application/Sound/SoundManager.h"
+#include "Classes/Application/Utils.h"
+#include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Model/Battle/MapShared.h"
+#include "Classes/Model/Enemies/Effects/EnemySprites.h"
+#include "Classes/Model/Enemies/Effects/HealthBar.h"
+#include "Classes/Model/Towers/Combat.h"
+
+namespace ombrelast {
+namespace {
+
+constexpr int kUnderWaterLayer = 2;
+constexpr float kGlowFadeSeconds = 1;
+constexpr float kGlowLingerSeconds = 2;
+constexpr float kGlowEaseRate = 0.7f;
+constexpr int kThrobTag = 454;
+constexpr float kThrobSeconds = 0.22f;
+constexpr int kThrobOpacity = 100;
+
+constexpr Color3B kDeathTint{31, 160, 10};
+constexpr float kShakeReach = 2;
+constexpr float kShortestShake = 0.01f;
+constexpr float kLongestShake = 0.1f;
+
+/// Little jerks, each followed by one back, that fill the time.
+Actions shakeFor(float seconds) {
+    Actions moves;
+    Point jerk;
+    for (float left = seconds; left > 0;) {
+        const bool outwards = moves.size() % 2 == 0;
+        // Leaves time for the way back.
+        const float available = outwards ? left - kShortestShake : left;
+        if (available <= 0) break;
+        const float step = available > randomFloatInRange(kShortestShake, kLongestShake)
+                               ? randomFloatInRange(kShortestShake, kLongestShake)
+                               : available;
+        jerk = outwards ? Point(randomSigned(), randomSigned()) * (kShakeReach * typeDevice()) : -jerk;
+        moves.push_back(moveBy(step, jerk));
+        left -= step;
+    }
+    return moves;
+}
+
+}  // namespace
+
+void AdmiralEnemy::innerDie() {
+    // The golem is still dead while it rises.
+    const bool golemWalks = stage_ == Stage::Golem && risen_;
+    markDead();
+    if (stage_ == Stage::Warship) admiralDied();
+    if (golemWalks) golemDied();
+}
+
+PathFinder* AdmiralEnemy::golemTravelPath() const {
+    PathFinder* lane = GameLogic::sharedLogic().enemyPathForName(getPropertyDictionary()["GolemTravelPath"].asString());
+    return lane ? lane : getPath();
+}
+
+void AdmiralEnemy::playEffectOverMap(const Ref<RSAnimatedSprite>& effect, const std::string& animation, Callback done) {
+    if (!effect || !getParent()) return done();
+    effect->setPosition(getPosition());
+    getParent()->addChild(effect, MapShared::calculateZOrderWithLayer(BattleLayer::kBlasts, getPositionY()));
+    effect->animateByName(animation, 1, [sprite = effect.get(), boss = Weak<Node>(this), done = std::move(done)] {
+        sprite->removeFromParent();
+        if (boss && boss->getParent()) done();
+    });
+}
+
+// The ship goes down
+
+void AdmiralEnemy::admiralDied() {
+    unschedule(&AdmiralEnemy::fireShockCannons);
+    stage_ = Stage::WarshipDying;
+    SoundManager::playEffect("boss_admiral_death.mp3", SoundGroup::General);
+    animateByName(animationNameForFacing("die_%s"), 1, [this] { explodeShip(); });
+    // A push that turned the wreck would cancel all that follows.
+    setAllowAnimationChange(false);
+}
+
+void AdmiralEnemy::explodeShip() {
+    setAllowAnimationChange(true);
+    setOpacity(0);
+    removeCannons();
+    playEffectOverMap(createEffectSprite(enemySheet("admiral_explosion"), {0.47f, 0.35f}, "explode", "1-13"), "explode",
+                      [this] { glowAppear(); });
+}
+
+// The glow
+
+void AdmiralEnemy::glowAppear() {
+    stage_ = Stage::GlowAppearing;
+    removeHealthBar();
+    stopFireEffect();
+    removeWindEffect();
+    removeShield();
+    removeAllChildren();
+    stopAnimation();
+    setVisible(true);
+    setAnchorPoint({0.5f, 0.6f});
+    // A ship sunk beside the mothership had its drawing order pinned.
+    setUpdateZOrder(true);
+    setZOrderLayer(kUnderWaterLayer);
+    if (getPath()) setPosition(getPath()->getSmoothPathPointAtIndex(getPathIndex()));
+    setZOrder(MapShared::calculateZOrderWithLayer(kUnderWaterLayer, getPositionY()));
+
+    addSpriteFramesFromPlist(enemySheet("glow_underwater"));
+    addAnimationWithName("appear", "1-5");
+    runAction(sequence(delay(glowAppearDelay()), call([this] { animateByName("appear"); }),
+                       fadeTo(kGlowFadeSeconds, 255), delay(kGlowLingerSeconds), call([this] {
+                           glowMove();
+                           startThrobbingAnim();
+                       })));
+    generateGlowPath();
+}
+
+void AdmiralEnemy::generateGlowPath() {
+    glowPath_ = PathFinder::createWithName("admiral_path");
+    glowPath_->addPointWithPosition(getPosition());
+    if (const PathFinder* lane = getPath()) {
+        for (Point point : lane->getSmoothPathCArray() | std::views::drop(std::max(getPathIndex(), 0)))
+            glowPath_->addPointWithPosition(point);
+    }
+    if (const PathFinder* lane = golemTravelPath()) {
+        for (Point point : lane->getSmoothPathCArray() | std::views::reverse) {
+            glowPath_->addPointWithPosition(point);
+            if (isInGollumSpawningArea(point)) break;
+        }
+    }
+    glowPath_->calculateSmoothLinePoints();
+
+    const std::vector<Point>& points = glowPath_->getSmoothPathCArray();
+    glowDistances_ = {0};
+    for (size_t i = 1; i < points.size(); ++i)
+        glowDistances_.push_back(glowDistances_.back() + points[i - 1].distance(points[i]));
+}
+
+/// Measured on the map, not on the window, so that the golem rises in the same place on every screen.
+bool AdmiralEnemy::isInGollumSpawningArea(Point point) const {
+    return !Rect({0, 0}, kMapSize * typeDevice())
+                .containsPoint(point + Point(2 * golumSpawnDistanceFromEdgeOfScreen(), 0));
+}
+
+void AdmiralEnemy::startThrobbingAnim() {
+    runAction(
+        tagged(kThrobTag, repeatForever(sequence(fadeTo(kThrobSeconds, kThrobOpacity), fadeTo(kThrobSeconds, 255)))));
+}
+
+void AdmiralEnemy::stopThrobbingAnim() {
+    stopActionByTag(kThrobTag);
+}
+
+void AdmiralEnemy::glowMove() {
+    stage_ = Stage::GlowTravelling;
+    const auto travel = CCActionModifiedTween::actionWithDuration(
+        glowTravelDuration(), [this](float progress) { updateGlowPosition(progress); }, 0, 1);
+    runAction(sequence(easeInOut(travel, kGlowEaseRate), call([this] { glowFinished(); })));
+}
+
+void AdmiralEnemy::updateGlowPosition(float progress) {
+    if (glowPath_->getSmoothPointCount() == 0) return;
+    const auto ahead = std::ranges::lower_bound(glowDistances_, glowDistances_.back() * progress);
+    setPosition(
+        glowPath_->getSmoothPathPointAtIndex(std::max(static_cast<int>(ahead - glowDistances_.begin()) - 1, 0)));
+}
+
+void AdmiralEnemy::glowFinished() {
+    stopThrobbingAnim();
+    setZOrderLayer(kDefaultZOrderLayer);
+    setZOrder(MapShared::calculateZOrderWithLayer(kDefaultZOrderLayer, getPositionY()));
+    setPathDirection(1);
+    setVelocityToNULL();
+    setPath(golemTravelPath());
+    if (getPath()) setPathIndex(getPath()->nearestPointIndexToPoint(getPosition()));
+    glowPath_ = nullptr;
+    glowDistances_.clear();
+    runAction(sequence(delay(golemRiseDelay()), call([this] { transformToGolem(); })));
+}
+
+// The golem
+
+void AdmiralEnemy::transformToGolem() {
+    removeCannons();
+    stage_ = Stage::Golem;
+    setAnchorPoint(getPropertyDictionary()["AnchorPoint"].asPoint());
+    addSpriteFramesFromPlist(enemySheet("golem"));
+    removeAnimationWithName("die_right");
+    removeAnimationWithName("die_front");
+    addAnimationWithName("idle_front", "9-20");
+    addAnimationWithName("idle_right", "21-32");
+    addAnimationWithName("die_1", "33-37");
+    addAnimationWithName("die_2", "39-50");
+    animateByName("idle_front");
+    if (!isPiratePediaActive()) SoundManager::playEffect("boss_admiral_golem_emerge.mp3", SoundGroup::General);
+
+    setHP(getMaxHP());
+    removeHealthBar();
+    addHealthBar();
+    if (getHealthBar()) getHealthBar()->setScaleX(-getHealthBar()->getScaleX());
+
+    const auto rising = createEffectSprite(enemySheet("golem"), {0.45f, 0.32f}, "rising", "1-8");
+    if (getParent()) {
+        // The rising picture shows him coming up; the whole golem must not be seen behind it yet.
+        setOpacity(0);
+        const float seconds = rising ? rising->animationDurationForName("rising") : 0;
+        runAction(easeExponentialIn(fadeTo(seconds, 255)));
+    }
+    playEffectOverMap(rising, "rising", [this] { golemRisen(); });
+}
+
+void AdmiralEnemy::golemRisen() {
+    risen_ = true;
+    revive();
+    forceUpdateOrientationAnimation();
+    resumeFollowingPath();
+}
+
+void AdmiralEnemy::golemDied() {
+    stage_ = Stage::GolemDying;
+    SoundManager::playEffect("boss_admiral_golem_die.mp3", SoundGroup::General);
+    animateByName("die_1", 1);
+    setAllowAnimationChange(false);
+    setScaleX(1);
+    removeHealthBar();
+    runAction(
+        sequence(delay(animationDurationForName("die_1") - defaultFrameInterval()), call([this] { flashGolem(); })));
+}
+
+void AdmiralEnemy::flashGolem() {
+    stopActionByTag(kAnimationTag);
+    runAction(sequence(tintTo(0.5f, kDeathTint), tintTo(1.0f / 6, {255, 255, 255})));
+    const auto lights = createEffectSprite(enemySheet("lights_fx"), {0.45f, 0.43f}, "idle", "1-9");
+    if (!lights) return doShakeAnimation();
+    lights->setPosition(Utils::getContentSizeCenter(this));
+    addChild(lights);
+    lights->animateByName("idle", 1, [this, sprite = lights.get()] {
+        sprite->removeFromParent();
+        doShakeAnimation();
+    });
+}
+
+void AdmiralEnemy::doShakeAnimation() {
+    Actions steps = shakeFor(golemDeathShakeTime());
+    steps.push_back(call([this] {
+        setAllowAnimationChange(true);
+        animateByName("die_2", 1, [this] { Enemy::innerDie(); });
+        setAllowAnimationChange(false);
+    }));
+    runAction(sequence(std::move(steps)));
+}
+
+}  // namespace ombrelast
