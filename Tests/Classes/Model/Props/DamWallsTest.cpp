@@ -1,0 +1,67 @@
+#include "Classes/Model/Props/DamWalls.h"
+
+#include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
+#include "Tests/Classes/Model/Props/PropTest.h"
+
+namespace ombrelast {
+namespace {
+
+class DamWallsTest : public PropTest {
+protected:
+    static ObjectMapDestructible& wall(size_t index) { return *logic().getDestructibleObjects().at(index); }
+    static size_t propsOnMap() { return nodesOfClass<VisualProp>().size(); }
+};
+
+TEST_F(DamWallsTest, AWallBreaksOnceAndFloodsItsLane) {
+    openLevel(12);
+    for (const auto& [index, waterProps] : {std::pair{0, 5u}, {1, 2u}}) {
+        ObjectMapDestructible& dam = wall(index);
+        const size_t before = propsOnMap();
+        dam.setMaxHP(300);
+        dam.modifyHP(1000, nullptr);
+        for (int hit = 0; hit < 2; ++hit) dam.modifyHP(-120, nullptr);
+        EXPECT_EQ(dam.getHealth(), 60);
+        EXPECT_EQ(heard("walls_destroyed.mp3"), index);
+
+        for (int hit = 0; hit < 2; ++hit) {
+            dam.modifyHP(-120, nullptr);
+            step(1.6f);
+            EXPECT_EQ(heard("walls_destroyed.mp3"), index + 1);
+            EXPECT_EQ(std::ssize(logic().getTriggers()), index + 1);
+            EXPECT_EQ(propsOnMap(), before + waterProps);
+            EXPECT_EQ(dam.getSprite()->getOpacity(), 0);
+            EXPECT_TRUE(dam.getSprite()->getChildren().empty());
+            if (index == 0) {
+                EXPECT_EQ(achievementsReported(), 1);
+            }
+        }
+
+        dam.resetDestructibleObject();
+        step(0.2f);
+        EXPECT_EQ(propsOnMap(), before);
+        EXPECT_EQ(dam.getSprite()->getOpacity(), 255);
+    }
+}
+
+TEST_F(DamWallsTest, TheHintFadesWhenTheWavesStartAndGoesAtTheFirstHit) {
+    openLevel(12);
+    const Ref<Node> hint = *std::ranges::find(wall(0).getSprite()->getChildren(), 1, &Node::getZOrder);
+    startEmptyBattle();
+    step(0.6f);
+    EXPECT_EQ(hint->getOpacity(), 0);
+    wall(0).modifyHP(-1, nullptr);
+    step(0.6f);
+    EXPECT_FALSE(hint->getParent());
+}
+
+TEST_F(DamWallsTest, InTheChallengeABrokenWallLosesTheLevelAndIsRefilled) {
+    openLevel(12, GamedDifficulty::Challenge);
+    startEmptyBattle();
+    wall(1).modifyHP(-wall(1).getMaxHP(), nullptr);
+    EXPECT_EQ(wall(1).getHealth(), wall(1).getMaxHP());
+    EXPECT_EQ(heard("walls_destroyed.mp3"), 0);
+    EXPECT_TRUE(stepUntil([] { return !nodesOfClass<DefeatScreen>().empty(); }, 5));
+}
+
+}  // namespace
+}  // namespace ombrelast
