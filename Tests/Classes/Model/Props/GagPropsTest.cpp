@@ -29,6 +29,7 @@ class PropTapTest : public PropTest, public testing::WithParamInterface<LevelAns
 
 TEST_P(PropTapTest, EveryTouchablePropAnswers) {
     openLevel(GetParam().level);
+    startEmptyBattle();  // the start button covers some of them
     for (const Answer& answer : GetParam().answers) {
         SCOPED_TRACE(answer.prop);
         const int before = heard(answer.sound);
@@ -51,10 +52,16 @@ const LevelAnswers kAnswers[] = {
     {8, {{"Bat", "Bats_01c.mp3"}, {"SoundZoneOne", "prop_rabbit_holygrail.mp3"}}},
     {9, {{"Reaper", "prop_grim_reaper.mp3"}, {"SoundZoneOne", "Skeleton_01a.mp3"}, {"Bat", "Bats_01c.mp3"}}},
     {10, {{"Reaper", "prop_grim_reaper.mp3"}, {"Bat", "Bats_01c.mp3"}}},
-    {11, {{"LostArc", "prop_the_arc.mp3", "open_arc"}, {"SoundZoneOne", "Submarine_01b.mp3"}}},
+    {11, {{"LostArc", "prop_the_arc.mp3", "open_arc"}}},
     {12, {{"Skeleton", "prop_skeleton.mp3"}, {"Seagull", "Seagull_01b.mp3"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Levels, PropTapTest, testing::ValuesIn(kAnswers));
+
+TEST_F(GagPropsTest, TheStrandedSubmarineAnswersAboveItsZone) {
+    openLevel(11);
+    tapMap(prop("SoundZoneOne").getPosition() + Point{10, 10});
+    EXPECT_EQ(heard("Submarine_01b.mp3"), 1);
+}
 
 TEST_F(GagPropsTest, TheSecondTapFlingsTheLookoutFromHisPalm) {
     openLevel(1);
@@ -130,6 +137,7 @@ TEST_F(GagPropsTest, TheClamShutsOnTheIslander) {
 
 TEST_F(GagPropsTest, TheSixthTapOnTheEyesFreesTheRabbit) {
     openLevel(8);
+    startEmptyBattle();
     for (int i = 0; i < 5; ++i) {
         tapProp("RabbitEyes");
         EXPECT_EQ(prop("RabbitEyes").getChildren().size(), 1u);
