@@ -8,6 +8,7 @@
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DialogParts.h"
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 
 namespace ombrelast {
 namespace {
@@ -19,8 +20,6 @@ using DialogParts::scaled;
 constexpr std::array kRowKeys{"CannonTower", "GrapeTower", "VoodooTower", "ChemTower",
                               "DroneTower",  "Bombard",    "General"};
 constexpr const char* kFirstUpgrade = "001_increase_range";
-/// The world map's hint that there are anchors to spend.
-constexpr int kUpgradeTutorial = 24;
 constexpr int kUnlimitedBalance = 9999;
 
 // In units of the medium display class.
@@ -57,7 +56,7 @@ bool TechTreeMenu::init() {
     if (!initWithModal(true)) return false;
     setUpTechTreeView();
     preselectFirstButton();
-    PlayerProfile::sharedInstance().tutorialSeen(kUpgradeTutorial);
+    PlayerProfile::sharedInstance().tutorialSeen(Tutorial::UpgradeWeapons);
     return true;
 }
 

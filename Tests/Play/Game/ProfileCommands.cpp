@@ -32,5 +32,15 @@ const Command kVeteran("profile veteran", [](Driver& driver, Line&) {
     profile.setupUpgradesProperties();
 });
 
+/// Gives the present player something to spend in the shops, and a way to them that leads past the story.
+const Command kFunded("profile funded", [](Driver&, Line&) {
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    profile.setHasSeenIntro(true);
+    profile.unlockHeroes();
+    profile.setVoodooToesBalance(1800);
+    profile.setAnchorBalance(12);
+    profile.setAnchorTotalBalance(12);
+});
+
 }  // namespace
 }  // namespace ombrelast

@@ -1,0 +1,97 @@
+#include "Classes/Scenes/TechTree/TechTreeMenu.h"
+
+#include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Tests/Support/GameTest.h"
+
+namespace ombrelast {
+namespace {
+
+// They cost 1, 1, 2, 2 and 3.
+constexpr std::array kCannonRow{"001_increase_range", "002_blast_radius", "003_cannon_damage", "004_cannon_discount",
+                                "005_full_blast"};
+
+class TechTreeMenuTest : public GameTest {
+protected:
+    static constexpr Point kBuy{940, 234};
+    static constexpr Point kUndo{879, 135};
+    static constexpr Point kReset{991, 135};
+
+    void open() {
+        if (tree_) tree_->removeFromParent();
+        tree_ = make<TechTreeMenu>();
+        ASSERT_TRUE(tree_->init());
+        add(tree_);
+        step(0.5f);
+    }
+
+    /// A letter for each upgrade: Bought, Available or Locked; the selected one in lower case.
+    std::string cannonRow() const {
+        std::string row;
+        for (const char* id : kCannonRow) {
+            const UpgradeButton& button = *tree_->getItemById(id);
+            EXPECT_EQ(profile_.findUpgradesDictionaryForKey(id)["isBought"].asBool(), button.isBought()) << id;
+            row += (button.isChosen() ? "bal" : "BAL")[button.isBought() ? 0 : button.isLocked() ? 2 : 1];
+        }
+        return row;
+    }
+
+    PlayerProfile& profile_ = PlayerProfile::sharedInstance();
+    Ref<TechTreeMenu> tree_;
+};
+
+TEST_F(TechTreeMenuTest, SellsARowFromLeftToRightWhileAnchorsLast) {
+    profile_.setAnchorBalance(3);
+    open();
+    EXPECT_EQ(cannonRow(), "aLLLL");
+    tap(*tree_->getItemById(kCannonRow[2]));
+    tap(kBuy);
+    EXPECT_EQ(cannonRow(), "BaLLL");
+    tap(kBuy);
+    tap(kBuy);
+    EXPECT_EQ(cannonRow(), "BBaLL");
+    tap(*tree_->getItemById(kCannonRow[0]));
+    tap(kBuy);
+    EXPECT_EQ(profile_.getAnchorBalance(), 1);
+}
+
+TEST_F(TechTreeMenuTest, UndoGoesBackThroughEarlierVisits) {
+    profile_.setAnchorBalance(9);
+    open();
+    for (int i = 0; i < 4; ++i) tap(kBuy);
+    open();
+    tap(kUndo);
+    EXPECT_EQ(cannonRow(), "BBBBA");
+    tap(*tree_->getItemById(kCannonRow[4]));
+    tap(kBuy);
+    EXPECT_EQ(cannonRow(), "BBBBb");
+    for (const char* expected : {"BBBBa", "BBBaL", "BBaLL", "BaLLL", "aLLLL", "ALLLL"}) {
+        tap(kUndo);
+        EXPECT_EQ(cannonRow(), expected);
+    }
+    EXPECT_EQ(profile_.getAnchorBalance(), 9);
+}
+
+TEST_F(TechTreeMenuTest, ResetRefundsEveryRowOnce) {
+    profile_.setAnchorBalance(10);
+    open();
+    tap(*tree_->getItemById("031_hired_speed"));
+    tap(kBuy);
+    tap(*tree_->getItemById(kCannonRow[0]));
+    for (int i = 0; i < 3; ++i) tap(kBuy);
+    ASSERT_EQ(profile_.getAnchorBalance(), 5);
+    for (const Point button : {kReset, kUndo, kReset}) tap(button);
+    EXPECT_EQ(cannonRow(), "ALLLL");
+    EXPECT_EQ(profile_.getAnchorBalance(), 10);
+    EXPECT_FALSE(profile_.upgradeStatusForObject("General", 0));
+}
+
+TEST_F(TechTreeMenuTest, AnUpgradeOfAnOddCostDoesWithoutABanner) {
+    open();
+    const auto button = make<UpgradeButton>(Value::dictionary({{"id", kCannonRow[1]}, {"cost", 7}}), true);
+    button->setLocked(false);
+    button->setBought(true);
+    EXPECT_TRUE(button->isBought());
+}
+
+}  // namespace
+}  // namespace ombrelast
