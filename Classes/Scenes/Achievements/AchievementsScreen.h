@@ -1,14 +1,66 @@
-// INCOMPLETE
 #pragma once
 
+#include "Classes/Application/Utilities/Resources.h"
+#include "Classes/Extensions/CCLayerPanZoom.h"
 #include "Classes/Scenes/Achievements/AchievementsScreenDelegate.h"
 
 namespace ombrelast {
 
-class AchievementsScreen : public Layer {
+/// The board of achievements that drops over the world map: a scrolling list of papers under two totals. Opening it
+/// also brings the profile and the host's achievements service into step.
+class AchievementsScreen : public Layer, public CCLayerPanZoomClickDelegate {
 public:
     bool initWithDelegate(AchievementsScreenDelegate* delegate);
-    void setNetwork(bool network);
+
+    /// Credits, once for each profile, what was earned before achievements were recorded. Lowers nothing.
+    static void saveOldAchievementsInPlayerProfile();
+
+    int getUnlockedAchievements() const { return unlockedAchievements_; }
+    int getTotalAchievements() const { return totalAchievements_; }
+    int getTotalScore() const { return totalScore_; }
+    int getMaxScore() const { return maxScore_; }
+    /// Whether the host was online when it asked for this screen.
+    bool getNetwork() const { return network_; }
+    void setNetwork(bool network) { network_ = network; }
+    float animationDurationLeft() const { return 0.4f; }
+
+    void closeButtonTouched();
+
+    void onEnter() override;
+    void onExit() override;
+    // It takes every touch but the close button's, and hands it to the list.
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(Touch& touch) override;
+    void ccTouchMoved(Touch& touch) override { list_->ccTouchesMoved({&touch}); }
+    void ccTouchEnded(Touch& touch) override { list_->ccTouchesEnded({&touch}); }
+    void ccTouchCancelled(Touch& touch) override { list_->ccTouchesCancelled({&touch}); }
+
+private:
+    void createAchievements();
+    void addList();
+    void addHeader();
+    void addCloseButton();
+    void finishMovingToCenter();
+
+    void onAchievementsLoadedCallBack(const Value& reply);
+    /// Synchronises, then shows the profile's progress. The list stays scrolled as it is.
+    void refresh();
+    static void populateGameCenterFromPlayerProfile();
+    static void populatePlayerProfileFromGameCenter();
+    void loadScrollItems();
+    void createAchievementsStats();
+
+    ScreenSheets sheets_;
+    Weak<AchievementsScreenDelegate> delegate_;
+    Ref<Sprite> plane_;
+    Ref<CCLayerPanZoom> list_;
+    Ref<Node> totals_;
+    Ref<Menu> closeMenu_;
+    int unlockedAchievements_ = 0;
+    int totalAchievements_ = 0;
+    int totalScore_ = 0;
+    int maxScore_ = 0;
+    bool network_ = false;
 };
 
 }  // namespace ombrelast

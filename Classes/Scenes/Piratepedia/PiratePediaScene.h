@@ -1,13 +1,19 @@
-// INCOMPLETE
 #pragma once
 
-#include "Classes/Prelude.h"
+#include "Classes/Scenes/Piratepedia/PiratePediaLayer.h"
 
 namespace ombrelast {
 
+/// The encyclopedia as the world map adds it over itself.
 class PiratePediaScene : public Scene {
 public:
+    /// Null when the book's pictures cannot be loaded.
     static Ref<PiratePediaScene> create();
+
+    PiratePediaLayer& getPiratePedia() const { return *piratePedia_; }
+
+private:
+    Ref<PiratePediaLayer> piratePedia_;
 };
 
 }  // namespace ombrelast

@@ -1,5 +1,7 @@
 // Short cuts to the profile that a script wants to start from.
 
+#include "Classes/Application/GameApplication.h"
+#include "Classes/Model/Battle/ManageObjectName.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Tests/Play/Vocabulary.h"
 
@@ -40,6 +42,16 @@ const Command kFunded("profile funded", [](Driver&, Line&) {
     profile.setVoodooToesBalance(1800);
     profile.setAnchorBalance(12);
     profile.setAnchorTotalBalance(12);
+});
+
+/// The present player has sailed into every level and met every enemy, which fills the encyclopedia.
+const Command kTravelled("profile travelled", [](Driver&, Line&) {
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    for (const auto& [name, level] : GameApplication::sharedApplication().getmapFilenames()) {
+        profile.unlockLevel(level);
+        profile.startedLevel(level);
+    }
+    for (const auto& enemyClass : enemyClasses()) profile.encounteredEnemyType(std::string(enemyClass.name));
 });
 
 }  // namespace
