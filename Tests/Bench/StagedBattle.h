@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Classes/Application/GameApplication.h"
+#include "Classes/Model/Enemies/Enemy.h"
+
+namespace ombrelast {
+
+/// The last map, with a specialised tower on every spot firing at ships that neither sink nor arrive.
+class StagedBattle {
+public:
+    static constexpr int kMap = 12;
+
+    /// Puts the level on stage, and plays until the battle is in full swing. Throws when the level does not open.
+    StagedBattle(GameApplication& application, int unitCount);
+    ~StagedBattle();
+
+    /// One frame's updates, actions and draw order.
+    void step();
+
+private:
+    void buildTowers();
+    void launchUnits(int count);
+    void keepUnitsGoing();
+
+    std::vector<Ref<Enemy>> units_;
+};
+
+}  // namespace ombrelast
