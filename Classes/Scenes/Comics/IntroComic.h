@@ -1,13 +1,14 @@
-// INCOMPLETE
 #pragma once
 
-#include "Classes/Application/NavigationProtocol.h"
+#include "Classes/Scenes/Comics/ComicLayer.h"
 
 namespace ombrelast {
 
-class IntroComic : public Scene {
+/// The scene around the opening comic, shown the first time that a player presses Play.
+class IntroComic : public ComicScene {
 public:
     bool initWithDelegate(NavigationProtocol* delegate);
+    void onEnter() override;
 };
 
 }  // namespace ombrelast

@@ -1,13 +1,14 @@
-// INCOMPLETE
 #pragma once
 
-#include "Classes/Application/NavigationProtocol.h"
+#include "Classes/Scenes/Comics/ComicLayer.h"
 
 namespace ombrelast {
 
-class OutroComic : public Scene {
+/// The scene around the closing comic, shown after the last victory.
+class OutroComic : public ComicScene {
 public:
     bool initWithDelegate(NavigationProtocol* delegate);
+    void onEnter() override;
 };
 
 }  // namespace ombrelast

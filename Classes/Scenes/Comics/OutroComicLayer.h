@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Classes/Extensions/Sprites/CSFadySprite.h"
+#include "Classes/Scenes/Comics/ComicLayer.h"
+
+namespace ombrelast {
+
+/// The closing comic. The crew sails home, tells the tale around a fire, and leaves the idol at the bottom of the sea.
+/// The credits follow.
+class OutroComicLayer : public ComicLayer {
+public:
+    void transitionToNextScene() override;
+    /// Opens the credits so that they lead on to the world map.
+    void showCreditsMenu();
+    /// Null until the fire is lit.
+    CSFadySprite* getScene2Shadow() const { return scene2Shadow_; }
+
+protected:
+    void performSelector(int number) override;
+    int maxScenes() const override { return 3; }
+    std::string atlasBaseName() const override { return "outroComic"; }
+    std::string skipButtonText() const override;
+    Ref<Action> comicFinishedAction() override;
+
+private:
+    void doScene_1();  ///< homeward
+    void doScene_2();  ///< the fire on the beach
+    void doScene_3();  ///< the sea bed
+
+    void addWavingBosun();
+    void addSeagulls();
+    void addCrewAndShadow();
+    /// Fades to black over `seconds`, changes the picture, runs `whileDark` and fades back.
+    void crossTo(const std::string& frame, float seconds, std::function<void()> whileDark = {});
+    /// Makes the crew's shadow flicker and sway as in firelight.
+    void updateScene2Shadow(float dt);
+
+    Ref<CSFadySprite> scene2Shadow_;
+    float scene2OpacityChange_ = 0;  // per second
+    Point scene2ShadowMovement_;     // of its top edge, per second
+    Ref<LayerColor> fadeLayer_;
+};
+
+}  // namespace ombrelast
