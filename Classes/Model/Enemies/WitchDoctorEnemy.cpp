@@ -68,7 +68,9 @@ Point WitchDoctorEnemy::targetPoint() const {
 
 void WitchDoctorEnemy::addHealthBar() {
     Enemy::addHealthBar();
-    if (getHealthBar()) getHealthBar()->setPosition(getContentSize().at(0.45f, 1.8f));
+    if (!getHealthBar()) return;
+    getHealthBar()->setPosition(getContentSize().at(0.45f, 1.8f));
+    getHealthBar()->setZOrder(1);  // in front of his hat
 }
 
 // Facing

@@ -1,0 +1,180 @@
+#include "Classes/Model/Enemies/AdmiralEnemy.h"
+#include "Classes/Model/Enemies/LittleFishyEnemy.h"
+#include "Classes/Model/Enemies/PiranhaEnemy.h"
+#include "Classes/Model/Enemies/WitchDoctorEnemy.h"
+#include "Classes/Model/Towers/Projectiles/StunCannonProjectile.h"
+#include "Tests/Support/LevelTest.h"
+
+namespace ombrelast {
+namespace {
+
+class BossTest : public LevelTest {
+protected:
+    /// Alone in its level's last wave, well inside the map.
+    template <class Boss>
+    Ref<Boss> meet(int levelNumber) {
+        openLevel(levelNumber, GamedDifficulty::Medium);
+        skipToWave(waves().totalWaves());
+        waves().stopWaves();
+        for (Enemy* enemy : logic().getEnemies()) enemy->removeFromParent();
+        logic().removeAllEnemies();
+        const Ref<Boss> boss = as<Boss>(spawnEnemy(make<Boss>()->getClassName(), 0, 30));
+        step(0.2f);
+        return boss;
+    }
+
+    static void hurt(Enemy& unit, float damage) { unit.modifyHPModifiedBy(-damage, nullptr); }
+    static void kill(Enemy& unit) { hurt(unit, unit.HP()); }
+    static void changeProperty(Enemy& unit, std::string_view key, Value value) {
+        Value properties = unit.getPropertyDictionary();
+        properties.set(key, std::move(value));
+        unit.setPropertyDictionary(properties);
+    }
+    /// Turns the unit as pushes do, every frame, until the level is won.
+    static bool isWonWhileTurning(Enemy& unit) {
+        return stepUntil(
+            [&] {
+                const bool left = unit.getOrientation() == SpriteOrientation::Left;
+                unit.updateOrientation(left ? SpriteOrientation::Front : SpriteOrientation::Left);
+                return level().getResult() == MapScene::Result::Victory;
+            },
+            15);
+    }
+};
+
+TEST_F(BossTest, AVolleyAimsAtTwoTowersAndMissesWithTheRest) {
+    const auto admiral = meet<AdmiralEnemy>(12);
+    changeProperty(*admiral, "TowersToTarget", "2-2");
+    changeProperty(*admiral, "MinimumMissingProjectiles", "1-1");
+    admiral->fireShockCannons();
+    EXPECT_EQ(nodesOfClass<StunCannonProjectile>().size(), 3u);
+    step(2);
+
+    for (int i = 0; i < 4; ++i) buildTower("CannonTower");
+    for (const SpriteOrientation facing : {SpriteOrientation::Left, SpriteOrientation::Front}) {
+        admiral->updateOrientation(facing);
+        admiral->fireShockCannons();
+        const auto shots = nodesOfClass<StunCannonProjectile>();
+        EXPECT_EQ(shots.size(), 3u);
+        EXPECT_EQ(std::ranges::count_if(logic().getTowers(),
+                                        [&](const Tower* tower) {
+                                            return std::ranges::count(shots, tower->getPosition(),
+                                                                      &Projectile::getTargetPosition) > 0;
+                                        }),
+                  2);
+        step(2);
+    }
+    EXPECT_TRUE(std::ranges::any_of(logic().getTowers(), [](const Tower* tower) { return tower->getStunCount() > 0; }));
+}
+
+TEST_F(BossTest, TheAdmiralIsOutOfReachUntilTheGolemHasRisenAndItsFallSinksTheFleet) {
+    const auto admiral = meet<AdmiralEnemy>(12);
+    const auto escort = spawnEnemy("HeavyGalleonEnemy", 0, 12);
+    kill(*admiral);
+    admiral->updateOrientation(SpriteOrientation::Back);
+    ASSERT_TRUE(stepUntil([&] {
+        if (!admiral->isValid()) admiral->innerDie();
+        return admiral->isValid();
+    }));
+    EXPECT_EQ(admiral->getStage(), AdmiralEnemy::Stage::Golem);
+    EXPECT_EQ(admiral->HP(), admiral->getPropertyDictionary()["GolemMaxHP"].asFloat());
+    EXPECT_GT(admiral->getPositionX(), 850);
+    EXPECT_FALSE(escort->isDead());
+
+    const float start = admiral->getPositionX();
+    step(3);
+    EXPECT_LT(admiral->getPositionX(), start - 20);
+    kill(*admiral);
+    EXPECT_TRUE(isWonWhileTurning(*admiral));
+    EXPECT_TRUE(escort->isDead());
+}
+
+TEST_F(BossTest, TheWitchDoctorDrainsOnlyWhenHurtAndStandsStillMeanwhile) {
+    const auto doctor = meet<WitchDoctorEnemy>(8);
+    const auto victim = spawnEnemy("HeavyGalleonEnemy", 0, 30);
+    step(7);
+    EXPECT_EQ(victim->HP(), victim->getMaxHP());
+
+    hurt(*doctor, 1000);
+    ASSERT_TRUE(stepUntil([&] { return victim->HP() < victim->getMaxHP(); }, 7));
+    EXPECT_EQ(doctor->getMaxHP() - doctor->HP(), 1000 - (victim->getMaxHP() - victim->HP()));
+    EXPECT_FALSE(doctor->getFollowingPath());
+    doctor->updateOrientation(SpriteOrientation::Back);
+    EXPECT_TRUE(stepUntil([&] { return doctor->getFollowingPath(); }, 3));
+}
+
+TEST_F(BossTest, TheWitchDoctorSwimsOnBelowHalfHisHealth) {
+    const auto doctor = meet<WitchDoctorEnemy>(8);
+    hurt(*doctor, doctor->getMaxHP() / 2);
+    EXPECT_TRUE(doctor->isFlying());
+    hurt(*doctor, 1);
+    EXPECT_FALSE(doctor->isFlying());
+    EXPECT_TRUE(stepUntil([&] { return level().getResult() == MapScene::Result::Defeat; }, 200));
+}
+
+TEST_F(BossTest, TheWitchDoctorKilledWhileBurstingEndsTheLevel) {
+    const auto doctor = meet<WitchDoctorEnemy>(8);
+    hurt(*doctor, doctor->getMaxHP() - 1);
+    step(0.2f);
+    kill(*doctor);
+    EXPECT_TRUE(isWonWhileTurning(*doctor));
+}
+
+TEST_F(BossTest, LittleFishyRisesInTimeAndSpitsPiranhasThatSwimAhead) {
+    const auto fish = meet<LittleFishyEnemy>(4);
+    step(fish->transformTimeStage2() - 1);
+    EXPECT_FALSE(fish->isStageTwo());
+    ASSERT_TRUE(stepUntil([] { return !nodesOfClass<PiranhaEnemy>().empty(); }, fish->piranhaSpawnDelay() + 2));
+    step(2);
+    for (PiranhaEnemy* piranha : nodesOfClass<PiranhaEnemy>()) {
+        EXPECT_TRUE(piranha->getFollowingPath());
+        EXPECT_LT(piranha->pathDistanceToMothership(), fish->pathDistanceToMothership());
+    }
+
+    ASSERT_TRUE(stepUntil([&] { return fish->isSpawningPiranhas(); }));
+    step(fish->piranhaSpawnAnimationLength() + 0.1f);
+    kill(*fish);
+    EXPECT_TRUE(isWonWhileTurning(*fish));
+}
+
+TEST_F(BossTest, LittleFishyKilledByOneHitEndsTheLevel) {
+    const auto fish = meet<LittleFishyEnemy>(4);
+    kill(*fish);
+    EXPECT_TRUE(isWonWhileTurning(*fish));
+}
+
+struct Fight {
+    int level;
+    int towerLevel;
+};
+
+class BossFightTest : public LevelTest, public testing::WithParamInterface<Fight> {};
+
+TEST_P(BossFightTest, TowersAloneWinTheLastWave) {
+    openLevel(GetParam().level, GamedDifficulty::Medium);
+    const char* const kinds[] = {"GrapeTower", "VoodooTower", "CannonTower"};
+    for (size_t i = 0; !logic().getBuoys().empty(); ++i) {
+        const Ref<Tower> tower = buildTower(kinds[i % std::size(kinds)]);
+        ship().setCredits(10000);
+        for (const int towerLevel : {2, 3, 5}) {
+            if (towerLevel <= GetParam().towerLevel) tower->innerUpgradeToLevel(towerLevel);
+        }
+    }
+    skipToWave(waves().totalWaves());
+    ASSERT_TRUE(stepUntil(
+        [] {
+            const bool bossIsThere = std::ranges::any_of(logic().getEnemies(), &Enemy::isBoss);
+            if (!bossIsThere) {
+                for (Enemy* enemy : Enemies(logic().getEnemies())) enemy->die();
+            }
+            return bossIsThere;
+        },
+        200));
+    ASSERT_TRUE(stepUntil([] { return level().getResult() != MapScene::Result::None; }, 400));
+    EXPECT_EQ(level().getResult(), MapScene::Result::Victory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossFightTest, testing::Values(Fight{4, 3}, Fight{8, 5}, Fight{12, 5}));
+
+}  // namespace
+}  // namespace ombrelast
