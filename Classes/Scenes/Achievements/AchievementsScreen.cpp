@@ -85,7 +85,7 @@ void AchievementsScreen::createAchievements() {
     sheets_.load("achievements");
     Shared::loadCommonAtlas();
 
-    plane_ = &addPicture(*this, "achievements_bg_plane.png", winSize().center() - Point(0, isIpadHD() ? 50 : 25));
+    plane_ = &addPicture(*this, "achievements_bg_plane.png", winSize().center() - scaled({0, 25}));
     addList();
     addPicture(*this, "achievements_bg_mask.png", plane_->getPosition() + scaled({-1, 2.5f}), kMaskZ);
     if (isIpadHD()) addHeader();

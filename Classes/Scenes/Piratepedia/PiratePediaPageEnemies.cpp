@@ -59,17 +59,16 @@ void PiratePediaPageEnemies::addStats() {
 // Turning pages
 
 void PiratePediaPageEnemies::addPageTurning() {
-    if (pageNumber() < kPageCount - 1) addArrow(1);
-    if (pageNumber() > 0) addArrow(-1);
+    if (pageNumber() < kPageCount - 1) addArrow(1, [this] { nextPressed(); });
+    if (pageNumber() > 0) addArrow(-1, [this] { previousPressed(); });
     for (int page = 0; page < kPageCount; ++page) {
         addPicture(*this, "dot-indicator.png", scaled({kHeaderX + (page - 1.5f) * 40, kFooterY}))
             .setColor(page == pageNumber() ? kCurrentDotColour : kInkColour);
     }
 }
 
-void PiratePediaPageEnemies::addArrow(int direction) {
-    const auto arrow = MenuItemImage::create("arrow_next.png", "arrow_next.png",
-                                             [this, direction] { openPage(pageNumber() + direction); });
+void PiratePediaPageEnemies::addArrow(int direction, MenuCallback callback) {
+    const auto arrow = MenuItemImage::create("arrow_next.png", "arrow_next.png", std::move(callback));
     Utils::increaseHitAreaSize(arrow, 100);
     arrow->setScaleX(direction);
     arrow->setPosition(scaled({kHeaderX + direction * 150, kFooterY}));
@@ -184,7 +183,6 @@ void PiratePediaPageEnemies::createEnemy() {
     enemy_ = getEnemyTypeForId(*selectedEnemy_);
     if (!enemy_) return;
     enemy_->setUpdateZOrder(false);
-    if (selectedEnemy_ == kWitchDoctor) enemy_->removeShadow();
     showPreview(*enemy_, selectedEnemy_ == kGolem ? scaled({15, 0}) : enemy_->piratePediaOffset());
     // The ghost ship poses by itself.
     if (!as<GhostShipEnemy>(enemy_)) poseEnemy();
@@ -201,6 +199,7 @@ void PiratePediaPageEnemies::poseEnemy() {
         fish->runAction(sequence(delay(0), call([fish] { fish->setVisible(true); })));
     }
     enemy_->forceUpdateOrientationAnimation();
+    if (selectedEnemy_ == kWitchDoctor) enemy_->removeShadow();
     if (admiral) admiral->removeCannonSide();
     if (auto* marauder = as<MarauderEnemy>(enemy_)) {
         runAction(tagged(kRageLoopTag, sequence(delay(kMoodSeconds), call([marauder] { marauder->getAngry(); }),

@@ -43,7 +43,10 @@ protected:
 private:
     void addStats();
     void addPageTurning();
-    void addArrow(int direction);
+    /// `direction` is 1 for forwards and -1 for backwards.
+    void addArrow(int direction, MenuCallback callback);
+    void previousPressed() { openPage(pageNumber() - 1); }
+    void nextPressed() { openPage(pageNumber() + 1); }
     void openPage(int index);
     void readEnemyTypes();
     void addEnemyButton(int number, Point offset);
