@@ -139,7 +139,7 @@ void Tower::addMoraleGlow() {
     moraleGlow_->setOpacity(0);
     moraleGlow_->runAction(fadeIn(kGlowFadeSeconds));
     placeMoraleGlow();
-    addChild(moraleGlow_, -2);
+    addChild(moraleGlow_);
 }
 
 void Tower::placeMoraleGlow() {

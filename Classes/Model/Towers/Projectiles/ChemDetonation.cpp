@@ -69,6 +69,7 @@ void ChemDetonation::setupGoo() {
     setVisible(false);
     RSAnimatedSprite* burst = explosionSprite_;
     burst->animateByName("explode_front", 1, [burst] {
+        ZOrderManager::sharedManager().removeFlaggedObject(burst);  // its rule would lift it over the ships again
         burst->setZOrder(MapShared::calculateZOrderWithLayer(BattleLayer::kPools, burst->getPositionY() - 1));
         burst->animateByName("explode_back", 1, [burst] { burst->removeFromParent(); });
     });

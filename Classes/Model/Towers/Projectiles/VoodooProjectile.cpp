@@ -52,7 +52,12 @@ void VoodooProjectile::calculateTargetPositionWithEnemy(Enemy* enemy) {
 void VoodooProjectile::onShotPerformed() {
     const Tower* tower = getOwnerTower();
     if (!hasValidTarget() && tower && tower->getChosenEnemy()) setTargetEnemy(tower->getChosenEnemy());
+    faceTarget();
     scheduleUpdate();
+}
+
+void VoodooProjectile::faceTarget() {
+    setRotation(360 - Utils::angleWithVector(getTargetPosition() - getPosition()));
 }
 
 void VoodooProjectile::update(float dt) {
@@ -60,7 +65,7 @@ void VoodooProjectile::update(float dt) {
     const Point way = getTargetPosition() - getPosition();
     const float stride = velocity() * typeDevice() * dt;
     const bool reaches = stride >= way.length();
-    setRotation(360 - Utils::angleWithVector(way));
+    faceTarget();
     setPosition(reaches ? getTargetPosition() : getPosition() + way.normalized() * stride);
 
     const bool close = std::max(std::abs(way.x), std::abs(way.y)) <= kArrivalMargin * typeDevice();

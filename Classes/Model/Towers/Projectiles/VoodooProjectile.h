@@ -22,6 +22,7 @@ protected:
 
 private:
     void addSparkles(const std::string& basename);
+    void faceTarget();
     void playHitAnimation();
 
     int level_ = 0;

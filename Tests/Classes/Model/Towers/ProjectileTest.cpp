@@ -205,6 +205,28 @@ TEST_F(ProjectileTest, AVoodooBoltTakesItsTowersNextTarget) {
     EXPECT_GT(damageTo(*second), 0) << "magic ignores plain armour";
 }
 
+TEST_F(ProjectileTest, VoodooUpgradesRotArmourAndCastAHex) {
+    for (const int position : {2, 4}) buyUpgrade("VoodooTower", position);
+    const Ref<Enemy> target = hulk({130, 100}, 50);
+    const Value bolt = attributesOf("VoodooTower", 1, {{"Damage", "10-10"}});
+    int hits = 0;
+    for (; hits < 100 && !target->getHexed(); ++hits) {
+        shoot("VoodooProjectile", target, bolt, "VoodooTower");
+        secondsUntilLanded();
+    }
+    EXPECT_TRUE(target->getHexed());
+    EXPECT_LT(target->getArmour(), 50);
+    EXPECT_GE(target->getArmour(), 0);
+}
+
+TEST_F(ProjectileTest, ABulletFliesByDistanceAndDealsWholePoints) {
+    const Ref<Enemy> target = hulk({580, 100}, 25);
+    shoot("GrapeProjectile", target,
+          attributesOf("CannonTower", 1, {{"Damage", "13-13"}, {"ProjectileVelocity", 240}}));
+    EXPECT_NEAR(secondsUntilLanded(), 2, 0.06f);
+    EXPECT_EQ(damageTo(*target), 9);
+}
+
 TEST_F(ProjectileTest, HellfireMovesOnWhenItsTargetDies) {
     const Ref<Enemy> first = hulk({800, 500}), second = hulk({900, 200});
     const Ref<HellfireMissile> missile = launchHellfire(first);

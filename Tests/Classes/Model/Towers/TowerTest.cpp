@@ -221,6 +221,18 @@ TEST_F(DroneTest, OnlyItsShockwaveHurtsBeforeItHasUnpacked) {
     EXPECT_TRUE(shotsHaveLanded());
 }
 
+TEST_F(DroneTest, ADoubleShotSendsTwoBallsInEachPeriod) {
+    buyUpgrade("DroneTower", 3);
+    hulk();
+    const Ref<DroneTower> drone = launchDrone(kSpot);
+    for (int volley = 0; volley < 2; ++volley) {
+        ASSERT_TRUE(stepUntil([] { return !shotsHaveLanded(); }, 5));
+        step(0.2f);
+        EXPECT_EQ(Projectile::liveProjectiles().size(), 2u);
+        ASSERT_TRUE(stepUntil(shotsHaveLanded, 1));
+    }
+}
+
 TEST_F(DroneTest, RanksUpAndLivesLongerEvenAfterAnotherHasSunk) {
     const Weak<DroneTower> first = launchDrone({100, 700});
     step(first->getTimeToLive() - 3);
