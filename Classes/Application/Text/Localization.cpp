@@ -22,7 +22,8 @@ Localization& Localization::sharedLocalization() {
 
 void Localization::loadResourcePlist() {
     tableFileName_ = tableFileFor(Application::getCurrentLanguage());
-    for (const auto& [key, text] : loadPropertyList(tableFileName_).entries()) table_.set(key, text);
+    const Value texts = loadPropertyList(tableFileName_);
+    for (const auto& [key, text] : texts.entries()) table_.set(key, text);
 }
 
 std::string Localization::getResourceString(std::string_view key) const {

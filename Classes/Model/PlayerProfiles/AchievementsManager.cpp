@@ -134,7 +134,8 @@ void AchievementsManager::anchorsAway() {
 
 void AchievementsManager::hardBoiled() {
     bool anyLevel = false;
-    for (const Value& level : loadPropertyList("PlayMenuMap.plist")["Levels"].items()) {
+    const Value worldMap = loadPropertyList("PlayMenuMap.plist");
+    for (const Value& level : worldMap["Levels"].items()) {
         const Value& name = level["LevelName"];
         if (!name.isText()) continue;
         if (profile().completionCountForLevel(name.asString(), GamedDifficulty::Challenge) < 1) return;
