@@ -64,6 +64,7 @@ StagedBattle::StagedBattle(GameApplication& application, int unitCount) {
     logic().removeAllEnemies();
     launchUnits(unitCount);
     for (int frame = 0; frame < 5 * kFramesPerSecond; ++frame) step();
+    damageDealt_ = 0;
 }
 
 StagedBattle::~StagedBattle() {
@@ -93,6 +94,7 @@ void StagedBattle::launchUnits(int count) {
         Value properties = unit->getPropertyDictionary();
         properties.set("MaxHP", kUnsinkableHP);
         unit->setPropertyDictionary(properties);
+        unit->setHP(unit->getMaxHP());
         putAt(*unit, randomBelow(lastPointOf(*unit)));
         units_.push_back(unit);
     }
@@ -101,6 +103,7 @@ void StagedBattle::launchUnits(int count) {
 void StagedBattle::keepUnitsGoing() {
     for (Enemy* unit : units_) {
         if (unit->isDead()) throw std::runtime_error("a unit has sunk");
+        damageDealt_ += unit->getMaxHP() - unit->HP();
         unit->setHP(unit->getMaxHP());
         if (unit->getPathIndex() > lastPointOf(*unit)) putAt(*unit, 0);
     }

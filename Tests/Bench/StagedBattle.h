@@ -16,6 +16,8 @@ public:
 
     /// One frame's updates, actions and draw order.
     void step();
+    /// Since the battle was staged: the proof that the towers are at work.
+    double damageDealt() const { return damageDealt_; }
 
 private:
     void buildTowers();
@@ -23,6 +25,7 @@ private:
     void keepUnitsGoing();
 
     std::vector<Ref<Enemy>> units_;
+    double damageDealt_ = 0;
 };
 
 }  // namespace ombrelast

@@ -58,6 +58,7 @@ BENCHMARK(FrameDraw)->UseRealTime();
 void BattleStep(benchmark::State& state) {
     StagedBattle battle(application(), static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto round : state) battle.step();
+    state.counters["damage/step"] = benchmark::Counter(battle.damageDealt(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BattleStep)->Arg(100)->Arg(1000)->UseRealTime();
 
@@ -65,9 +66,7 @@ void LevelLoad(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         GameLogic::sharedLogic().resetAllValues();
-        Director::shared().replaceScene(Scene::create());
-        Director::shared().advance(0);
-        Object::collectUnowned();
+        Director::shared().end();
         SpriteFrameCache::shared().removeSpriteFrames();
         Director::shared().purgeCachedData();
         Object::collectUnowned();
