@@ -77,7 +77,7 @@ TEST_F(BossTest, TheAdmiralIsOutOfReachUntilTheGolemHasRisenAndItsFallSinksTheFl
         return admiral->isValid();
     }));
     EXPECT_EQ(admiral->getStage(), AdmiralEnemy::Stage::Golem);
-    EXPECT_EQ(admiral->HP(), admiral->getPropertyDictionary()["GolemMaxHP"].asFloat());
+    EXPECT_EQ(admiral->HP(), admiral->getPropertyDictionary()["GolemMaxHP"].asFloat() * profile().enemyHPMultiplier());
     EXPECT_GT(admiral->getPositionX(), 850);
     EXPECT_FALSE(escort->isDead());
 

@@ -83,15 +83,20 @@ private:
     std::string livesByWave_;
 };
 
+/// Of all the levels that this run has played.
+int defeats = 0;
+
 void autoplay(Driver& driver, Line& line, Skill skill) {
     const int untilWave = line.empty() ? std::numeric_limits<int>::max() : static_cast<int>(line.number());
     if (!driver.runUntil([] { return runningLevel() != nullptr; }, Driver::kPatienceSeconds))
         failCommand("no level is running");
     Player(driver, *runningLevel(), skill).play(untilWave);
+    if (runningLevel()->getResult() == MapScene::Result::Defeat) ++defeats;
 }
 
 const Command kGood("autoplay good", [](Driver& driver, Line& line) { autoplay(driver, line, Skill::Good); });
 const Command kIdle("autoplay idle", [](Driver& driver, Line& line) { autoplay(driver, line, Skill::Idle); });
+const Field kDefeats("defeats", [](Driver&) { return defeats; });
 
 }  // namespace
 }  // namespace ombrelast

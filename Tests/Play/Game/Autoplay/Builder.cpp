@@ -28,14 +28,16 @@ constexpr TowerKind kTowerKinds[] = {
     {"VoodooTower", {11, 21, 39, 80, 85}, true},
 };
 /// What each level of a power adds to its tower's worth.
-constexpr float kPowerShare = 0.2f;
+constexpr float kPowerShare = 0.15f;
 /// Each tower of a kind makes the next one this much less attractive.
 constexpr float kSameAgain = 0.88f;
+/// A further tower is worth more than its damage, since it has a target of its own.
+constexpr float kAnotherGun = 1.35f;
 
 constexpr int kLessIsMoreTowers = 6;
 constexpr float kNoReturnDistance = 320;
 /// Where only the ace's kills count, the towers leave it everything but the end of the lanes.
-constexpr float kHighFlierDistance = 600;
+constexpr float kHighFlierDistance = 400;
 
 GameLogic& logic() {
     return GameLogic::sharedLogic();
@@ -139,7 +141,8 @@ void Builder::addBuilds(std::vector<Offer>& offers) const {
         if (barred_.contains(className) || !hands_.level().availableTowerClass(className, 1)) continue;
         for (const Ref<Buoy>& spot : logic().getBuoys()) {
             offers.push_back({spot, Action::Build, className, Tower::buildCost(className),
-                              batteryOf(kind, 1, spot->getPosition()), std::nullopt, appealOfAnother(className)});
+                              batteryOf(kind, 1, spot->getPosition()), std::nullopt,
+                              kAnotherGun * appealOfAnother(className)});
         }
     }
 }

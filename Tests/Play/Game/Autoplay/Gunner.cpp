@@ -27,6 +27,8 @@ constexpr size_t kCrowdWorthASalvo = 4;
 constexpr float kAlarmDistance = 550;
 constexpr float kWallClearance = 200;
 constexpr float kAceOrderSeconds = 4;
+constexpr float kAceReach = 130;
+constexpr float kOneRunsDamage = 50;
 constexpr float kAceSlack = 90;
 /// Nearer to the map's edge a tap may fall on the HUD.
 constexpr float kEdgeMargin = 90;
@@ -73,6 +75,14 @@ std::vector<Target> targetsIn(float seconds, EnemyTypeMask types) {
 
 size_t crowdAround(const Target& target) {
     return logic().enemiesInRangeOf(target.enemy->getPosition(), kCrowdRadius * typeDevice()).size();
+}
+
+/// Many weak ships together count most.
+float easyKillsAround(const Target& target) {
+    float kills = 0;
+    for (const Ref<Enemy>& enemy : logic().enemiesInRangeOf(target.enemy->getPosition(), kAceReach * typeDevice()))
+        kills += 1 / std::max(enemy->HP(), kOneRunsDamage);
+    return kills;
 }
 
 bool endangersWall(const Target& target) {
@@ -139,7 +149,7 @@ bool Gunner::sendAce() {
     const std::vector<Target> targets = targetsIn(kSupportLeadSeconds, EnemyTypeMask::all());
     if (targets.empty()) return false;
     const Target target =
-        isChallenge(Challenge::kHighFlier) ? std::ranges::max(targets, {}, crowdAround) : targets.front();
+        isChallenge(Challenge::kHighFlier) ? std::ranges::max(targets, {}, easyKillsAround) : targets.front();
     const Point marker = logic().getHeroPlanes().front()->getInfluenceCentrePoint();
     if (marker.distance(target.place) < kAceSlack * typeDevice()) return false;
 
