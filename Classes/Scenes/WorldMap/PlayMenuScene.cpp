@@ -114,6 +114,7 @@ void PlayMenuScene::introduceHeroes() {
 void PlayMenuScene::tutorialDialogClosing(TutorialDialog& dialog) {
     fadeBackgroundOutForMenu(dialog);
     if (dialog.getId() == Tutorial::AcesUnlocked) {
+        dropTooltip(upgradeTooltip_);  // the two boxes would overlap; that hint returns on the next visit
         acesTooltip_ = addTooltipOver(bar_->getHeroButton(), "TUTORIAL_BOX_ACES_UNLOCKED", -40 * typeDevice());
     }
 }

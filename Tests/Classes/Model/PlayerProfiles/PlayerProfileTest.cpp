@@ -84,6 +84,14 @@ TEST_F(PlayerProfileTest, RemembersWhatThePlayerHasMet) {
                 !nextLaunch.unlockedHeroWithID(5));
 }
 
+TEST_F(PlayerProfileTest, TheHeroListStartsWithTheFirstAceAndGrowsWithoutDoubles) {
+    PlayerProfile& player = PlayerProfile::sharedInstance();
+    EXPECT_FALSE(player.unlockedHeroWithID(5));
+    player.unlockedHero(5);
+    player.unlockedHero(5);
+    EXPECT_EQ(player.getProfileDictionary()["UnlockedHeores"], Value::array({Value(1), Value(5)}));
+}
+
 TEST_F(PlayerProfileTest, LookingAtOtherSlotsLosesNothing) {
     profile_.setPlayerName("Anne");
     profile_.setVoodooToesBalance(40);
