@@ -105,9 +105,6 @@ public:
     /// Percentages, which boosts can push beyond 100.
     virtual float getArmour() const;
     virtual float getMagicArmour() const;
-    /// The share of a hit that gets through the armour; never below 0, so that no hit heals.
-    float physicalDamageFactor() const;
-    float magicDamageFactor() const;
     /// These answer the modified armour, not the modifier.
     float getArmourModifier() const { return Enemy::getArmour(); }
     float getMagicArmourModifier() const { return Enemy::getMagicArmour(); }

@@ -24,10 +24,6 @@ constexpr Point kFlyingToeOffset{10, 120};
 constexpr float kToeRise = 20;
 constexpr float kToeSeconds = 1.5f;
 
-float damageFactor(float armour) {
-    return std::max(100 - armour, 0.0f) / 100;
-}
-
 }  // namespace
 
 float Enemy::getMaxHP() const {
@@ -40,14 +36,6 @@ float Enemy::getArmour() const {
 
 float Enemy::getMagicArmour() const {
     return base_.magicArmour * std::max(magicArmourModifier_, 0.0f);
-}
-
-float Enemy::physicalDamageFactor() const {
-    return damageFactor(getArmour());
-}
-
-float Enemy::magicDamageFactor() const {
-    return damageFactor(getMagicArmour());
 }
 
 void Enemy::setSpeedModifier(float delta) {

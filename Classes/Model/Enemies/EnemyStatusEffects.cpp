@@ -3,6 +3,7 @@
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/MapShared.h"
+#include "Classes/Model/Enemies/Effects/EnemySprites.h"
 #include "Classes/Model/Enemies/Effects/PoisonEffect.h"
 #include "Classes/Model/Enemies/Effects/Vortex.h"
 #include "Classes/Model/Towers/Effects/EnemyOnFireEffect.h"
@@ -21,13 +22,8 @@ constexpr int kBehindZ = -1;
 constexpr float kWindWidth = 80;
 constexpr int kSplashZOrderLayer = 10;
 
-Ref<RSAnimatedSprite> createOverlay(const std::string& sheet) {
-    return RSAnimatedSprite::createWithPlist(
-        Utils::configPath("Images/Game/Misc/" + sheet + Utils::getExtensionPlist()));
-}
-
 Ref<RSAnimatedSprite> addWindOverlay(Enemy& enemy) {
-    Ref<RSAnimatedSprite> wind = createOverlay("wind_effect");
+    Ref<RSAnimatedSprite> wind = RSAnimatedSprite::createWithPlist(miscSheet("wind_effect"));
     if (!wind) return nullptr;
     wind->setScale(enemy.getContentSize().width / (kWindWidth * typeDevice()));
     wind->addAnimationWithName("front", "1-4");
@@ -137,7 +133,7 @@ void Enemy::removeWindEffect() {
 
 void Enemy::addShieldWithFilename(const std::string& name) {
     removeShield();
-    shield_ = createOverlay(name);
+    shield_ = RSAnimatedSprite::createWithPlist(miscSheet(name));
     if (!shield_) return;
     shield_->setPosition(getContentSize().at(0.5f, 1));
     shield_->setAnchorPoint({0.5f, -0.08f});

@@ -118,6 +118,12 @@ void LootShip::updateOrientationForAngle(int degrees) {
     updateOrientation(degrees <= 180 ? SpriteOrientation::Front : SpriteOrientation::Back);
 }
 
+// A revive takes away a ship that nobody has tapped, and its hint must not stay behind on the water.
+void LootShip::cleanup() {
+    if (tooltip_) Shared::hideTooltip(std::exchange(tooltip_, nullptr));
+    Enemy::cleanup();
+}
+
 void LootShip::onEnter() {
     Enemy::onEnter();
     SoundManager::playEffect(entrySound_, SoundGroup::General);

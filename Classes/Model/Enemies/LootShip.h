@@ -24,6 +24,7 @@ public:
     void innerDie() override;
     void updateOrientationForAngle(int degrees) override;
     void onEnter() override;
+    void cleanup() override;
 
 protected:
     LootShip(std::string className, std::string entrySound)

@@ -4,7 +4,6 @@
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Enemies/Enemy.h"
-#include "Classes/Model/Triggers/EnemyCollisionTrigger.h"
 #include "Classes/Model/Triggers/TriggerManager.h"
 
 namespace ombrelast {
@@ -105,7 +104,7 @@ Point ThrowBackTrigger::landingPoint(Enemy& enemy, float distance) {
 void ThrowBackTrigger::enemyEnter(Enemy& enemy) {
     if (enemy.getActionByTag(kThrowTag) || enemy.isFlying()) return;
     const auto force = static_cast<float>(Shared::intInRangeFromString(forceRange_));
-    EnemyCollisionTrigger::destroyAllOn(enemy);
+    enemy.removeCollisionTriggers();
     enemy.modifyHPModifiedBy(-damage_, damager_);
     if (enemy.HP() <= 0) return;
 

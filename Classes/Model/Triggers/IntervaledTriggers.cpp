@@ -103,8 +103,12 @@ void HPDrainingTrigger::applyEffect() {
     if (!units.empty()) applyEffectToEnemy(*units[randomBelow(static_cast<int>(units.size()))]);
 }
 
+void HPDrainingTrigger::addDrainingSprite(Enemy& victim) {
+    if (Enemy* drainer = getDelegate<Enemy>()) HPDrainEffect::addDrops(victim, *drainer);
+}
+
 void HPDrainingTrigger::applyEffectToEnemy(Enemy& enemy) {
-    if (Enemy* drainer = getDelegate<Enemy>()) HPDrainEffect::addDrops(enemy, *drainer);
+    addDrainingSprite(enemy);
     enemy.modifyHPModifiedBy(-drainedHP_, this);
     IntervaledTrigger::applyEffectToEnemy(enemy);
     if (auto* delegate = getDelegate<HPDrainingTriggerProtocol>()) delegate->appliedEffectToEnemy(enemy, drainedHP_);

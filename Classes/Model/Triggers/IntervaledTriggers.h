@@ -76,6 +76,8 @@ protected:
     void applyEffectToEnemy(Enemy& enemy) override;
 
 private:
+    void addDrainingSprite(Enemy& victim);
+
     float drainedHP_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "Classes/Model/Enemies/Effects/HPDrainEffect.h"
 #include "Classes/Model/Enemies/Effects/HealthBar.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Classes/Model/Towers/Combat.h"
 #include "Tests/Classes/Model/Enemies/EnemyTest.h"
 
 namespace ombrelast {
@@ -45,9 +46,9 @@ TEST_F(EnemyDamageTest, ModifiersAddUpAndKeepTheirLimits) {
     EXPECT_NEAR(unit->getSpeedModifier(), 0.4f, 1e-5f);
 
     unit->setArmourModifier(-1.5f);
-    EXPECT_EQ(unit->physicalDamageFactor(), 1);
+    EXPECT_EQ(afterArmour(1, unit->getArmour()), 1);
     unit->setArmourModifier(100);
-    EXPECT_EQ(unit->physicalDamageFactor(), 0);
+    EXPECT_EQ(afterArmour(1, unit->getArmour()), 0);
 }
 
 TEST_F(EnemyDamageTest, HexAmplifiesWillingDamagersForFourSeconds) {

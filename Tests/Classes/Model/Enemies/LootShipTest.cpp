@@ -26,7 +26,7 @@ protected:
 
 TEST_F(LootShipTest, SurrendersToTheLastGuardsDeathAndIsTakenOnce) {
     logic_.setLootGuardCount(3);
-    const auto ship = sailShip(30);
+    const auto ship = sailShip(40);
     EXPECT_EQ(timesPlayed("loot_asian.mp3"), 1);
     LootShip::guardDidDie();
     LootShip::guardDidDie();
