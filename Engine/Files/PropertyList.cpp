@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// Less than the XML parser allows, so that a list that came without its <plist> can be read again once it is saved.
+constexpr size_t kDeepestNesting = 200;
+
 /// Builds the value of a property list from its elements, and refuses any that is out of place.
 class Reader : public SaxDelegate {
 public:
@@ -41,6 +44,8 @@ private:
     void startElement(std::string_view name, std::span<const XmlAttribute>) override {
         if (!mayStart(name)) {
             parser_.refuse("<" + std::string(name.substr(0, 40)) + "> is out of place");
+        } else if (open_.size() > kDeepestNesting) {
+            parser_.refuse("nested too deeply");
         } else if (name == "dict") {
             open_.push_back({Value::dictionary()});
         } else if (name == "array") {

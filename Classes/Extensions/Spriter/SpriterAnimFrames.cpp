@@ -8,6 +8,8 @@ namespace ombrelast {
 namespace {
 
 constexpr int kDeepestNesting = 8;
+/// Under one root. The depth alone is no bound on the work, since every level multiplies it.
+constexpr int kMostNestedWidgets = 500;
 constexpr double kFullTurn = 360;
 
 /// Only the low byte counts, so a curve that overshoots wraps around.
@@ -23,6 +25,14 @@ void reanchor(SpriterAnim& nested) {
     nested.setAnchorPoint({0, 0});
     nested.setPosition(nested.getPosition() - arm);
     nested.setsubSpriteOffset(pivot);
+}
+
+int countNested(const Node& widget) {
+    int count = 0;
+    for (const Ref<Node>& child : widget.getChildren()) {
+        if (as<SpriterAnim>(child)) count += 1 + countNested(*child);
+    }
+    return count;
 }
 
 }  // namespace
@@ -200,6 +210,10 @@ bool SpriterAnim::mayNest(const SpriterExtension& extension) const {
         const SpriterExtension* own = node->getspriterExtensionData();
         if (++depth > kDeepestNesting || (own && own->scmlxPath == extension.scmlxPath)) {
             reportProblem("The Spriter file %s is nested in itself, or too deeply", extension.scmlxPath.c_str());
+            return false;
+        }
+        if (!node->getspriterParent() && countNested(*node) >= kMostNestedWidgets) {
+            reportProblem("The Spriter file %s is one nested widget too many", extension.scmlxPath.c_str());
             return false;
         }
     }

@@ -90,9 +90,6 @@ void readLabelSetting(const XmlElement* child, SpriterTTFLabelType& type) {
         type.labelColor = {channel("r"), channel("g"), channel("b")};
     } else if (isNamed(child, "string")) {
         type.labelText = XmlReader::textForElement(child).value_or("");
-    } else if (isNamed(child, "width") && child->firstAttribute) {
-        const double width = parseInt(child->firstAttribute->value);
-        type.width = static_cast<int>(bounded(width * typeDevice()));
     }
 }
 
@@ -279,7 +276,24 @@ void SpriterParser::parseSpriterAnimMenuItemToggle(const XmlElement& root) {
 void SpriterParser::parseSpriterAnimBMFontLabel(const XmlElement& root) {
     auto& type = beginType<SpriterTTFLabelType>(root);
     type.offset = Value(text(&root, "offset")).asPoint() * typeDevice();
-    for (const XmlElement* child : childrenOf(root)) readLabelSetting(child, type);
+    for (const XmlElement* child : childrenOf(root)) {
+        readLabelSetting(child, type);
+        if (isNamed(child, "width") && child->firstAttribute) {
+            const double width = parseInt(child->firstAttribute->value);
+            type.width = static_cast<int>(bounded(width * typeDevice()));
+        }
+    }
+}
+
+void SpriterParser::parseSpriterAnimTTFLabel(const XmlElement& root, SpriterAnim& widget) {
+    target_ = &widget;
+    auto& type = beginType<SpriterTTFLabelType>(root);
+    for (const XmlElement* child : childrenOf(root)) {
+        if (parseSpriterExtended(*child)) continue;
+        readLabelSetting(child, type);
+        if (isNamed(child, "font")) type.fontSize = integer(child, "size");
+    }
+    target_.reset();
 }
 
 bool SpriterParser::parseSpriterExtended(const XmlElement& element) {

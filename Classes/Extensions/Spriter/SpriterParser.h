@@ -16,6 +16,9 @@ public:
     /// Makes and fills the kind of widget that the wrapper asks for; null on failure. The caller then loads it.
     Ref<SpriterAnim> createSpriterFromSCMLX(const std::string& path, SpriterNode* parent);
 
+    /// Reads the settings of an "SCMLTTFLabel" root into a widget of the caller's: there is no kind of widget for it.
+    void parseSpriterAnimTTFLabel(const XmlElement& root, SpriterAnim& widget);
+
     /// Linear for an unknown word.
     static InterpolatorType interpTypeForString(std::string_view word);
 

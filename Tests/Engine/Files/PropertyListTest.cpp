@@ -44,6 +44,7 @@ TEST_F(PropertyListTest, RefusesADamagedListWholeAndNamesIt) {
         "<plist><array><strnig>a</strnig></array></plist>",
         "<plist><array/><array/></plist>",
         "<!DOCTYPE plist [<!ENTITY a 'ha'><!ENTITY b '&a;&a;'>]><plist><string>&b;</string></plist>",
+        repeated("<array>", 256) + repeated("</array>", 256),
         repeated("<array>", 100000) + repeated("</array>", 100000),
     };
     for (const std::string& document : documents) {

@@ -128,6 +128,25 @@ TEST_F(SpriterAnimMenuTest, ModalMenusTakeTheNextPriorityHoweverOftenOthersWereC
     EXPECT_THAT(first->released, ElementsAre("button"));
 }
 
+TEST_F(SpriterAnimMenuTest, MaySwallowTouchesOnItsChildrenAndLeavesWithAnEndAction) {
+    const auto front = play<RecordingMenu>(path_);
+    front->setHandlerPriority(SpriterAnimMenu::kTouchPriority - 1);
+    front->getObjectWithId<SpriterAnimMenuItem>("button")->disable();
+    front->setswallowTouchesInBounds(true);
+    tap(kButton);
+    EXPECT_THAT(menu_->released, IsEmpty());
+    front->setswallowTouchesInBounds(false);
+    tap(kButton);
+    EXPECT_THAT(menu_->released, ElementsAre("button"));
+
+    front->closeToRandomEdgeWithEndAction(removeSelf());
+    EXPECT_FLOAT_EQ(front->animationDurationLeft(), 0.4f);
+    step(0.3f);
+    EXPECT_TRUE(front->getParent());
+    step(0.2f);
+    EXPECT_FALSE(front->getParent());
+}
+
 TEST_F(SpriterAnimMenuTest, CaptionsShrinkToFitAndRiseWhenPressed) {
     for (const auto& [text, scale] : {std::pair{"", 1.0f}, {"AB", 1}, {"BBBBBBBBBBBB", 0.5f}}) {
         button_->setMenuItemLabel(text);

@@ -1,3 +1,4 @@
+#include "Classes/Extensions/Spriter/SpriterParser.h"
 #include "Tests/Classes/Extensions/Spriter/SpriterTest.h"
 
 namespace ombrelast {
@@ -93,6 +94,35 @@ TEST_F(SpriterAnimTest, ClipsAPictureToTheBoxOfAnother) {
     EXPECT_EQ(sprite.getBlendFunc(), kBlendAdditive);
 }
 
+TEST_F(SpriterAnimTest, APictureMayBeReplacedAndStartsItsParticlesOnce) {
+    const Value sparks = Value::dictionary(
+        {{"textureFileName", "a.png"}, {"maxParticles", 3}, {"duration", 0}, {"particleLifespan", 0.2f}});
+    writeDataFile("sparks.plist", formatPropertyList(sparks));
+    const auto anim = playKeys({{0, {"x='200' y='100' pivot_y='0'"}}},
+                               "<img_prop id='a' folder='0' file='0'><replace folder='0' file='1'/>"
+                               "<particle particleEffect='fx/sparks.plist' autoRemoveOnFinish='YES'/></img_prop>");
+    EXPECT_EQ(anim->getObjectWithId<SpriterSprite>("a")->getsprite()->debugName(), "b.png");
+    step();
+    ASSERT_EQ(anim->getChildrenCount(), 2);
+    const auto* particles = as<ParticleSystem>(anim->getChildren().back());
+    ASSERT_TRUE(particles);
+    EXPECT_THAT(particles->getPosition(), isNear({100, 50}));
+    EXPECT_EQ(particles->getParticleCount(), 3);
+    step(2);
+    EXPECT_EQ(anim->getChildrenCount(), 1);
+}
+
+TEST_F(SpriterAnimTest, TrueTypeLabelSettingsHaveASizeButNoOffsetOrWidth) {
+    XmlReader reader;
+    std::string error;
+    reader.initWithXMLString("<SCMLTTFLabel offset='{3,4}'><font name='f' size='31'/><width v='9'/></SCMLTTFLabel>",
+                             error);
+    const auto widget = makeWithInit<SpriterAnim>();
+    SpriterParser::create()->parseSpriterAnimTTFLabel(*reader.getRootElement(), *widget);
+    const auto& type = *as<SpriterTTFLabelType>(widget->getspriterTypeData());
+    EXPECT_EQ(std::tie(type.fontName, type.fontSize, type.width, type.offset), std::tuple("f", 31, 0, Point()));
+}
+
 TEST_F(SpriterAnimTest, ManualAnimationShowsTheFractionAskedFor) {
     const auto gauge = playKeys<SpriterAnimManual>({{0, {"x='0'"}}, {500, {"x='100'"}}, {1000, {"x='400'"}}});
     for (const auto& [fraction, x] : {std::pair{0.25f, 25}, {0.5f, 50}, {1, 200}, {-1, 0}, {1.5f, 200}}) {
@@ -125,6 +155,15 @@ TEST_F(SpriterAnimTest, SkipsBadEntriesBonesAndEndlessNesting) {
         step(0.1f);
         EXPECT_TRUE(ended && anim->getSpriterNodes().empty()) << name;
     }
+}
+
+TEST_F(SpriterAnimTest, NestingThatMultipliesAtEveryLevelIsCutShort) {
+    const std::string tenfold = animation("idle", {{0, std::vector<std::string>(10, "folder='1'")}});
+    std::string path = writeWidget("level7", "SCMLAnimation", "", animation("idle"));
+    for (int level = 6; level >= 0; --level)
+        path = writeWidget(format("level%d", level), "SCMLAnimation", nest(format("level%d", level + 1)), tenfold);
+    EXPECT_LT(play(path)->getObjectsWithId("level7").size(), 500u);
+    expectProblemWith("too many");
 }
 
 TEST_F(SpriterAnimTest, PlaysWhatIsLeftOfEveryTruncatedFile) {
