@@ -67,7 +67,7 @@ void setupLootPaths(const Value& lanes) {
 }
 
 /// The areas are numbered anew, in the file's order.
-void addClosedPolygonPaths(const Value& paths, const std::string& stem, Paths& areas) {
+void addClosedPolygonPathsWithLayerName(const Value& paths, const std::string& stem, Paths& areas) {
     for (const auto& [name, entry] : paths.entries()) {
         if (!name.starts_with(stem)) continue;
         areas.push_back(pathThrough(numberedName(stem, areas.size()), entry["Points"]));
@@ -76,7 +76,7 @@ void addClosedPolygonPaths(const Value& paths, const std::string& stem, Paths& a
 }
 
 /// One polygon that reaches every area through a seam from the origin, so that one inside test covers them all.
-void addMergedClosedPolygonPath(const Paths& areas, const std::string& stem, Paths& merged) {
+void addMergedClosedPolygonPathWithLayerName(const Paths& areas, const std::string& stem, Paths& merged) {
     if (areas.empty()) return;
     const Ref<PathFinder> polygon = PathFinder::createWithName(numberedName(stem, 0));
     for (const Ref<PathFinder>& area : areas) {
@@ -110,10 +110,11 @@ bool setupEnemyPaths(const Value& level) {
     for (const Ref<PathFinder>& lane : logic().getEnemyPaths()) lane->calculateDistancesToMothership();
     setupLootPaths(level["LootPaths"]);
 
-    addClosedPolygonPaths(paths, "WaterArea", logic().getWaterAreas());
-    addMergedClosedPolygonPath(logic().getWaterAreas(), "WaterAreasMerged", logic().getWaterAreasMerged());
-    addClosedPolygonPaths(paths, "DeepWaterArea", logic().getDeepWaterAreas());
-    addMergedClosedPolygonPath(logic().getDeepWaterAreas(), "DeepWaterAreasMerged", logic().getDeepWaterAreasMerged());
+    addClosedPolygonPathsWithLayerName(paths, "WaterArea", logic().getWaterAreas());
+    addMergedClosedPolygonPathWithLayerName(logic().getWaterAreas(), "WaterAreasMerged", logic().getWaterAreasMerged());
+    addClosedPolygonPathsWithLayerName(paths, "DeepWaterArea", logic().getDeepWaterAreas());
+    addMergedClosedPolygonPathWithLayerName(logic().getDeepWaterAreas(), "DeepWaterAreasMerged",
+                                            logic().getDeepWaterAreasMerged());
 
     linkCrossingPaths(logic().getEnemyPaths());
     return true;

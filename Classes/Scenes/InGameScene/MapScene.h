@@ -86,6 +86,7 @@ public:
     bool getRelicsMenuAtPreGame() const { return relicsMenuAtPreGame_; }
     bool getShopHintsAllowed() const { return shopHintsAllowed_; }
     bool getBuildTapsAllowed() const { return buildTapsAllowed_; }
+    static bool tutorialsEnabled();
     /// Whether tutorials are switched on and the player has yet to win this level.
     bool isTeaching() const;
 
@@ -188,7 +189,7 @@ public:
     void dropChestWithValue(int value, Point point, std::string_view className = "TreasureChest");
     void pickupChest(TreasureChest& chest);
     void removeChest(Object* chest);
-    void criticalDamageAt(Point point);
+    void criticalDamageAt(Point point) override;
 
     void update(float dt) override;
     void visit(Renderer& renderer) override;
@@ -241,6 +242,7 @@ public:
 private:
     void openBoosterMenu();
     void applyCounterBoosters();
+    void updateDoCoinPulse();
     /// The equipped hero, or the one that the level's challenge lends.
     void addStartingHero(int equippedHeroId);
     void removeHeroes();
@@ -333,6 +335,11 @@ public:
     void removeTower(Tower& tower);
     void buyPower(TowerPower& power, Tower& tower);
     void upgradePower(TowerPower& power, Tower& tower);
+    // A is the tower's first power and B its second.
+    void buyPowerAforTower(Tower& tower);
+    void buyPowerBforTower(Tower& tower);
+    void upgradePowerAforTower(Tower& tower);
+    void upgradePowerBforTower(Tower& tower);
     /// False, with nothing paid, when the unit or its path is unknown.
     bool buyNPCUnitFromSubmenu(const SubMenuElement& element);
 
@@ -434,8 +441,12 @@ private:
     /// The card that is due when the booster menu has closed.
     void showTutorialForMap();
     void checkForRelicsTutorial();
-    /// Gives the player what the card is about, and asks for the card.
-    void teach(int id);
+    /// Unlocks the pirate power that the card is about, if any, and asks for the card.
+    void blockShowTutorialDialogWaveManager(int id);
+    /// Points at the shop, sees to it that the player can pay there, and asks for the card.
+    void blockShowTutorialDialogNPC(int id);
+    void fadeForTutorialDialog(TutorialDialog& dialog);
+    void fadeFromTutorialDialog(TutorialDialog& dialog);
     void blockShowTutorialDialog(int id, bool force, bool pause);
     void closeControlsForTutorial();
     void setHudHeldByTutorial(bool held);

@@ -34,12 +34,16 @@ const char* musicThemeForMap(int map) {
     return kThemes[std::clamp<int>((map - 1) / 2, 0, kThemes.size() - 1)];
 }
 
+int randomSpawnPathIndexWithIsLoot(bool loot) {
+    GameLogic& logic = GameLogic::sharedLogic();
+    return randomBelow(static_cast<int>((loot ? logic.getLootPaths() : logic.getEnemyPaths()).size()));
+}
+
 /// A negative lane is picked at random, and one past the last is the last. Null when no path has that number.
 PathFinder* pathOfLane(int lane, bool loot) {
     GameLogic& logic = GameLogic::sharedLogic();
     const Paths& paths = loot ? logic.getLootPaths() : logic.getEnemyPaths();
-    const int count = static_cast<int>(paths.size());
-    lane = lane < 0 ? randomBelow(count) : std::min(lane, count - 1);
+    lane = lane < 0 ? randomSpawnPathIndexWithIsLoot(loot) : std::min(lane, static_cast<int>(paths.size()) - 1);
     const std::string number = format("%02d", lane);
     for (const Ref<PathFinder>& path : paths) {
         if (path->getName().ends_with(number)) return path;

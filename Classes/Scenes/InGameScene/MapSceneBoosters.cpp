@@ -1,6 +1,5 @@
 // What the player brings into a level or buys in it: booster birds, the hero, and relics.
 
-#include "Classes/Application/Configuration.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/ChallengeManager.h"
@@ -90,14 +89,17 @@ void MapScene::applyCounterBoosters() {
     if (Utils::contains(toucansUsed_, "toucan")) {
         ship->runAction(
             payOut(kToucanCoins, kToucanSeconds, [ship](int coins) { ship->setCredits(ship->getCredits() + coins); }));
-        const Ref<Action> pulse =
-            sequence(call([this] { hudLayer_->getIngameUI()->doCoinPulse(); }), delay(kCoinPulseSeconds));
+        const Ref<Action> pulse = sequence(call([this] { updateDoCoinPulse(); }), delay(kCoinPulseSeconds));
         runAction(sequence(delay(kBoosterDelay), repeat(pulse, kCoinPulses)));
     }
     if (Utils::contains(toucansUsed_, "love_bird")) {
         ship->runAction(
             payOut(kLoveBirdLives, kLoveBirdSeconds, [ship](int lives) { ship->setLives(ship->getLives() + lives); }));
     }
+}
+
+void MapScene::updateDoCoinPulse() {
+    if (IngameUI* counters = hudLayer_->getIngameUI()) counters->doCoinPulse();
 }
 
 void MapScene::addStartingHero(int equippedHeroId) {
@@ -110,7 +112,7 @@ void MapScene::addHeroWithID(int heroId) {
         return;
 
     const Node* icons = hudLayer_->getHeroIconMenu();
-    if (!icons || !Configuration::boolForCategory("Tutorials", "Enabled")) return;
+    if (!icons || !tutorialsEnabled()) return;
     if (PlayerProfile::sharedInstance().hasSeenTutorial(kFlareTutorial)) return;
     const Point below = icons->getPosition() + icons->getContentSize().at(0.5f, -1.7f);
     const Ref<Node> tooltip =

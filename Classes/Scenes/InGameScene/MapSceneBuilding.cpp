@@ -36,6 +36,10 @@ int builtTowerCount() {
                                                   [](const Ref<Tower>& tower) { return !as<DroneTower>(tower); }));
 }
 
+void addSpriteToTowerContainer(Tower& tower) {
+    GameLogic::sharedLogic().getTowers().emplace_back(&tower);
+}
+
 }  // namespace
 
 void MapScene::spendCoins(int coins) {
@@ -81,7 +85,7 @@ Ref<Tower> MapScene::finishBuildTowerForBuoy(Buoy& buoy, Vortex* vortex, const s
     if (!tower) return nullptr;
     tower->setPosition(buoy.getPosition());
     addToGameLayer(*tower);
-    logic.getTowers().push_back(tower);
+    addSpriteToTowerContainer(*tower);
     if (const std::string sound = tower->towerBuiltSound(); !sound.empty()) {
         SoundManager::playEffect(sound, SoundGroup::Voices);
     }
@@ -146,6 +150,22 @@ void MapScene::upgradePower(TowerPower& power, Tower& tower) {
     spendCoins(power.getCost());
     tower.upgradePower(power);
     updatePowerUpgradeMenuForTower(tower);
+}
+
+void MapScene::buyPowerAforTower(Tower& tower) {
+    buyPower(*tower.getPowers().at(0), tower);
+}
+
+void MapScene::buyPowerBforTower(Tower& tower) {
+    buyPower(*tower.getPowers().at(1), tower);
+}
+
+void MapScene::upgradePowerAforTower(Tower& tower) {
+    upgradePower(*tower.getPowers().at(0), tower);
+}
+
+void MapScene::upgradePowerBforTower(Tower& tower) {
+    upgradePower(*tower.getPowers().at(1), tower);
 }
 
 bool MapScene::buyNPCUnitFromSubmenu(const SubMenuElement& element) {

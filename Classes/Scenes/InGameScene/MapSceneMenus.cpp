@@ -158,8 +158,7 @@ void MapScene::displayNPCMenuForShop(BuildingNPCBase& shop) {
 void MapScene::explainShopPrices() {
     constexpr Point kOffset{120, 68};
     constexpr int kZ = 100;
-    if (!Configuration::boolForCategory("Tutorials", "Enabled") ||
-        PlayerProfile::sharedInstance().hasSeenTutorial(SubMenuLayer::kShopPricesTutorial)) {
+    if (!tutorialsEnabled() || PlayerProfile::sharedInstance().hasSeenTutorial(SubMenuLayer::kShopPricesTutorial)) {
         return;
     }
     const Point right = kOffset * typeDevice();

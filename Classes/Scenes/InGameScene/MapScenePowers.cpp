@@ -96,6 +96,7 @@ bool MapScene::areRelicPowersFree() {
 bool MapScene::launchRelicPowerWithType(RelicPowerType type, Point point) {
     if (!isInStock(type) && !areRelicPowersFree()) {
         disableSelectionOfRelicDeployment();
+        showPowerUnavailableAt(point);
         return false;
     }
     RelicPower* power = relicPower(type);
@@ -184,8 +185,7 @@ PiratePower* MapScene::getPiratePowerOfType(PiratePowerType type) const {
 
 void MapScene::createRotaCannonMenu() {
     closeRotaCannonMenu();
-    disableSelectionOfPiratePowerDeployment();
-    disableSelectionOfRelicDeployment();
+    if (isTargeting()) endTargeting();
     rotaCannonMenu_ = RotaCannonSubMenu::createRotaCannonSubMenu();
     if (rotaCannonMenu_) mapLayer_->addChild(rotaCannonMenu_, kSubMenuZ);
 }
@@ -213,6 +213,8 @@ void MapScene::mothershipTouched() {
 
 void MapScene::layerPanZoomMouseDownAtPosition(CCLayerPanZoom&, Point point) {
     if (rotaCannonMenu_ || dislayedMenu_ || !mothership_->boundingBox().containsPoint(point)) return;
+    // The ring would put away the power that a guided step tells the player to fire.
+    if (tutorialPaused_ && isTargeting()) return;
     mothershipTouched();
     if (rotaCannonMenu_) rotaCannonMenu_->setOpenedByShipTouch(true);
 }

@@ -66,7 +66,6 @@ void MapScene::defeatScreenReviveTapped(DefeatScreen& screen) {
 
 void MapScene::revive(DefeatScreen& screen) {
     GameLogic& logic = GameLogic::sharedLogic();
-    if (getTutorialPaused()) tutorialPause(false);
     clearTooltips();
     disableSelectionOfPiratePowerDeployment();
     disableSelectionOfRelicDeployment();

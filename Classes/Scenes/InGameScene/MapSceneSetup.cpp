@@ -37,10 +37,6 @@ constexpr int kUnlimitedCredits = 99999;
 /// The maps before it hand the pirate powers over one by one.
 constexpr int kFirstMapWithPiratePowers = 3;
 
-bool tutorialsEnabled() {
-    return Configuration::boolForCategory("Tutorials", "Enabled");
-}
-
 Point mapPoint(const Value& text) {
     return text.asPoint() * typeDevice();
 }
@@ -111,6 +107,10 @@ bool MapScene::initWithMapScene(const std::string& levelFile, bool showBackgroun
     props_ = LevelProps::create(*this, mapDictionary_["VisualProps"]);
     setPlayable(false);
     return true;
+}
+
+bool MapScene::tutorialsEnabled() {
+    return Configuration::boolForCategory("Tutorials", "Enabled");
 }
 
 bool MapScene::isTeaching() const {

@@ -1,6 +1,5 @@
 // When the tutorial cards are due, how they are shown, and the pause in which the player tries out what they teach.
 
-#include "Classes/Application/Configuration.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/WaveManager.h"
@@ -51,10 +50,6 @@ constexpr int kStormForceElement = 165;
 constexpr int kFirstMapWithNewTower = 5;
 constexpr int kLastMapWithNewTower = 10;
 
-bool tutorialsEnabled() {
-    return Configuration::boolForCategory("Tutorials", "Enabled");
-}
-
 /// How far above the middle of the window a card stands.
 float riseOfCard(int id) {
     if (id == Tutorial::Tips || id == Tutorial::Towers) return -16;
@@ -88,8 +83,11 @@ void MapScene::showTutorialsForWave() {
     }
     if (map != 1) return;
     for (const WaveLesson& lesson : kFirstMapLessons) {
-        if (lesson.wave == wave)
-            runAction(sequence(delay(lesson.delay), call([this, &lesson] { teach(lesson.card); })));
+        if (lesson.wave != wave) continue;
+        const auto teach = [this, card = lesson.card] {
+            card == Tutorial::HiringNPCs ? blockShowTutorialDialogNPC(card) : blockShowTutorialDialogWaveManager(card);
+        };
+        runAction(sequence(delay(lesson.delay), call(teach)));
     }
     if (wave == kRelicsWave) schedule(&MapScene::checkForRelicsTutorial, kRelicsCheckSeconds);
 }
@@ -101,28 +99,29 @@ void MapScene::showTutorialsForSpawn() {
         const PlayerProfile& profile = PlayerProfile::sharedInstance();
         switch (waves.getWaveElementsArrayIndex()) {
             case kBarrageElement:
-                runAction(sequence(delay(kBarrageDelay), call([this] { teach(Tutorial::BarragePower); })));
+                runAction(sequence(delay(kBarrageDelay),
+                                   call([this] { blockShowTutorialDialogWaveManager(Tutorial::BarragePower); })));
                 break;
-            case kLootConvoyElement: teach(Tutorial::LootConvoys); break;
+            case kLootConvoyElement: showTutorialDialog(Tutorial::LootConvoys, true); break;
             case kStormForceElement:
                 if (!profile.hasSeenTutorial(Tutorial::StormForce) && profile.getRelicPowerTwisterBalance() > 0 &&
                     !mapLayer_->getTwisterActive())
-                    teach(Tutorial::StormForce);
+                    showTutorialDialog(Tutorial::StormForce, true);
                 break;
         }
     }
-    if (waves.isFirstBunkerLevelAndWaveIndex()) teach(Tutorial::ArmouredEnemies);
-    if (waves.isFirstHeadHunterLevelAndWaveIndex()) teach(Tutorial::MagicResist);
+    if (waves.isFirstBunkerLevelAndWaveIndex()) showTutorialDialog(Tutorial::ArmouredEnemies, true);
+    if (waves.isFirstHeadHunterLevelAndWaveIndex()) showTutorialDialog(Tutorial::MagicResist, true);
 }
 
 void MapScene::showTutorialForMap() {
     if (!tutorialsEnabled()) return;
     const int map = GameLogic::sharedLogic().getMapNumber();
-    if (map == 2) teach(Tutorial::UpgradeTowers1);
-    if (map == 4) teach(Tutorial::UpgradeTowers2);
+    if (map == 2) showTutorialDialog(Tutorial::UpgradeTowers1, true);
+    if (map == 4) showTutorialDialog(Tutorial::UpgradeTowers2, true);
     if (map < kFirstMapWithNewTower || map > kLastMapWithNewTower) return;
     const int card = Tutorial::ElectricTower + map - kFirstMapWithNewTower;
-    if (!PlayerProfile::sharedInstance().hasSeenTutorial(card)) teach(card);
+    if (!PlayerProfile::sharedInstance().hasSeenTutorial(card)) showTutorialDialog(card, true);
 }
 
 void MapScene::checkForRelicsTutorial() {
@@ -130,21 +129,23 @@ void MapScene::checkForRelicsTutorial() {
     unschedule(&MapScene::checkForRelicsTutorial);
     RelicPowersMenu* relics = hudLayer_->relicPowersMenu();
     if (relics && relics->getCurrentState() == RelicPowersMenu::State::Hidden) relics->appear();
-    if (PlayerProfile::sharedInstance().getRelicPowerKrackenBalance() > 0) teach(Tutorial::Relics);
+    if (PlayerProfile::sharedInstance().getRelicPowerKrackenBalance() > 0) showTutorialDialog(Tutorial::Relics, true);
 }
 
-void MapScene::teach(int id) {
+void MapScene::blockShowTutorialDialogWaveManager(int id) {
     if (result_ != Result::None) return;
     if (PiratePowersMenu* powers = hudLayer_->piratePowersMenu()) {
         if (id == Tutorial::TurtleCannon) powers->unlockTurtleCannon();
         if (id == Tutorial::BarragePower) powers->unlockBombard();
     }
-    if (id == Tutorial::HiringNPCs) {
-        showMapTooltip(ToolTip::HireNPCs, "TUTORIAL_BOX_NPC_BUILDING", Point{612, 480} * typeDevice(),
-                       TooltipArrow::Left);
-        shopHintsAllowed_ = true;
-        if (mothership_->getCredits() < kCoinsForHiring) mothership_->setCredits(kCoinsForHiring);
-    }
+    showTutorialDialog(id, true);
+}
+
+void MapScene::blockShowTutorialDialogNPC(int id) {
+    if (result_ != Result::None) return;
+    showMapTooltip(ToolTip::HireNPCs, "TUTORIAL_BOX_NPC_BUILDING", Point{612, 480} * typeDevice(), TooltipArrow::Left);
+    shopHintsAllowed_ = true;
+    if (mothership_->getCredits() < kCoinsForHiring) mothership_->setCredits(kCoinsForHiring);
     showTutorialDialog(id, true);
 }
 
@@ -175,15 +176,23 @@ void MapScene::blockShowTutorialDialog(int id, bool force, bool pause) {
     addChild(card, kCardZ);
     setTwisterSteering(false);
     if (pause) {
-        fadeInBackgroundWithMenu(*card, card->animationDurationLeft());
+        fadeForTutorialDialog(*card);
     } else if (fadeLayer_) {
         fadeLayer_->resumeSchedulerAndActions();
     }
     card->fadeIn();
 }
 
-void MapScene::tutorialDialogClosing(TutorialDialog& dialog) {
+void MapScene::fadeForTutorialDialog(TutorialDialog& dialog) {
+    fadeInBackgroundWithMenu(dialog, dialog.animationDurationLeft());
+}
+
+void MapScene::fadeFromTutorialDialog(TutorialDialog& dialog) {
     fadeOutBackground(dialog.animationDurationLeft());
+}
+
+void MapScene::tutorialDialogClosing(TutorialDialog& dialog) {
+    fadeFromTutorialDialog(dialog);
     WaveManager& waves = WaveManager::shareManager();
     if (dialog.startGame() && !waves.getWavesStarted()) {
         advanceToPreGame();
@@ -214,7 +223,7 @@ void MapScene::tutorialPause(bool pause, Action* action) {
     if (storedTutorialAction_) stopAction(storedTutorialAction_);
     if (action) storedTutorialAction_ = action;
     if (storedTutorialAction_) runAction(storedTutorialAction_);
-    for (const Ref<Node>& tooltip : toolTips_.active()) tooltip->resumeSchedulerAndActions();
+    for (const Ref<Node>& tooltip : toolTips_.getActiveToolTips()) tooltip->resumeSchedulerAndActions();
 }
 
 void MapScene::closeControlsForTutorial() {

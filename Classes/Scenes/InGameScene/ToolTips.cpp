@@ -19,7 +19,7 @@ void ToolTips::hideAll() {
     for (Ref<Node>& tooltip : nodes_) Shared::hideTooltip(std::exchange(tooltip, nullptr));
 }
 
-std::vector<Ref<Node>> ToolTips::active() const {
+std::vector<Ref<Node>> ToolTips::getActiveToolTips() const {
     std::vector<Ref<Node>> tooltips;
     for (const Ref<Node>& tooltip : nodes_) {
         if (tooltip) tooltips.push_back(tooltip);

@@ -41,7 +41,7 @@ public:
     /// Fades it out and forgets it. False when it was not up.
     bool hide(ToolTip step);
     void hideAll();
-    std::vector<Ref<Node>> active() const;
+    std::vector<Ref<Node>> getActiveToolTips() const;
 
 private:
     std::array<Ref<Node>, static_cast<size_t>(ToolTip::UpgradeTowers) + 1> nodes_;

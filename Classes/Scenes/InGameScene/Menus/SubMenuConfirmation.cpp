@@ -2,7 +2,6 @@
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/Towers/Buoy.h"
-#include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
@@ -30,16 +29,15 @@ bool canConfirm(const SubMenuElement& element) {
 }
 
 void performOnTower(MapScene& scene, Choice choice, Tower& tower) {
-    const TowerPowers powers = tower.getPowers();
     switch (choice) {
         case Choice::Upgrade: return scene.upgradeTower(tower);
         case Choice::Sell: return scene.sellTower(tower);
         case Choice::SpecializeA: return scene.upgradeTower(tower, Tower::kFirstSpecialization);
         case Choice::SpecializeB: return scene.upgradeTower(tower, Tower::kMaxLevel);
-        case Choice::BuyPowerA: return scene.buyPower(*powers.at(0), tower);
-        case Choice::BuyPowerB: return scene.buyPower(*powers.at(1), tower);
-        case Choice::UpgradePowerA: return scene.upgradePower(*powers.at(0), tower);
-        case Choice::UpgradePowerB: return scene.upgradePower(*powers.at(1), tower);
+        case Choice::BuyPowerA: return scene.buyPowerAforTower(tower);
+        case Choice::BuyPowerB: return scene.buyPowerBforTower(tower);
+        case Choice::UpgradePowerA: return scene.upgradePowerAforTower(tower);
+        case Choice::UpgradePowerB: return scene.upgradePowerBforTower(tower);
         case Choice::Build:
         case Choice::Hire: return;
     }
@@ -130,7 +128,7 @@ void SubMenuLayer::previewTower(const std::string& className) {
     previewSprite_->setOpacity(kPreviewOpacity);
     addChild(previewSprite_, -3);  // under the icons and their discs
     sourceObject_->setVisible(false);
-    displayRange();
+    displayRangeForTower();
 }
 
 void SubMenuLayer::performActionWithElement(SubMenuElement& element) {

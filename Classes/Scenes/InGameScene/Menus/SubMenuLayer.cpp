@@ -152,7 +152,7 @@ void SubMenuLayer::onEnter() {
 void SubMenuLayer::showWithFinalScale(float scale) {
     finalScale_ = scale;
     const auto shown = [this] {
-        if (as<Tower>(sourceObject_) && !dismissed_) displayRange();
+        if (as<Tower>(sourceObject_) && !dismissed_) displayRangeForTower();
     };
     if (!animateIn_) {
         setScale(scale);
@@ -164,7 +164,7 @@ void SubMenuLayer::showWithFinalScale(float scale) {
     runAction(sequence(easeOut(spawn(fadeTo(kFadeSeconds, 255), scaleTo(kGrowSeconds, scale)), 2), call(shown)));
 }
 
-void SubMenuLayer::displayRange() {
+void SubMenuLayer::displayRangeForTower() {
     if (range_) return updateScaleWithPreviousScale(getScale());
     range_ = EllipticalAreaNode::createAreaNodeWithSize(0);
     range_->setOpacity(animateIn_ ? 0 : 255);

@@ -57,7 +57,8 @@ private:
     void placeElement(SubMenuElement& element, Point position);
     void addShopPips();
     void showWithFinalScale(float scale);
-    void displayRange();
+    /// That of the preview, or else of the tower that the menu belongs to.
+    void displayRangeForTower();
     void updateScaleWithPreviousScale(float previousScale);
     /// Around the icons and their prices, in the menu's own space.
     Rect choicesBox() const;

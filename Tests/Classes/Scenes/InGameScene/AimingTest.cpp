@@ -106,7 +106,9 @@ TEST_F(AimingTest, ARelicKeepsItsStockUntilTheWavesRun) {
     tapMap(middleOfLane());
     EXPECT_EQ(profile().getRelicPowerAmountOfType(RelicPowerType::SeaFog), 0);
     EXPECT_FALSE(level().getTargetingRelic());
+    step(3);
     EXPECT_FALSE(level().launchRelicPowerWithType(RelicPowerType::SeaFog, middleOfLane()));
+    EXPECT_EQ(refusalsShown(), 1u);
 }
 
 TEST_F(AimingTest, TheTurtleNeedsOpenWaterAndTheBombardDoesNot) {
@@ -128,6 +130,17 @@ TEST_F(AimingTest, TheTurtleNeedsOpenWaterAndTheBombardDoesNot) {
     tapMap(tower);
     EXPECT_EQ(level().getTargetingPiratePower(), PiratePowerType::None);
     EXPECT_EQ(level().getDislayedMenu(), nullptr);
+}
+
+TEST_F(AimingTest, ATouchOnTheShipDisarmsAPowerExceptInAGuidedStep) {
+    startEmptyBattle();
+    for (const bool guided : {true, false}) {
+        level().tutorialPause(guided);
+        level().enableSelectionOfPiratePowerWithType(PiratePowerType::Bombard);
+        tapMap(ship().getPosition());
+        EXPECT_EQ(level().getTargetingPiratePower() == PiratePowerType::Bombard, guided);
+        EXPECT_EQ(level().getRotaCannonMenu() == nullptr, guided);
+    }
 }
 
 TEST_F(AimingTest, OneModeEndsTheOther) {

@@ -1,5 +1,6 @@
 // Victory, defeat and the revive.
 
+#include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Model/Enemies/PlainEnemies.h"
 #include "Classes/Model/HeroPlane/HeroPlane.h"
 #include "Classes/Model/Towers/LoadingBar.h"
@@ -114,6 +115,39 @@ TEST_F(MapSceneEndingTest, AReviveGoesBackTwoWavesFromTheDefeatWithTheTowersOfTh
     EXPECT_EQ(waves().currentWave(), 5);
     lose();
     EXPECT_EQ(nodesOfClass<DefeatScreen>().size(), 1u);
+}
+
+TEST_F(MapSceneEndingTest, ABossBringsItsMusicAndAReviveTheThemeBack) {
+    openLevel(4);
+    skipToWave(2);
+    spawnEnemy("AdmiralEnemy");
+    step(10);
+    EXPECT_THAT(SoundManager::currentSong(), testing::EndsWith("boss_music.mp3"));
+    lose();
+    tapRevive();
+    step(10);
+    EXPECT_THAT(SoundManager::currentSong(), testing::HasSubstr("Tropical2"));
+    EXPECT_TRUE(nodesOfClass<Enemy>().empty());
+}
+
+TEST_F(MapSceneEndingTest, TheLastVictoryLeadsToTheComicAndLeavesNothingToTheNextLevel) {
+    openLevel(12);
+    buildTower("CannonTower");
+    startWaves();
+    step(5);
+    const Weak<MapScene> won = &level();
+    level().showVictoryScreen();
+    step(1);
+    level().victoryScreenDidPressContinueButton(*nodesOfClass<VictoryScreen>().at(0));
+    ASSERT_TRUE(stepUntil([&] { return !won; }, 5));
+    EXPECT_EQ(logic().getMapScene(), nullptr);
+    EXPECT_EQ(logic().getMothership(), nullptr);
+
+    openLevel(3);
+    EXPECT_TRUE(logic().getTowers().empty());
+    EXPECT_TRUE(logic().getDestructibleObjects().empty());
+    startWaves();
+    EXPECT_TRUE(stepUntil([] { return !logic().getEnemies().empty(); }, 10));
 }
 
 TEST_F(MapSceneEndingTest, AnEarlyReviveStartsOverWithTheLentHero) {

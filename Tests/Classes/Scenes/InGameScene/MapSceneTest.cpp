@@ -187,6 +187,17 @@ TEST_F(MapSceneTest, AMenuKeepsItsSizeOnScreenAndIsScrolledIntoView) {
     EXPECT_GT(map.convertToWorldSpace(spot.getPosition()).y, 96);
 }
 
+TEST_F(MapSceneTest, TheMarkOfACriticalHitGoesAgain) {
+    openLevel(1);
+    const auto& onMap = level().getMapLayer()->getChildren();
+    const size_t before = onMap.size();
+    level().criticalDamageAt({500, 400});
+    step(1.5f);
+    EXPECT_EQ(onMap.size(), before + 1);
+    step(0.2f);
+    EXPECT_EQ(onMap.size(), before);
+}
+
 TEST_F(MapSceneTest, OnlyWaterSplashes) {
     openLevel(1);
     Point land(20, 20);

@@ -1,6 +1,8 @@
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
 #include "Classes/Model/Battle/ChallengeManager.h"
+#include "Classes/Model/NPC/BuildingNPCBase.h"
+#include "Classes/Model/NPC/NPCUnit.h"
 #include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
 #include "Classes/Scenes/InGameScene/Menus/DetailsLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
@@ -223,6 +225,49 @@ TEST_F(RingMenuTest, AStunnedTowerOpensNoMenuUntilItIsFree) {
     }
     tapMap(tower->getPosition() + Point(35, -35));
     EXPECT_NE(menu(), nullptr);
+}
+
+TEST_F(RingMenuTest, AShopTakesCoinsOrToesUntilThreeUnitsAreOut) {
+    constexpr size_t kForCoins = 0, kForToes = 1;
+    openLevel(1);
+    ship().setCredits(1000);
+    profile().setVoodooToesBalance(0);
+    const Node& shop = *logic().getBuildingsNPC().at(0);
+    openMenuOf(shop);
+    const int coins = element(kForCoins).getCost();
+    const int toes = element(kForToes).getCost();
+    tapElement(kForToes);
+    EXPECT_TRUE(menu()->getDescriptionPanel());
+    EXPECT_FALSE(menu()->getConfirmationItem());
+    confirm(kForCoins);
+
+    profile().setVoodooToesBalance(toes);
+    openMenuOf(shop);
+    EXPECT_THAT(namesIn(*menu()), Contains("icon_pip_fill.png").Times(1));
+    confirm(kForToes);
+    EXPECT_EQ(profile().getVoodooToesBalance(), 0);
+    EXPECT_EQ(ship().getCredits(), 1000 - coins);
+
+    for (int offer = 0; offer < 2; ++offer) {
+        openMenuOf(shop);
+        confirm(kForCoins);
+    }
+    EXPECT_EQ(logic().getNPCUnits().size(), 3u);
+    EXPECT_EQ(ship().getCredits(), 1000 - 2 * coins);
+    EXPECT_THAT(namesIn(*menu()), Contains("icon_MAX.png").Times(2));
+}
+
+TEST_F(RingMenuTest, TheSeventhTowerLosesLessIsMoreButIsStillBegun) {
+    openLevel(3, GamedDifficulty::Challenge);
+    ship().setCredits(1000);
+    for (int built = 0; built < 5; ++built) buildTower("CannonTower");
+    for (const MapScene::Result result : {MapScene::Result::None, MapScene::Result::Defeat}) {
+        openMenuOf(*logic().getBuoys()[0]);
+        confirm(0);
+        EXPECT_EQ(level().getResult(), result);
+        step(2);
+    }
+    EXPECT_EQ(logic().getTowers().size(), 7u);
 }
 
 TEST_F(RingMenuTest, AnUnknownUnitIsNotChargedFor) {
