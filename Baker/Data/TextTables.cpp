@@ -1,11 +1,19 @@
 #include "Baker/Data/TextTables.h"
 
+#include <regex>
+
 #include "Baker/Core/Text.h"
 #include "Baker/Data/Alphabet.h"
 #include "Baker/Data/PropertyList.h"
 
 namespace baker {
 namespace {
+
+/// French sets these signs off by a space, at which no line may break.
+std::string tiePunctuation(const std::string& text) {
+    static const std::regex kLooseSign("(«) | (?=[!?:;%]|»)");
+    return std::regex_replace(text, kLooseSign, "$1\u00A0");
+}
 
 Translations readTranslations(const Json& entry) {
     if (!entry.isString() && entry.array().size() != kLanguages.size()) {
@@ -21,7 +29,7 @@ Translations readTranslations(const Json& entry) {
                 text.fail("the fonts have no '" + encodeUtf8(character) + "' for '" + entry.key + "'");
             }
         }
-        translations.texts[i] = text.string();
+        translations.texts[i] = tiePunctuation(text.string());
     }
     return translations;
 }

@@ -127,8 +127,10 @@ private:
 
 void bakeFont(Job& job) {
     const Json source = job.readJson(job.source());
-    source.allowKeys({"family", "style", "fill", "shade", "ink", "outline", "drop", "spacing", "lineHeight", "sizes"});
+    source.allowKeys(
+        {"family", "style", "fill", "shade", "ink", "outline", "drop", "spacing", "lineHeight", "accentGap", "sizes"});
     Typeface typeface(source.at("family").string(), source.string("style", "Regular"), source.at("family").where);
+    typeface.setAccentGap(source.number("accentGap", 0));
     const Style style(source);
     for (const Json& size : source.at("sizes").members()) {
         if (size.number() < 1) size.fail("a font's size is at least one pixel");

@@ -6,7 +6,11 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "Baker/Core/Text.h"
 
@@ -59,6 +63,25 @@ int cubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
     return 0;
 }
 
+constexpr std::u32string_view kAccented = U"ÀÁÂÄÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜŸàáâäèéêëìíîïñòóôöùúûüÿ";
+
+/// An accent is made of the contours that lie wholly in the top third of the letter's height.
+void moveAccent(FT_Outline& outline, FT_Pos gap) {
+    FT_BBox letter;
+    FT_Outline_Get_CBox(&outline, &letter);
+    std::vector<std::span<FT_Vector>> marks;
+    for (int i = 0, first = 0; i < outline.n_contours; first = outline.contours[i++] + 1) {
+        const std::span contour(outline.points + first, outline.points + outline.contours[i] + 1);
+        if (std::ranges::min(contour, {}, &FT_Vector::y).y > letter.yMax * 2 / 3) marks.push_back(contour);
+    }
+    std::ranges::sort(marks, {}, [](std::span<FT_Vector> mark) { return mark.front().x; });
+    FT_Pos sideways = marks.size() == 2 ? -gap / 2 : 0;
+    for (const std::span<FT_Vector> mark : marks) {
+        for (FT_Vector& point : mark) point = {point.x + sideways, point.y + gap};
+        sideways = -sideways;
+    }
+}
+
 }  // namespace
 
 Typeface::Typeface(const std::string& family, const std::string& style, const Location& where) : where_(where) {
@@ -76,6 +99,9 @@ void Typeface::load(char32_t character) {
     if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) != 0) {
         throw Error(where_, std::string(face_->family_name) + " has no '" + encodeUtf8(character) + "'");
     }
+    if (kAccented.find(character) != kAccented.npos) {
+        moveAccent(face_->glyph->outline, std::lround(accentGap_ * face_->units_per_EM));
+    }
 }
 
 bool Typeface::lacksEllipsis(char32_t character) const {
@@ -90,10 +116,11 @@ Typeface::Glyph Typeface::measure(char32_t character) {
         return dots;
     }
     load(character);
-    const FT_Glyph_Metrics& metrics = face_->glyph->metrics;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&face_->glyph->outline, &box);
     const double em = face_->units_per_EM;
-    return {metrics.horiAdvance / em,
-            {metrics.horiBearingX / em, -metrics.horiBearingY / em, metrics.width / em, metrics.height / em}};
+    return {face_->glyph->metrics.horiAdvance / em,
+            {box.xMin / em, -box.yMax / em, (box.xMax - box.xMin) / em, (box.yMax - box.yMin) / em}};
 }
 
 void Typeface::trace(char32_t character, cairo_t* context) {

@@ -21,6 +21,9 @@ public:
     /// Throws when that family and style is not installed, rather than taking a look-alike.
     Typeface(const std::string& family, const std::string& style, const Location& where);
 
+    /// Raises every accent by that much and parts a pair of dots by as much, so that an outline cannot fuse them.
+    void setAccentGap(double ems) { accentGap_ = ems; }
+
     /// Throws for a character that the typeface lacks.
     Glyph measure(char32_t character);
     /// Adds the character's outline to the context's path.
@@ -32,6 +35,7 @@ private:
     void load(char32_t character);
 
     Location where_;
+    double accentGap_ = 0;
     std::shared_ptr<FT_LibraryRec_> library_;
     FT_FaceRec_* face_ = nullptr;  // owned by the library
 };

@@ -51,6 +51,12 @@ TEST_F(DataTest, KeepingGoingLosesOnlyTheFaultyText) {
     EXPECT_EQ(bake().errors.size(), 1u);
 }
 
+TEST_F(DataTest, FrenchPunctuationIsTiedToItsWord) {
+    write("Texts/a.json", R"({ORDER: ["-", "Dites « feu » : vite !", "-", "-", "-"]})");
+    bakeCleanly();
+    EXPECT_THAT(unindented("Localization/fr-FR.plist"), HasSubstr("Dites «\u00A0feu\u00A0»\u00A0: vite\u00A0!"));
+}
+
 TEST_F(DataTest, ASpriterSourceExpandsToWhatThePlayerNeeds) {
     writeSvg("menu.svg", "<rect width='9' height='9'/>");
     write("menu.sheet.json", "{frames: 2}");

@@ -1,7 +1,9 @@
+#include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
 #include "Classes/Scenes/InGameScene/Dialogs/MiniVoodooShop.h"
 #include "Classes/Scenes/InGameScene/Dialogs/ToucanBoostMenu.h"
 #include "Classes/Scenes/InGameScene/Dialogs/VictoryScreen.h"
+#include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
 
 namespace ombrelast {
@@ -132,6 +134,12 @@ TEST_F(LevelDialogsTest, ADefeatKeepsTheToesWhichCanPayForTheRevive) {
     press("Revive", 1);
     EXPECT_FALSE(first<DefeatScreen>());
     EXPECT_EQ(profile().getVoodooToesBalance(), 0);
+
+    step(1);
+    press("button_START.png", 3);
+    EXPECT_EQ(hud().relicPowersMenu()->getCurrentState(), RelicPowersMenu::State::Collapsed);
+    press("cannon_toggle");
+    EXPECT_EQ(as<SpriterAnimMenuItemToggle>(shown("cannon_toggle"))->toggleState(), "on");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Text/Localization.h"
+#include "Classes/Model/HeroPlane/HeroPlane.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/Hud/IngameUI.h"
 #include "Classes/Scenes/InGameScene/Hud/NewEnemyDialog.h"
@@ -7,6 +8,7 @@
 #include "Classes/Scenes/InGameScene/Hud/NextWaveItem.h"
 #include "Classes/Scenes/InGameScene/Hud/PauseMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/WavePreview.h"
+#include "Classes/Scenes/WorldMap/PlayMenuScene.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
 
 namespace ombrelast {
@@ -87,6 +89,7 @@ TEST_F(NextWaveButtons, AnEarlyCallPaysOnceForTheSecondsSaved) {
     const float wait = waves().delayDurationAtIndex(waves().getWaveElementsArrayIndex() - 1);
     step(2.5f);
     const int coins = ship().getCredits();
+    press("button_START.png", 2);  // until then the row of relics covers them
     for (int taps = 0; taps < 3; ++taps) tapButton();
     EXPECT_EQ(ship().getCredits() - coins, std::ceil(wait - 2.5f));
     step(0.2f);
@@ -159,6 +162,51 @@ TEST_F(HudTest, ARestartRefundsBoostersOnlyBeforeTheFirstWave) {
         EXPECT_FALSE(HUDLayer::haveScreenShotOfLastMap());
         EXPECT_EQ(logic().getGameState(), GameState::PreGame);
     }
+}
+
+TEST_F(HudTest, QuittingLeadsToTheWorldMapAndFreesTheLevel) {
+    openLevel(1);
+    const Weak<MapScene> old = &level();
+    press("button_pause_A.png");
+    press("quit_button");
+    press(localized("QUIT_YES"));
+    EXPECT_TRUE(stepUntil([] { return as<PlayMenuScene>(&scene()) != nullptr; }, 10));
+    EXPECT_FALSE(old);
+}
+
+TEST_F(HudTest, TheHeroButtonSelectsTheNewestPlane) {
+    openLevel(3);
+    level().replaceHeroWithHeroID(1);
+    level().replaceHeroWithHeroID(2);
+    step();
+    EXPECT_EQ(hud().getHeroIconMenu()->getChildren().size(), 1u);
+    press("FA_frame.png");
+    EXPECT_EQ(level().getSelectedPlane(), logic().getHeroPlanes().at(0).get());
+}
+
+TEST_F(HudTest, AFierceBattleAlternatesItsMusicUntilABossTakesOver) {
+    openLevel(1);
+    press("button_START.png");
+    const auto nextBranch = [](float intensity) {
+        logic().setIntensity(intensity);
+        hud().nextBackgroundMusic();
+        return SoundManager::getCurrentBranch();
+    };
+    EXPECT_EQ(nextBranch(0.9f), BranchType::Battle);
+    EXPECT_EQ(nextBranch(1), BranchType::Intense);
+    EXPECT_EQ(nextBranch(1), BranchType::Battle);
+    SoundManager::setCurrentSong("boss_music.mp3");
+    EXPECT_EQ(nextBranch(1), BranchType::Battle);
+}
+
+TEST_F(HudTest, TheDebugControlsChangeTheSpeedInGrowingSteps) {
+    UserDefaults::shared().setBool("UnlockDebugMenus", true);
+    openLevel(1);
+    press("button_START.png", 2);  // until then the row of relics covers them
+    for (int taps = 0; taps < 3; ++taps) press("plus.png");
+    EXPECT_FLOAT_EQ(Scheduler::shared().getTimeScale(), 2);
+    press("minus.png");  // the last one, which lies on its side and resets
+    EXPECT_FLOAT_EQ(Scheduler::shared().getTimeScale(), 1);
 }
 
 }  // namespace

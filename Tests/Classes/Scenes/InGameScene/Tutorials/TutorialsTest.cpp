@@ -181,5 +181,18 @@ TEST_F(TutorialsTest, ANewTowerIsAnnouncedAfterTheBoosterMenu) {
     EXPECT_EQ(logic().getGameState(), GameState::PreGame);
 }
 
+TEST_F(TutorialsTest, RapidsArmourAndMasksAreExplainedWhenTheyAreFirstMet) {
+    for (const auto& [map, card] :
+         {std::pair{3, Tutorial::Rivers}, {4, Tutorial::ArmouredEnemies}, {7, Tutorial::MagicResist}}) {
+        SCOPED_TRACE(map);
+        beginLevel(map);
+        press("dismiss_a.png", 2);
+        if (cardOnShow()) readCard(cardOnShow());  // of the map's new tower
+        startWaves();
+        readCard(card, 400);
+        EXPECT_TRUE(enemiesMove());
+    }
+}
+
 }  // namespace
 }  // namespace ombrelast
