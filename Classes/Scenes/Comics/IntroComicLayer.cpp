@@ -35,7 +35,8 @@ void IntroComicLayer::performSelector(int number) {
                                                   &Self::doScene_4, &Self::doScene_5, &Self::doScene_6,
                                                   &Self::doScene_7, &Self::doScene_8, &Self::doScene_9};
     loadAtlas(number);
-    (this->*kScenes[number - 1])();
+    const auto play = kScenes[number - 1];
+    (this->*play)();
 }
 
 std::string IntroComicLayer::skipButtonText() const {

@@ -54,7 +54,8 @@ constexpr int kFadeLayerZOrder = 1000;
 void OutroComicLayer::performSelector(int number) {
     using Self = OutroComicLayer;
     static constexpr void (Self::*kScenes[])() = {&Self::doScene_1, &Self::doScene_2, &Self::doScene_3};
-    (this->*kScenes[number - 1])();
+    const auto play = kScenes[number - 1];
+    (this->*play)();
 }
 
 std::string OutroComicLayer::skipButtonText() const {
