@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
 #include "Classes/Scenes/InGameScene/Dialogs/ToucanBoostMenu.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Tests/Support/LevelChoice.h"
@@ -64,6 +65,12 @@ void LevelTest::skipToWave(int wave) {
         removeEnemies();
         waves().launchNextWave();
     }
+}
+
+void LevelTest::loseAndRevive() {
+    ship().looseLives(ship().getLives());
+    profile().setVoodooToesBalance(MapScene::kRevivePrice);
+    level().defeatScreenReviveTapped(*nodesOfClass<DefeatScreen>().at(0));
 }
 
 Ref<Enemy> LevelTest::spawnEnemy(const std::string& className, int lane) {

@@ -37,6 +37,8 @@ protected:
     static void startEmptyBattle();
     /// Calls waves early, and removes their units, until that wave has begun.
     static void skipToWave(int wave);
+    /// Sinks the mothership, and pays for the revive.
+    static void loseAndRevive();
     /// At the start of a lane.
     static Ref<Enemy> spawnEnemy(const std::string& className, int lane = 0);
     /// At that smoothed point of a lane; a negative one counts from its end.

@@ -67,7 +67,7 @@ public:
     const std::string& getLevelFileName() const { return levelFileName_; }
     const Value& getMapDictionary() const { return mapDictionary_; }
     MapLayer* getMapLayer() const { return mapLayer_; }
-    /// The highest z order among the NPC shops; 0 without any.
+    /// A z order above every NPC shop; 0 without any.
     int getNpcShopTopZ() const { return npcShopTopZ_; }
     Layer* getGameLayer() const { return gameLayer_; }
     HUDLayer* getHUDLayer() const { return hudLayer_; }

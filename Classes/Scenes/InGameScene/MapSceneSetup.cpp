@@ -28,7 +28,7 @@ namespace {
 constexpr int kHudZ = 100;
 constexpr int kGameLayerZ = 10;
 constexpr int kBackgroundTag = 1;
-constexpr int kShopLayer = 7;
+constexpr int kAboveShopsLayer = 7;
 constexpr float kMaxZoom = 2;
 constexpr float kEntranceZoom = 1.2f;
 constexpr float kFlightSeconds = 1.2f;
@@ -212,8 +212,10 @@ void MapScene::setupShops() {
         if (!shop) continue;
         shop->setPosition(mapPoint(entry["position"]));
         GameLogic::sharedLogic().getBuildingsNPC().push_back(shop);
-        addToGameLayer(*shop, kShopLayer);
-        npcShopTopZ_ = std::max(npcShopTopZ_, shop->getZOrder());
+        // In a higher layer a shop would hide the heads of the units that walk past its door.
+        addToGameLayer(*shop, MapShared::kUnitLayer);
+        npcShopTopZ_ =
+            std::max(npcShopTopZ_, MapShared::calculateZOrderWithLayer(kAboveShopsLayer, shop->getPositionY()));
     }
 }
 

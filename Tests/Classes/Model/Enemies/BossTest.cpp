@@ -2,6 +2,7 @@
 #include "Classes/Model/Enemies/LittleFishyEnemy.h"
 #include "Classes/Model/Enemies/PiranhaEnemy.h"
 #include "Classes/Model/Enemies/WitchDoctorEnemy.h"
+#include "Classes/Model/Mothership/PiratePower.h"
 #include "Classes/Model/Towers/Projectiles/StunCannonProjectile.h"
 #include "Tests/Support/LevelTest.h"
 
@@ -42,12 +43,19 @@ protected:
     }
 };
 
-TEST_F(BossTest, AVolleyAimsAtTwoTowersAndMissesWithTheRest) {
+TEST_F(BossTest, AVolleyAimsAtTwoTowersButNoDroneAndMissesWithTheRest) {
     const auto admiral = meet<AdmiralEnemy>(12);
     changeProperty(*admiral, "TowersToTarget", "2-2");
     changeProperty(*admiral, "MinimumMissingProjectiles", "1-1");
+    const auto turtle = make<DronePower>();
+    turtle->initWithParent(&level());
+    ASSERT_TRUE(turtle->fireWithTargetPosition(admiral->getPath()->getSmoothPathPointAtIndex(60)));
+    step(2);
     admiral->fireShockCannons();
-    EXPECT_EQ(nodesOfClass<StunCannonProjectile>().size(), 3u);
+    EXPECT_THAT(nodesOfClass<StunCannonProjectile>(),
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::Property(
+                                                       &Projectile::getTargetPosition,
+                                                       testing::Ne(logic().getTowers().at(0)->getPosition())))));
     step(2);
 
     for (int i = 0; i < 4; ++i) buildTower("CannonTower");
@@ -87,6 +95,16 @@ TEST_F(BossTest, TheAdmiralIsOutOfReachUntilTheGolemHasRisenAndItsFallSinksTheFl
     kill(*admiral);
     EXPECT_TRUE(isWonWhileTurning(*admiral));
     EXPECT_TRUE(escort->isDead());
+}
+
+TEST_F(BossTest, AReviveWhileTheWarshipSinksRaisesNoGolem) {
+    const auto admiral = meet<AdmiralEnemy>(12);
+    kill(*admiral);
+    ASSERT_TRUE(stepUntil([&] { return admiral->getOpacity() == 0; }));
+    loseAndRevive();
+    step(20);
+    EXPECT_THAT(nodesOfClass<AdmiralEnemy>(), testing::IsEmpty());
+    EXPECT_EQ(level().getResult(), MapScene::Result::None);
 }
 
 TEST_F(BossTest, TheWitchDoctorDrainsOnlyWhenHurtAndStandsStillMeanwhile) {

@@ -1,6 +1,5 @@
 #include "Classes/Model/HeroPlane/Weapons/BambooMine.h"
 #include "Classes/Model/HeroPlane/Weapons/Rockets.h"
-#include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
 #include "Tests/Classes/Model/HeroPlane/HeroTest.h"
 
 namespace ombrelast {
@@ -15,12 +14,6 @@ protected:
         Value entry = plane().getPropertyDictionary()["Levels"][9]["Weapons"][index];
         for (const auto& [key, value] : changes) entry.set(key, value);
         setInEveryLevel("Weapons", Value::array({entry}));
-    }
-
-    static void loseAndRevive() {
-        ship().looseLives(ship().getLives());
-        profile().setVoodooToesBalance(MapScene::kRevivePrice);
-        level().defeatScreenReviveTapped(*nodesOfClass<DefeatScreen>().at(0));
     }
 };
 

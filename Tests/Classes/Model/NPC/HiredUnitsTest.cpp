@@ -1,6 +1,8 @@
 #include "Classes/Model/NPC/NPCFriendlyNativeTwo.h"
+#include "Classes/Model/NPC/NPCFriendlyPirateTwo.h"
 #include "Classes/Model/NPC/NPCPathArrow.h"
 #include "Classes/Model/NPC/NPCShops.h"
+#include "Classes/Model/Towers/Projectiles/Projectile.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuElement.h"
 #include "Tests/Support/LevelTest.h"
 
@@ -34,7 +36,7 @@ struct Offer {
 };
 class EveryHiredUnit : public HiredUnitsTest, public testing::WithParamInterface<Offer> {};
 
-TEST_P(EveryHiredUnit, KeepsFightingRoundItsLoopAndTakesItsWeaponsWithIt) {
+TEST_P(EveryHiredUnit, FightsOnAfterAReviveAndTakesItsWeaponsWithIt) {
     openLevel(GetParam().map);
     startEmptyBattle();
     const Ref<NPCUnit> unit = hire(*(GetParam().left ? shop().getMenuElementLeft() : shop().getMenuElementRight()));
@@ -42,11 +44,18 @@ TEST_P(EveryHiredUnit, KeepsFightingRoundItsLoopAndTakesItsWeaponsWithIt) {
     EXPECT_EQ(ship().getCredits() < 1000, !GetParam().left);
     ASSERT_TRUE(unit->getDetailsTower());
 
-    const Ref<Enemy> target = moorTarget();
-    for (int lap = 0; lap < 3; ++lap) {
-        target->setHP(target->getMaxHP());
-        step(15);
-        EXPECT_LT(target->HP(), target->getMaxHP()) << "lap " << lap;
+    for (const bool revived : {false, true}) {
+        const Ref<Enemy> target = moorTarget();
+        for (int lap = 0; lap < 2; ++lap) {
+            target->setHP(target->getMaxHP());
+            step(15);
+            EXPECT_LT(target->HP(), target->getMaxHP()) << "lap " << lap << ", revived " << revived;
+        }
+        EXPECT_TRUE(unit->getPath()->boundingBox().intersectsRect(unit->boundingBox()));
+        EXPECT_GT(unit->getZOrder(), shop().getZOrder());
+        if (revived) break;
+        loseAndRevive();
+        startEmptyBattle();
     }
 
     unit->removeFromParent();
@@ -56,7 +65,7 @@ TEST_P(EveryHiredUnit, KeepsFightingRoundItsLoopAndTakesItsWeaponsWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, EveryHiredUnit,
-                         testing::Values(Offer{1, false}, Offer{1, true}, Offer{3, false}, Offer{3, true}));
+                         testing::Values(Offer{1, false}, Offer{1, true}, Offer{7, false}, Offer{7, true}));
 
 TEST_F(HiredUnitsTest, ThreeUnitsSpreadEvenlyAndFillTheShop) {
     openLevel(1);
@@ -89,6 +98,24 @@ TEST_F(HiredUnitsTest, TheCrocodileShootsFirstAndTheBirdASecondLater) {
     step(0.2f);
     EXPECT_TRUE(mount->get_Tower()->getCanFire());
     EXPECT_FALSE(mount->getSecondTower()->getCanFire());
+}
+
+TEST_F(HiredUnitsTest, TheCrewFiresThreeBallsAndDoesNotTurnMeanwhile) {
+    openLevel(1);
+    startEmptyBattle();
+    const Ref<NPCFriendlyPirateTwo> crew = as<NPCFriendlyPirateTwo>(hire(*shop().getMenuElementLeft()));
+    crew->stopFollowingPath();
+    crew->updateOrientation(SpriteOrientation::Left);
+    const auto& cannons = crew->getTowers();
+    EXPECT_EQ(cannons[0]->cannonNumber(), 2);
+    EXPECT_LT(cannons[0]->getZOrder(), crew->getZOrder());
+    EXPECT_GT(cannons[1]->getZOrder(), crew->getZOrder());
+
+    moorTarget()->setPosition(crew->getPosition() + Point(100, 0));
+    ASSERT_TRUE(stepUntil([&] { return cannons[2]->getStatus() == TowerStatus::Busy; }));
+    crew->updateOrientation(SpriteOrientation::Front);
+    EXPECT_EQ(crew->getOrientation(), SpriteOrientation::Left);
+    EXPECT_TRUE(stepUntil([] { return nodesOfClass<Projectile>().size() == 3; }, 1));
 }
 
 TEST_F(HiredUnitsTest, AnIdleShopRemindsThePlayerAtEachWaveAndPreviewsItsLoopWhileOpen) {

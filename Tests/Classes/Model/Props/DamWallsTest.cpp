@@ -1,5 +1,6 @@
 #include "Classes/Model/Props/DamWalls.h"
 
+#include "Classes/Model/Mothership/PiratePower.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
 #include "Tests/Classes/Model/Props/PropTest.h"
 
@@ -43,13 +44,14 @@ TEST_F(DamWallsTest, AWallBreaksOnceAndFloodsItsLane) {
     }
 }
 
-TEST_F(DamWallsTest, TheHintFadesWhenTheWavesStartAndGoesAtTheFirstHit) {
+TEST_F(DamWallsTest, TheHintFadesWhenTheWavesStartAndGoesAtTheFirstShell) {
     openLevel(12);
     const Ref<Node> hint = *std::ranges::find(wall(0).getSprite()->getChildren(), 1, &Node::getZOrder);
     startEmptyBattle();
     step(0.6f);
     EXPECT_EQ(hint->getOpacity(), 0);
-    wall(0).modifyHP(-1, nullptr);
+    level().getBombardPower()->fireWithTargetPosition(wall(0).getSprite()->getPosition());
+    ASSERT_TRUE(stepUntil([] { return wall(0).getHealth() < wall(0).getMaxHP(); }, 5));
     step(0.6f);
     EXPECT_FALSE(hint->getParent());
 }

@@ -98,7 +98,7 @@ TEST_F(GagPropsTest, TheDragonsFourthTapBurnsTheFirstSheepAlsoAfterARevive) {
         tapProp("DragonSmoke", 1.5f);
         EXPECT_FALSE(prop("Sheep").isVisible());
         EXPECT_EQ(heard("prop_dragon_fire.mp3"), round);
-        resetProps();
+        loseAndRevive();
         EXPECT_TRUE(prop("Sheep").isVisible());
     }
 }
@@ -127,7 +127,7 @@ TEST_F(GagPropsTest, AReviveInMidSongLetsTheBardSingAgain) {
     openLevel(2);
     askBardToSing();
     step(1);
-    resetProps();
+    loseAndRevive();
     askBardToSing();
     EXPECT_EQ(heard("prop_bard.mp3"), 2);
 }
@@ -141,7 +141,7 @@ TEST_F(GagPropsTest, TheClamShutsOnTheIslander) {
     EXPECT_EQ(playing("OctopusShell"), "idleClosed");
     EXPECT_EQ(playing("OctopusNative"), "upset");
     EXPECT_EQ(heard("prop_clam_and_native.mp3"), 1);
-    resetProps();
+    loseAndRevive();
     step(0.1f);
     EXPECT_EQ(playing("OctopusNative"), "idle");
 }
@@ -171,7 +171,7 @@ TEST_F(GagPropsTest, TheFrogLeavesOnceUntilARevive) {
     tapProp("Frog");
     EXPECT_FALSE(prop("Frog").isVisible());
     EXPECT_EQ(heard("prop_frog.mp3"), 1);
-    resetProps();
+    loseAndRevive();
     EXPECT_TRUE(prop("Frog").isVisible());
     tapProp("Frog");
     EXPECT_EQ(heard("prop_frog.mp3"), 2);

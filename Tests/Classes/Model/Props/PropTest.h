@@ -22,10 +22,6 @@ protected:
         step(thenWait);
     }
 
-    static void resetProps() {
-        for (const Ref<VisualProp>& each : logic().getVisualProps()) each->resetPropRevivePressed();
-    }
-
     /// Whether the game or its host played it.
     int heard(const std::string& sound) const { return timesPlayed(sound) + countSent("playEffectOne", "path", sound); }
     int achievementsReported() const { return static_cast<int>(sent("incrementAchievement").size()); }
