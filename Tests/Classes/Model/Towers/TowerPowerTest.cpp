@@ -299,7 +299,7 @@ TEST_F(TowerPowerTest, TheSniperIgnoresArmourAndGivesUpOnATargetThatLeaves) {
     silenceGun();
     const Ref<Enemy> ship = hulkOnLane(500, 100);
     ASSERT_TRUE(stepUntil([&] { return damageTo(*ship) > 0; }));
-    EXPECT_THAT(damageTo(*ship), testing::AllOf(testing::Ge(2 * 40), testing::Le(4 * 54)));
+    EXPECT_THAT(damageTo(*ship), testing::AllOf(testing::Ge(2 * 50), testing::Le(4 * 66)));
 
     step(1);
     ASSERT_TRUE(stepUntil([&] { return power->status() == PowerStatus::Firing; }));
@@ -318,7 +318,7 @@ TEST_F(TowerPowerTest, TeleportSendsTheLeadingShipsBackButNoBoss) {
     EXPECT_TRUE(third->isValid() && boss->isValid());
 
     ASSERT_TRUE(stepUntil([&] { return first->isValid(); }, 2.7f));
-    EXPECT_NEAR(first->getPositionX(), 540 - 200, 35);
+    EXPECT_NEAR(first->getPositionX(), 540 - 150, 25);
     EXPECT_EQ(first->getOpacity(), 255);
     EXPECT_TRUE(first->getFollowingPath());
 }
@@ -456,7 +456,7 @@ TEST_F(TowerPowerTest, OverlappingOverchargePulsesEachEndAfterASecond) {
     step(0.5f);
     power->fire();
     step(5);
-    EXPECT_NEAR(damageTo(*ship), 2 * 16, 5);
+    EXPECT_NEAR(damageTo(*ship), 2 * 12, 4);
 }
 
 TEST_F(TowerPowerTest, ChainLightningChangesOnlyItsOwnTower) {

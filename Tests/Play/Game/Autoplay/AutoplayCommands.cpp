@@ -2,8 +2,10 @@
 
 #include <iostream>
 
+#include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/WaveManager.h"
+#include "Classes/Model/Enemies/Enemy.h"
 #include "Classes/Model/Mothership/Mothership.h"
 #include "Tests/Play/Game/Autoplay/Builder.h"
 #include "Tests/Play/Game/Autoplay/Gunner.h"
@@ -23,6 +25,16 @@ constexpr float kLongestWaveSeconds = 600;
 /// The waves are started after this long, whatever is left to buy.
 constexpr float kPreparationSeconds = 60;
 
+std::string enemiesLeft() {
+    std::string list;
+    for (const Ref<Enemy>& enemy : GameLogic::sharedLogic().getEnemies()) {
+        const Point place = enemy->getPosition() / typeDevice();
+        list += format(" %s at %.0f,%.0f (status %d, %.0f HP)", enemy->getClassName().c_str(), place.x, place.y,
+                       static_cast<int>(enemy->getStatus()), enemy->HP());
+    }
+    return list.empty() ? " no enemy left" : list;
+}
+
 class Player {
 public:
     Player(Driver& driver, MapScene& level, Skill skill)
@@ -35,7 +47,8 @@ public:
             if (runningLevel() != &hands_.level()) failCommand("the level was left without a result");
             if (waves.currentWave() >= untilWave) return;
             if (wave_ != waves.currentWave()) noteWave(waves.currentWave());
-            if (secondsInWave() > kLongestWaveSeconds) failCommand(format("the level is stuck in wave %d", wave_));
+            if (secondsInWave() > kLongestWaveSeconds)
+                failCommand(format("the level is stuck in wave %d, with%s", wave_, enemiesLeft().c_str()));
             takeTurn();
             driver_.run(kGlanceSeconds);
         }

@@ -22,10 +22,10 @@ struct TowerKind {
     bool magic;
 };
 constexpr TowerKind kTowerKinds[] = {
-    {"CannonTower", {15, 29, 58, 100, 100}, false},
-    {"ChemTower", {16, 32, 62, 115, 115}, false},
-    {"GrapeTower", {10, 20, 38, 85, 85}, false},
-    {"VoodooTower", {11, 21, 39, 80, 85}, true},
+    {"CannonTower", {15, 29, 58, 105, 125}, false},
+    {"ChemTower", {16, 32, 62, 125, 118}, false},
+    {"GrapeTower", {10, 20, 38, 105, 82}, false},
+    {"VoodooTower", {11, 21, 39, 100, 105}, true},
 };
 /// What each level of a power adds to its tower's worth.
 constexpr float kPowerShare = 0.15f;
