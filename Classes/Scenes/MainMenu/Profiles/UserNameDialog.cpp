@@ -150,7 +150,12 @@ bool UserNameDialog::onTextFieldInsertText(TextField& /*field*/, const std::stri
     if (text == "\n") {
         confirmName();
     } else {
-        setPlayerName(encodeUtf8(decodeUtf8(playerName_ + text).substr(0, kLongestName)));
+        std::u32string name = decodeUtf8(playerName_ + text).substr(0, kLongestName);
+        // What the font cannot show is no name character either, so a mark that is refused too can stand for it.
+        const BitmapFont* font = BitmapFont::load(Fonts::dialogTextField_Font());
+        std::ranges::replace_if(
+            name, [font](char32_t character) { return font && !font->findGlyph(character); }, U'?');
+        setPlayerName(encodeUtf8(name));
     }
     return true;
 }
