@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Files/File.h"
 #include "Engine/Render/Vertex.h"
 
 namespace engine {
@@ -33,6 +34,18 @@ std::string readBytes(std::ifstream& file, std::streamoff from, std::streamoff c
     return bytes;
 }
 
+/// True when the lengths of the chunks lead from the signature to the last one. The decoder does not notice the end of
+/// a file, and reads on for ever after a wrong length.
+bool chunksLineUp(std::string_view png) {
+    constexpr std::size_t kSignatureBytes = 8;
+    constexpr std::size_t kFrameBytes = 12;  // a chunk's length, name and checksum
+    for (std::size_t at = kSignatureBytes; at + kFrameBytes <= png.size();
+         at += kFrameBytes + bigEndian(png.substr(at, 4))) {
+        if (png.substr(at + 4).starts_with(kPngEnd)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color4B fill)
@@ -54,8 +67,9 @@ std::optional<Size> Image::readSize(const std::string& path) {
 }
 
 std::optional<Image> Image::load(const std::string& path) {
-    if (!readSize(path)) return std::nullopt;
-    return adopt(IMG_Load(path.c_str()));
+    const std::optional<std::string> png = readSize(path) ? readFile(path) : std::nullopt;
+    if (!png || !chunksLineUp(*png)) return std::nullopt;
+    return adopt(IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), SDL_TRUE));
 }
 
 std::optional<Image> Image::adopt(SDL_Surface* surface) {

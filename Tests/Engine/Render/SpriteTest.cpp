@@ -101,6 +101,12 @@ TEST_F(SpriteTest, DamagedPicturesAreRefused) {
     }
 }
 
+TEST_F(SpriteTest, APictureWithAWrongChunkLengthIsNotReadForEver) {
+    std::string png = *readFile(writePicture("good.png", Image(4, 4)));
+    png.insert(png.find("IDAT") - 4, std::string("\0\x08\0\1tRNS", 8));
+    EXPECT_FALSE(Image::load(writeDataFile("overlong.png", png)));
+}
+
 TEST_F(SpriteTest, AnAnimationWrapsRoundFromItsStartFrame) {
     const std::vector<std::string> names = {"0", "1", "2"};
     writeSheetOf("sheet", names);
