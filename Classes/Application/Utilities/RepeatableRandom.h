@@ -7,6 +7,12 @@ namespace ombrelast {
 /// A number from `from` up to `to`.
 float randomFloatInRange(float from, float to);
 
+/// One of `items`, which must not be empty.
+template <class T>
+const T& randomItem(const std::vector<T>& items) {
+    return items[static_cast<size_t>(randomBelow(static_cast<int>(items.size())))];
+}
+
 /// The comics' source of chance. It draws from the game's random source; the seed is only its first "last value".
 class RepeatableRandom : public Node {
 public:

@@ -92,10 +92,10 @@ Ref<ThrowBackTrigger> ThrowBackTrigger::create(RangedTriggerDelegateProtocol& de
     return trigger;
 }
 
-Point ThrowBackTrigger::landingPoint(Enemy& enemy, float distance) {
+Point ThrowBackTrigger::landingPoint(Enemy& enemy, float distance, float scatter) {
     const Point base = lanePointBehind(enemy, distance);
     for (int attempt = 0; attempt < kLandingTries; ++attempt) {
-        const Point spot = base + Point{randomSigned(), randomSigned()} * (kLandingScatter * typeDevice());
+        const Point spot = base + Point{randomSigned(), randomSigned()} * (scatter * typeDevice());
         if (MapShared::pointIsInsideDeepWaterAreas(spot)) return spot;
     }
     return base;
@@ -108,7 +108,7 @@ void ThrowBackTrigger::enemyEnter(Enemy& enemy) {
     enemy.modifyHPModifiedBy(-damage_, damager_);
     if (enemy.HP() <= 0) return;
 
-    const Point landing = landingPoint(enemy, force * typeDevice() + forceOffset_);
+    const Point landing = landingPoint(enemy, force * typeDevice() + forceOffset_, kLandingScatter);
     enemy.runAction(sequence(delay(kMoveSeconds), call([&enemy, landing] { enemy.createSplashAtPosition(landing); })));
     enemy.runAction(tagged(kThrowTag, sequence(call([&enemy] { enemy.stopFollowingPath(); }),
                                                jumpTo(kMoveSeconds, landing, jumpHeight_ * typeDevice(), 1),

@@ -39,8 +39,9 @@ public:
     static Ref<ThrowBackTrigger> create(RangedTriggerDelegateProtocol& delegate, EnemyDamagerProtocol* damager,
                                         float damage, std::string forceRange, float forceOffset, float jumpHeight);
 
-    /// A spot in deep water near the point of the unit's lane that lies `distance` behind it.
-    static Point landingPoint(Enemy& enemy, float distance);
+    /// A spot in deep water near the point of the unit's lane that lies `distance` behind it: up to
+    /// `scatter`, at a device scale of 1, off on each axis.
+    static Point landingPoint(Enemy& enemy, float distance, float scatter);
 
 protected:
     void enemyEnter(Enemy& enemy) override;

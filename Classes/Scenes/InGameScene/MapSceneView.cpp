@@ -39,10 +39,15 @@ void MapScene::layerPanZoomChangedPosition(MapLayer& layer) {
 }
 
 void MapScene::scrollToPoint(Point point, bool animated) {
-    const Point target = getPosition() - point;
-    if (animated) return mapLayer_->scrollToPoint(target);
-    mapLayer_->setPosition(target);
+    const Point start = mapLayer_->getPosition();
+    mapLayer_->setPosition(getPosition() - point);
     mapLayer_->scrollToBounds(false);
+    if (!animated) return;
+
+    // The layer's own scroll would stop beyond the map's edge, so it is given the place found within the bounds.
+    const Point target = mapLayer_->getPosition();
+    mapLayer_->setPosition(start);
+    mapLayer_->scrollToPoint(target);
 }
 
 void MapScene::checkTouchLocationForScrollingView(Point point) {

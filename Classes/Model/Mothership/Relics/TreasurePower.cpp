@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/Application/Sound/SoundManager.h"
+#include "Classes/Application/Utilities/RepeatableRandom.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/MapShared.h"
@@ -23,11 +24,6 @@ constexpr int kTriesAwayFromChests = 100;
 constexpr int kTries = 1000;
 constexpr int kPicksPerLane = 100;
 constexpr float kShoreClearance = 40;
-
-template <class T>
-const T& randomItem(const std::vector<T>& items) {
-    return items[static_cast<size_t>(randomBelow(static_cast<int>(items.size())))];
-}
 
 /// Whether a chest there would lie by the shore, or where taps are meant for something else.
 bool isTaken(Point spot) {

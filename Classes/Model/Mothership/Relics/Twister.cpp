@@ -31,6 +31,7 @@ constexpr float kSteeringSpeed = 600;
 constexpr Rect kRoamingArea{100, 20, kMapSize.width - 200, kMapSize.height - 120};
 
 constexpr float kFlingSeconds = 0.2f;
+constexpr float kLandingScatter = 50;
 constexpr float kDazedSeconds = 0.5f;
 
 void setTwisterActive(bool active) {
@@ -160,7 +161,15 @@ void Twister::didAccelerate(const Acceleration& reading) {
     setPosition(Point{std::clamp(moved.x, kRoamingArea.minX(), kRoamingArea.maxX()),
                       std::clamp(moved.y, kRoamingArea.minY(), kRoamingArea.maxY())} *
                 typeDevice());
-    if (MapScene* scene = GameLogic::sharedLogic().getMapScene()) scene->scrollToPoint(getPosition(), false);
+    centreView(false);
+}
+
+void Twister::centreView(bool animated) const {
+    MapScene* scene = GameLogic::sharedLogic().getMapScene();
+    if (!scene) return;
+    // The scene brings the given point of the zoomed map to the window's lower left corner.
+    const Point onZoomedMap = getPosition() * scene->getMapLayer()->getScale();
+    scene->scrollToPoint(onZoomedMap - Director::shared().getWinSize().center(), animated);
 }
 
 // Flinging
@@ -174,7 +183,7 @@ void Twister::enemyInRange(Enemy& enemy) {
     damageEnemy(enemy);
     if (enemy.HP() <= 0) return;
 
-    const Point landing = ThrowBackTrigger::landingPoint(enemy, drawLength(power_->throwBackRange()));
+    const Point landing = ThrowBackTrigger::landingPoint(enemy, drawLength(power_->throwBackRange()), kLandingScatter);
     const auto seize = call([&enemy] {
         enemy.stopFollowingPath();
         enemy.setVelocityToNULL();

@@ -17,6 +17,8 @@ public:
     bool initWithPosition(Point position, TwisterPower& power);
     /// Leaves the map at once.
     void vanish();
+    /// As far as the map's edges allow.
+    void centreView(bool animated) const;
 
     TwisterPower* getPower() const { return power_; }
     /// Steering is switched off while the game is paused.

@@ -3,7 +3,6 @@
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Towers/Combat.h"
 #include "Classes/Scenes/InGameScene/MapLayer.h"
-#include "Classes/Scenes/InGameScene/MapScene.h"
 
 namespace ombrelast {
 namespace {
@@ -24,10 +23,14 @@ bool TwisterPower::fireWithPosition(Point position) {
     didFire();
 
     if (map && map->getScale() > map->minScale()) {
-        map->runAction(tween(kZoomOutSeconds, map->getScale(), map->minScale(),
-                             [map](float scale) { map->updateTweenAction(scale, "zoomScale"); }));
+        // Zooming alone would pull the map's edges into the window.
+        map->runAction(tween(kZoomOutSeconds, map->getScale(), map->minScale(), [map, twister = twister_](float scale) {
+            map->updateTweenAction(scale, "zoomScale");
+            twister->centreView(false);
+        }));
+    } else {
+        twister_->centreView(true);
     }
-    if (MapScene* scene = logic.getMapScene()) scene->scrollToPoint(position, true);
     return true;
 }
 

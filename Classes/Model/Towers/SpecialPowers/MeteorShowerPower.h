@@ -10,6 +10,7 @@ public:
     MeteorShowerPower() : MeteorShowerPower("MeteorShowerPower") {}
 
     void buy() override;
+    void enemyInRange(Enemy&) override { tryFire(); }
     int getNumProjectiles() const { return attributesForCurrentLevel()["NumOfProjectiles"].asInt(); }
     /// The impact points in launch order, around where the enemy will be. None unless the volley has 3 to 5 shots.
     std::vector<Point> calculateMeteorTargetAround(const Enemy& enemy, float leadSeconds) const;

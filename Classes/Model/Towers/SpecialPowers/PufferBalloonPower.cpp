@@ -1,5 +1,6 @@
 #include "Classes/Model/Towers/SpecialPowers/PufferBalloonPower.h"
 
+#include "Classes/Application/Utilities/RepeatableRandom.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Towers/Combat.h"
 #include "Classes/Model/Towers/SpecialPowers/PufferBalloon.h"
@@ -12,7 +13,7 @@ const LanePoints& chooseLane(const std::vector<LanePoints>& lanes) {
     for (const LanePoints& lane : lanes) {
         if (lane.path->isPopulatedBeforePoint(lane.points.back())) return lane;
     }
-    return lanes[static_cast<size_t>(randomBelow(static_cast<int>(lanes.size())))];
+    return randomItem(lanes);
 }
 
 }  // namespace

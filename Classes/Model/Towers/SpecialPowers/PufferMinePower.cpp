@@ -1,7 +1,9 @@
 #include "Classes/Model/Towers/SpecialPowers/PufferMinePower.h"
 
+#include "Classes/Application/Utilities/RepeatableRandom.h"
 #include "Classes/Application/Utilities/WeightedArray.h"
 #include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Towers/Combat.h"
 #include "Classes/Model/Towers/SpecialPowers/PufferMine.h"
 #include "Classes/Model/Towers/Tower.h"
@@ -12,11 +14,6 @@ namespace {
 /// Of the span from the most crowded spot to the loneliest, in percent.
 constexpr CCRange kLonelyBand{70, 30};
 
-template <class T>
-const T& anyOf(const std::vector<T>& items) {
-    return items[static_cast<size_t>(randomBelow(static_cast<int>(items.size())))];
-}
-
 }  // namespace
 
 void PufferMinePower::tryFire() {
@@ -24,8 +21,10 @@ void PufferMinePower::tryFire() {
 }
 
 void PufferMinePower::act() {
-    const std::vector<Point> spots = GameLogic::sharedLogic().allEnemyPathPointsWithinRange(
-        static_cast<int>(tower().range()), tower().getPosition());
+    std::vector<Point> spots = GameLogic::sharedLogic().allEnemyPathPointsWithinRange(static_cast<int>(tower().range()),
+                                                                                      tower().getPosition());
+    // Some lanes cross land, where a mine would wait for ever and use up one of the few.
+    std::erase_if(spots, [](Point spot) { return !MapShared::pointIsInsideWaterAreas(spot); });
     const Ref<PufferMine> mine = make<PufferMine>();
     if (!spots.empty() && mine->initWithDelegate(*this)) {
         mine->setPosition(chooseSpot(spots));
@@ -36,7 +35,7 @@ void PufferMinePower::act() {
 }
 
 Point PufferMinePower::chooseSpot(const std::vector<Point>& spots) const {
-    if (mines_.empty()) return anyOf(spots);
+    if (mines_.empty()) return randomItem(spots);
     WeightedArray<Point> weighted;
     for (const Point spot : spots) {
         float distances = 0;
@@ -44,7 +43,7 @@ Point PufferMinePower::chooseSpot(const std::vector<Point>& spots) const {
         weighted.addObject(spot, distances);
     }
     const auto band = weighted.objectsInPercentageRange(kLonelyBand);
-    return band.empty() ? weighted.highestWeightedNode()->obj : anyOf(band).obj;
+    return band.empty() ? weighted.highestWeightedNode()->obj : randomItem(band).obj;
 }
 
 void PufferMinePower::pufferMineExploded(const PufferMine& mine) {
