@@ -176,7 +176,7 @@ void AchievementsScreen::createAchievementsStats() {
         addLabel(*totals_, text, Fonts::piratePedia1_Font(), scaled({0, -drop})).setColor({0, 0, 0});
     };
     totals_->removeAllChildren();
-    totals_->setPosition(Utils::anchoredPosition(plane_, {0.5f, 1}) - scaled({0, isIpadHD() ? 52 : 38}));
+    totals_->setPosition(Utils::anchoredPosition(plane_, {0.5f, 1}) - scaled({0, isIpadHD() ? 52 : 44}));
     addTotal(format("%d / %d", unlockedAchievements_, totalAchievements_), 0);
     addTotal(format("%d / %d pts", totalScore_, maxScore_), 20);
 }

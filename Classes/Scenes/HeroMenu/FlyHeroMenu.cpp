@@ -184,11 +184,13 @@ void FlyHeroMenu::updateHeroButtons() {
     }
 }
 
+void FlyHeroMenu::unselectAllHeroes() {
+    for (int hero = 1; hero <= kHeroCount; ++hero) heroButtonFromID(hero)->unselected();
+}
+
 void FlyHeroMenu::updateShownHero() {
-    for (int hero = 1; hero <= kHeroCount; ++hero) {
-        heroPictures_[hero - 1]->setVisible(hero == shownHero_);
-        heroButtonFromID(hero)->unselected();
-    }
+    for (int hero = 1; hero <= kHeroCount; ++hero) heroPictures_[hero - 1]->setVisible(hero == shownHero_);
+    unselectAllHeroes();
     heroButtonFromID(shownHero_)->selected();
     description_->setString(localized("FLYING_HERO_MENU_DESCRIPTION_HEROPLANE" + std::to_string(shownHero_)));
     updateShownHeroStats();
@@ -218,6 +220,10 @@ void FlyHeroMenu::heroTouched(int hero) {
 
 void FlyHeroMenu::equipHeroTouched() {
     SoundManager::playClick();
+    toggleEquippedHero();
+}
+
+void FlyHeroMenu::toggleEquippedHero() {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
     profile.setEquippedHero(profile.getEquippedHero() == shownHero_ ? 0 : shownHero_);
     updateHeroButtons();
@@ -227,9 +233,11 @@ void FlyHeroMenu::equipHeroTouched() {
 void FlyHeroMenu::closeButtonTouched() {
     SoundManager::playClick();
     getMenu()->setEnabled(false);
-    Shared::runPopupHideAnimation(this, true, animationDurationLeft(), [this] {
-        if (delegate_) delegate_->flyingHeroMenuCloseButtonTouched(this);
-    });
+    Shared::runPopupHideAnimation(this, true, animationDurationLeft(), [this] { closeButtonTouchedDelegate(); });
+}
+
+void FlyHeroMenu::closeButtonTouchedDelegate() {
+    if (delegate_) delegate_->flyingHeroMenuCloseButtonTouched(this);
 }
 
 }  // namespace ombrelast

@@ -45,6 +45,9 @@ private:
     void addStats();
 
     void updateHeroButtons();
+    void unselectAllHeroes();
+    void toggleEquippedHero();
+    void closeButtonTouchedDelegate();
     void updateShownHero();
     void updateShownHeroStats();
     void updateEquipButton();

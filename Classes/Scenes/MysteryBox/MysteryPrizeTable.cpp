@@ -13,7 +13,7 @@ constexpr int kMostAnchors = 66;
 
 }  // namespace
 
-MysteryPrizeTable::MysteryPrizeTable(int anchorsEarned) {
+void MysteryPrizeTable::setupPrizes(int anchorsEarned) {
     using enum RelicPowerType;
     const auto anchors = [](int amount) { return MysteryBoxWinDef::initWithType(MysteryPrizeType::Anchors, amount); };
     const auto toes = [](int amount) { return MysteryBoxWinDef::initWithType(MysteryPrizeType::Toes, amount); };

@@ -8,13 +8,15 @@ namespace ombrelast {
 class MysteryPrizeTable {
 public:
     /// Leaves out the prizes that would give the player more anchors than the tech tree costs.
-    explicit MysteryPrizeTable(int anchorsEarned);
+    explicit MysteryPrizeTable(int anchorsEarned) { setupPrizes(anchorsEarned); }
 
     /// `percent` is from 0 to 100. The list is never empty.
     const std::vector<MysteryBoxWinDef>& prizesAt(float percent) const;
     MysteryBoxWinDef draw() const;
 
 private:
+    void setupPrizes(int anchorsEarned);
+
     std::array<std::vector<MysteryBoxWinDef>, 4> ranks_;
 };
 

@@ -223,7 +223,7 @@ void TechTreeMenu::replaceColorForBlackAndWhiteItem(UpgradeButton* button) {
 void TechTreeMenu::buyButtonPressed() {
     UpgradeButton* wanted = currentSelectedItem();
     if (!wanted) return;
-    if (const UpgradeButton* previous = neighbour(*wanted, -1); previous && !previous->isBought())
+    if (const UpgradeButton* previous = getPreviousItem(*wanted); previous && !previous->isBought())
         wanted = getFirstAvailableItemFromArray(getCurrentItemContainer(*wanted));
     if (!wanted->isBought() && balance_ >= wanted->getCost()) buyItem(*wanted);
 }
@@ -249,7 +249,7 @@ void TechTreeMenu::undoButtonPressed() {
     button.setBought(false);
     replaceColorForBlackAndWhiteItem(neighbour(button, 1));
     upgradeButtonPressed(button);
-    lastBought_ = neighbour(button, -1);
+    lastBought_ = getPreviousItem(button);
 }
 
 void TechTreeMenu::cleanupUpgrades() {

@@ -34,6 +34,7 @@ private:
 
     /// The button's row, which every button has.
     const Row& getCurrentItemContainer(const UpgradeButton& button) const;
+    UpgradeButton* getPreviousItem(const UpgradeButton& button) const { return neighbour(button, -1); }
     /// The button that many places along the row; null beyond its ends.
     UpgradeButton* neighbour(const UpgradeButton& button, int steps) const;
     static UpgradeButton* getFirstAvailableItemFromArray(const Row& row);
