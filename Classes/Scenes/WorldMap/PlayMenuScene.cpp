@@ -75,11 +75,12 @@ void PlayMenuScene::onEnter() {
     SoundManager::stopMusic();
     SoundManager::playMusic("map_screen_theme.mp3");
 
+    bool greeting = false;
     if (Configuration::boolForCategory("Tutorials", "Enabled")) {
-        introduceHeroes();
+        greeting = introduceHeroes();
         if (PlayerProfile::sharedInstance().levelUnlocked("level02.plist")) createUpgradeTooltip();
     }
-    askForRating();
+    if (!greeting) askForRating();  // two dialogs would lie on each other, and share one veil
 
     AchievementsManager& achievements = AchievementsManager::sharedManager();
     achievements.haulAnchor();
@@ -94,12 +95,12 @@ void PlayMenuScene::onExit() {
     Bridge::shared().removeReplies(kReplyGroup, *this);
 }
 
-void PlayMenuScene::introduceHeroes() {
+bool PlayMenuScene::introduceHeroes() {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
-    if (!profile.hasUnlockedHeroes() || profile.hasSeenTutorial(Tutorial::AcesUnlocked)) return;
+    if (!profile.hasUnlockedHeroes() || profile.hasSeenTutorial(Tutorial::AcesUnlocked)) return false;
     profile.setEquippedHero(1);
     const Ref<TutorialDialog> card = make<TutorialDialog_AcesUnlocked>();
-    if (!card->initWithDelegate(this)) return;
+    if (!card->initWithDelegate(this)) return false;
     // Hidden, it cannot be closed before its veil has come.
     card->setVisible(false);
     addChild(card, kTopDialogZ);
@@ -109,6 +110,7 @@ void PlayMenuScene::introduceHeroes() {
                            fadeBackgroundInForMenu(*card);
                            PlayerProfile::sharedInstance().tutorialSeen(Tutorial::AcesUnlocked);
                        })));
+    return true;
 }
 
 void PlayMenuScene::tutorialDialogClosing(TutorialDialog& dialog) {

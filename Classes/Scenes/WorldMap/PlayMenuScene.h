@@ -87,7 +87,8 @@ private:
     bool setUpMap();
     void addCounters();
 
-    void introduceHeroes();
+    /// True when their card is about to appear.
+    bool introduceHeroes();
     void askForRating();
     void openAchievements(AchievementsScreen& screen);
     void responseNetworking(const Value& parameters);

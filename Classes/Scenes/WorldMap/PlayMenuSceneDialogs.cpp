@@ -24,7 +24,6 @@ float dimSeconds(Node& dialog) {
     if (auto* heroes = as<FlyHeroMenu>(&dialog)) return kShare * heroes->animationDurationLeft();
     if (auto* tree = as<TechTreeMenu>(&dialog)) return kShare * tree->animationDurationLeft();
     if (auto* card = as<TutorialDialog>(&dialog)) return kShare * card->animationDurationLeft();
-    if (auto* board = as<AchievementsScreen>(&dialog)) return kShare * board->animationDurationLeft();
     return kShare;
 }
 

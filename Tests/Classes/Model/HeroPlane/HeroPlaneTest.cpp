@@ -1,6 +1,7 @@
 // Orders, runs, guns and levels.
 
 #include "Classes/Model/HeroPlane/HeroPlaneGun.h"
+#include "Classes/Model/HeroPlane/HeroPlanes.h"
 #include "Classes/Scenes/InGameScene/Dialogs/VictoryScreen.h"
 #include "Tests/Classes/Model/HeroPlane/HeroTest.h"
 
@@ -61,6 +62,36 @@ TEST_F(HeroPlaneTest, StaysReadyWithoutSpeed) {
     step(1);
     EXPECT_TRUE(planeIs(HeroPlaneState::Ready));
     EXPECT_FALSE(plane().getTargetEnemy());
+}
+
+TEST_F(HeroPlaneTest, TheNextRunGoesForTheLeadingShipUnlessTheMarkerIsOff) {
+    openWithHero(1);
+    const Ref<Enemy> first = anchorTarget();
+    ASSERT_TRUE(stepUntil([] { return !planeIs(HeroPlaneState::Ready); }, 1));
+    const Ref<Enemy> leader = anchorTarget(8);
+    step(0.2f);
+    EXPECT_EQ(plane().getTargetEnemy(), first.get());
+    EXPECT_TRUE(stepUntil([&] { return plane().getTargetEnemy() == leader.get(); }, 15));
+
+    plane().getAreaMarker()->setActive(false);
+    ASSERT_TRUE(stepUntil([] { return planeIs(HeroPlaneState::Ready); }, 15));
+    anchorTarget();
+    step(1);
+    EXPECT_TRUE(planeIs(HeroPlaneState::Ready));
+}
+
+TEST_F(HeroPlaneTest, APlaneWithoutLevelsIsRefused) {
+    struct BarePlane : HeroPlane1 {
+        void setupEnemyWithDictionary(const Value& properties) override {
+            Value bare = properties;
+            bare.remove("Levels");
+            HeroPlane1::setupEnemyWithDictionary(bare);
+        }
+    };
+    openWithHero(0);
+    EXPECT_FALSE(make<BarePlane>()->initEnemy());
+    EXPECT_EQ(takeProblems().size(), 1u);
+    EXPECT_TRUE(nodesOfClass<AreaMarker>().empty());
 }
 
 TEST_F(HeroPlaneTest, ABoundaryAngleBelongsToTheEarlierHeading) {

@@ -31,6 +31,9 @@ TEST_F(CreditsTest, DraggingStartsAfterTheLogoAndStaysWithinTheColumn) {
     EXPECT_EQ(height(), 0);
 
     step(1);
+    const float before = height();
+    step(1);
+    EXPECT_NEAR(height() - before, 0.18f * winSize().height, 0.1f);
     touchDown({600, 700});
     touchMove({600, 10});
     step(1);

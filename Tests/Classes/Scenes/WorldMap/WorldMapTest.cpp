@@ -1,8 +1,10 @@
+#include "Classes/Application/Configuration.h"
 #include "Classes/Application/Platform/UserTrackingManager.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Model/Battle/ChallengeManager.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Classes/Scenes/Achievements/AchievementsScreen.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Classes/Scenes/WorldMap/Counters.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
@@ -87,6 +89,16 @@ TEST_F(WorldMapTest, TheKnifeUnlocksTheNextLevelWhenItHasStoppedShaking) {
     step(0.6f);
     EXPECT_TRUE(profile_.levelUnlocked(level(4)));
     EXPECT_FALSE(profile_.levelUnlocked(level(5)));
+}
+
+TEST_F(WorldMapTest, TheTestersSwitchesOpenEveryLevelAndTheHeroes) {
+    for (const auto& key : {Setting::kUnlimitedLevels, Setting::kUnlimitedWinLevels, Setting::kUnlockHeroes})
+        UserDefaults::shared().setBool(key, true);
+    open(0.1f);
+    ASSERT_EQ(hub_->getMapLayer().getFlags().size(), 12u);
+    for (const MapFlag* each : hub_->getMapLayer().getFlags()) EXPECT_EQ(each->getFlagType(), FlagType::Hard);
+    EXPECT_TRUE(profile_.hasUnlockedHeroes());
+    EXPECT_FALSE(named("lock_large.png"));
 }
 
 TEST_F(WorldMapTest, OnlyATapOpensALevel) {
@@ -233,6 +245,16 @@ TEST_F(WorldMapTest, HeroesAreLockedAtFirstAndIntroducedOnce) {
     EXPECT_THAT(nodesOfClass<TutorialDialog>(), IsEmpty());
 }
 
+TEST_F(WorldMapTest, TheRatingWaitsForAnotherVisitWhileTheHeroesAreIntroduced) {
+    profile_.unlockHeroes();
+    profile_.lastFinishedLevel = 3;
+    open(2);
+    EXPECT_EQ(nodesOfClass<TutorialDialog>().size(), 1u);
+    EXPECT_THAT(nodesOfClass<RateGame>(), IsEmpty());
+    open(2);
+    EXPECT_EQ(nodesOfClass<RateGame>().size(), 1u);
+}
+
 TEST_F(WorldMapTest, ThePipCountsSpendableAnchorsAndTheCornerAllOfThem) {
     profile_.setAnchorTotalBalance(17);
     open();
@@ -259,6 +281,16 @@ TEST_F(WorldMapTest, TheNoticeOfTooFewToesBlocksTheMapAndLeavesNothingBehind) {
     EXPECT_EQ(hub_->getChildrenCount(), children);
     press("icon_back_a.png");
     EXPECT_THAT(navigation_->asked, ElementsAre("main menu"));
+}
+
+TEST_F(WorldMapTest, TheHostsNetworkReplyOpensOneBoardOfAchievements) {
+    open();
+    reply("responseNetworking");
+    EXPECT_FALSE(hub_->getAchievements());
+    for (const char* online : {"1", "0"}) reply("responseNetworking", Value::dictionary({{"isNetwork", online}}));
+    step(1);
+    ASSERT_EQ(nodesOfClass<AchievementsScreen>().size(), 1u);
+    EXPECT_TRUE(hub_->getAchievements()->getNetwork());
 }
 
 TEST_F(WorldMapTest, AVeilThatIsStillFadingMovesBehindTheNextDialog) {
