@@ -1,6 +1,6 @@
 #include "Baker/Data/TextTables.h"
 
-#include <regex>
+#include <string_view>
 
 #include "Baker/Core/Text.h"
 #include "Baker/Data/Alphabet.h"
@@ -11,8 +11,21 @@ namespace {
 
 /// French sets these signs off by a space, at which no line may break.
 std::string tiePunctuation(const std::string& text) {
-    static const std::regex kLooseSign("(«) | (?=[!?:;%]|»)");
-    return std::regex_replace(text, kLooseSign, "$1\u00A0");
+    constexpr std::string_view kOpening = "«", kClosing = "»", kSigns = "!?:;%";
+    const std::string_view whole = text;
+    std::string tied;
+    tied.reserve(text.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        const std::string_view after = whole.substr(i + 1);
+        const bool loose = whole[i] == ' ' && (whole.substr(0, i).ends_with(kOpening) || after.starts_with(kClosing) ||
+                                               (!after.empty() && kSigns.find(after.front()) != kSigns.npos));
+        if (loose) {
+            tied += "\u00A0";
+        } else {
+            tied += whole[i];
+        }
+    }
+    return tied;
 }
 
 Translations readTranslations(const Json& entry) {
