@@ -42,7 +42,8 @@ Translations readTranslations(const Json& entry) {
                 text.fail("the fonts have no '" + encodeUtf8(character) + "' for '" + entry.key + "'");
             }
         }
-        translations.texts[i] = tiePunctuation(text.string());
+        const bool french = std::string_view(kLanguages[i].code) == "fr";
+        translations.texts[i] = french ? tiePunctuation(text.string()) : text.string();
     }
     return translations;
 }

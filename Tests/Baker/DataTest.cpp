@@ -52,9 +52,10 @@ TEST_F(DataTest, KeepingGoingLosesOnlyTheFaultyText) {
 }
 
 TEST_F(DataTest, FrenchPunctuationIsTiedToItsWord) {
-    write("Texts/a.json", R"({ORDER: ["-", "Dites « feu » : vite !", "-", "-", "-"]})");
+    write("Texts/a.json", R"({ORDER: ["Version %s : go !", "Dites « feu » : vite !", "-", "-", "-"]})");
     bakeCleanly();
     EXPECT_THAT(unindented("Localization/fr-FR.plist"), HasSubstr("Dites «\u00A0feu\u00A0»\u00A0: vite\u00A0!"));
+    EXPECT_THAT(unindented("Localization/en-EN.plist"), HasSubstr("Version %s : go !"));
 }
 
 TEST_F(DataTest, ASpriterSourceExpandsToWhatThePlayerNeeds) {

@@ -99,10 +99,16 @@ protected:
         return found;
     }
 
+    /// Two targets, since a power such as the reaper may take one of them whole.
     bool towerShootsAgain() {
         const int before = shotsFired();
-        const Ref<Enemy> target = hulkOnLane();
-        return stepUntil([&] { return shotsFired() > before + 1 && damageTo(*target) > 0; }, 20);
+        const Ref<Enemy> targets[] = {hulkOnLane(500), hulkOnLane(470)};
+        return stepUntil(
+            [&] {
+                return shotsFired() > before + 1 &&
+                       std::ranges::any_of(targets, [](const Ref<Enemy>& target) { return damageTo(*target) > 0; });
+            },
+            20);
     }
     int shotsFired() const {
         return static_cast<int>(std::ranges::count_if(

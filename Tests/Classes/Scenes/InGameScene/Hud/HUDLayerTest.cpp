@@ -89,7 +89,6 @@ TEST_F(NextWaveButtons, AnEarlyCallPaysOnceForTheSecondsSaved) {
     const float wait = waves().delayDurationAtIndex(waves().getWaveElementsArrayIndex() - 1);
     step(2.5f);
     const int coins = ship().getCredits();
-    press("button_START.png", 2);  // until then the row of relics covers them
     for (int taps = 0; taps < 3; ++taps) tapButton();
     EXPECT_EQ(ship().getCredits() - coins, std::ceil(wait - 2.5f));
     step(0.2f);
