@@ -72,6 +72,7 @@ public:
     GameRunner& runner() { return runner_; }
     Tilt& tilt() { return tilt_; }
     RecordedDialogs& dialogs() { return dialogs_; }
+    const HostServices& services() const { return services_; }
     /// The player's own chance, apart from the game's.
     std::mt19937& chance() { return chance_; }
     /// Of the script whose line is being executed.

@@ -80,6 +80,18 @@ const Field kObjects("objects", [](Driver&) { return static_cast<int>(Object::li
 const Field kProblems("problems", [](Driver&) { return static_cast<int>(problems().size()); });
 const Field kFrames("frames", [](Driver& driver) { return driver.frames(); });
 
+/// The file name of the song that is heard, from the game's player or the host's list of menu tracks; "none" in
+/// silence.
+const Field kMusic("music", [](Driver& driver) {
+    const MusicPlayer* players[] = {&Audio::shared().music(), &driver.services().getMusic()};
+    for (const MusicPlayer* player : players) {
+        if (!player->isPlaying()) continue;
+        const std::string track = player->getTrack();
+        return FieldValue(track.substr(track.rfind('/') + 1));
+    }
+    return FieldValue("none");
+});
+
 // The host's message boxes: how many there were, and the title of the last.
 const Field kDialogs("dialogs", [](Driver& driver) { return static_cast<int>(driver.dialogs().titles.size()); });
 const Field kDialog("dialog", [](Driver& driver) {

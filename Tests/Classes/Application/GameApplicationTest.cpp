@@ -1,5 +1,7 @@
 #include "Classes/Application/GameApplication.h"
 
+#include "Classes/Application/Configuration.h"
+
 #include <climits>
 
 #include "Classes/Application/Sound/SoundManager.h"
@@ -52,6 +54,27 @@ TEST_F(GameApplicationTest, SpeaksTheDevicesLanguage) {
 
     EXPECT_EQ(localized("NO_SUCH_KEY"), "");
     EXPECT_THAT(takeProblems(), SizeIs(1));
+}
+
+TEST_F(GameApplicationTest, EachLaunchTurnsTheDebugSwitchesOffAndTellsTheHostOfTheCloudAndTheSlot) {
+    UserDefaults& defaults = UserDefaults::shared();
+    for (const char* key : {"UnlimitedLives", "UnlockHeroes", "UnlimitedToes"}) defaults.setBool(key, true);
+    defaults.setBool(Setting::kCloudEnabled, true);
+
+    const Ref<GameApplication> relaunched = make<GameApplication>();
+    for (const char* key : {"UnlimitedLives", "UnlockHeroes", "UnlimitedToes"})
+        EXPECT_FALSE(defaults.getBool(key, true));
+    relaunched->setUp();
+    ASSERT_THAT(sent("applicationDidFinishLaunching"), SizeIs(1));
+    EXPECT_EQ(sent("applicationDidFinishLaunching")[0],
+              Value::dictionary({{"isCloudEnabled", "1"},
+                                 {"slot", std::to_string(PlayerProfile::sharedInstance().getCurrentSlotIndex())}}));
+
+    const GameApplication::LevelTable& levels = relaunched->getmapFilenames();
+    EXPECT_THAT(levels, SizeIs(12));
+    EXPECT_EQ(levels.begin()->first, "level01.plist");
+    EXPECT_EQ(levels.rbegin()->first, "level12.plist");
+    for (const auto& [name, file] : levels) EXPECT_EQ(name, file);
 }
 
 TEST_F(GameApplicationTest, LeavingTheGameWritesWhatWasNotSaved) {

@@ -33,6 +33,18 @@ TEST_F(InLevelTest, ABattleComesBackFromTheBackgroundPausedWithItsMusic) {
     EXPECT_NEAR(clocks.appRunningTime() - runningTime, 1, 0.05f);
 }
 
+TEST_F(InLevelTest, ALevelThatIsOverIsNotPausedOnTheWayToTheBackground) {
+    openLevel(2);
+    startEmptyBattle();
+    for (const GameState over : {GameState::GameOver, GameState::WavesFinished}) {
+        logic().setGameState(over);
+        application_->applicationDidEnterBackground();
+        application_->applicationWillEnterForeground();
+        step();
+        EXPECT_FALSE(hud().getPaused());
+    }
+}
+
 TEST_F(InLevelTest, MusicSwitchedOnAmidTheWavesIsTheBattlesOwn) {
     SoundManager::setMusicEnabled(false);
     openLevel(2);

@@ -26,11 +26,19 @@ protected:
     }
 
     static std::string track() { return Audio::shared().music().getTrack(); }
+    /// One frame of any length, so that the running time can be set to the hundredth.
+    static void runFrame(float seconds) {
+        Renderer& renderer = Renderer::shared();
+        renderer.beginFrame(false);
+        Director::shared().runFrame(seconds, renderer);
+        renderer.endFrame();
+    }
 };
 
 TEST_F(SoundManagerTest, AnEffectWaitsBeforeItRepeats) {
-    for (const float pause : {1.0f, 0.2f, 0.12f}) {
-        step(pause);
+    // At 1.0, 1.2 and 1.31 s of running time: the second comes 0.1 s too soon, the third 0.01 s after the wait.
+    for (const float pause : {1.0f, 0.2f, 0.11f}) {
+        runFrame(pause);
         playEffect("bang.mp3", SoundGroup::General);
     }
     EXPECT_EQ(timesPlayed("bang.mp3"), 2);
@@ -46,8 +54,9 @@ TEST_F(SoundManagerTest, AnEffectWaitsBeforeItRepeats) {
 
 TEST_F(SoundManagerTest, TheHostPlaysItsOwnGroup) {
     playEffect("bang.mp3", SoundGroup::Host);
+    playEffect("bang.mp3", SoundGroup::Host);
     EXPECT_THAT(sounds_, IsEmpty());
-    ASSERT_THAT(sent("playEffectOne"), SizeIs(1));
+    ASSERT_THAT(sent("playEffectOne"), SizeIs(2));
     EXPECT_EQ(sent("playEffectOne")[0]["path"].asString(), dataFolder_.path() + "Sounds/SFX/bang.mp3");
 }
 

@@ -26,6 +26,18 @@ TEST_F(UtilsTest, ListsOnlyFilesLongerThanTheExtension) {
     EXPECT_THAT(Utils::getFileOfType(dataFolder_.path(), ".plist"), ElementsAre("x.plist"));
 }
 
+TEST_F(UtilsTest, DeletesAPlayersFileOrSaysThatItCouldNot) {
+    ASSERT_TRUE(writeFileSafely(Utils::savePath("PLAYER_DATA_1.plist"), "kept"));
+    EXPECT_TRUE(Utils::fileDeleted("PLAYER_DATA_1.plist"));
+    EXPECT_FALSE(Utils::fileExists("PLAYER_DATA_1.plist"));
+    EXPECT_TRUE(Utils::fileDeleted("PLAYER_DATA_1.plist"));
+
+    // A folder cannot be unlinked, and what it holds is left as it was.
+    ASSERT_TRUE(writeFileSafely(Utils::savePath("folder/inside"), "kept"));
+    EXPECT_FALSE(Utils::fileDeleted("folder"));
+    EXPECT_EQ(readFile(Utils::savePath("folder/inside")), "kept");
+}
+
 TEST_F(UtilsTest, TestsPointsAndCirclesAgainstPolygons) {
     const std::vector<Point> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     EXPECT_TRUE(pointIsInsidePolygon(square, {5, 0}));
