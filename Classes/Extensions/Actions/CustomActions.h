@@ -71,7 +71,7 @@ private:
 };
 
 /// Reports its progress, 0 to 1, to a node other than the one it runs on: a reloading power to its button. The reports
-/// go through that node's own actions, so they wait while it is paused and end with it.
+/// go through that node's own actions, and end with it.
 class CCIntervalPercentage : public Action {
 public:
     using Receiver = std::function<void(float)>;

@@ -65,6 +65,10 @@ Ref<Action> EllipticalAreaNode::radiusTween(float duration, float from, float to
 
 void EllipticalAreaNode::setCenter(Point centre, float outerX, float outerY, float innerX, float innerY, float arc,
                                    float rotation) {
+    // A band pointing exactly straight down is drawn a thousandth of a degree aside, too little to see.
+    constexpr float kStraightDown = 180;
+    constexpr float kBesideStraightDown = 180.001f;
+    if (rotation == kStraightDown) rotation = kBesideStraightDown;
     outerCount_ = vertexCount_ / 2;
     const float start = toRadians(90 - arc / 2 - rotation);
     const auto angleAt = [&](int i) {

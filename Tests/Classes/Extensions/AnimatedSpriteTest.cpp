@@ -100,6 +100,13 @@ TEST_F(AnimatedSpriteTest, AShadowedSpriteIsPlacedByItsGroundPoint) {
     step(0.2f);
     EXPECT_THAT(gull_->getPosition(), isNear({105, 100}));
     EXPECT_THAT(shadow->getPosition(), isNear({111, 65}));
+
+    // Setting the shadow up again keeps the body where it is, and the shadow it has.
+    const Point body = gull_->getBodyPosition();
+    gull_->setupShadowWithDistanceY(5, 0, 1, "gull_02.png");
+    EXPECT_EQ(gull_->getBodyPosition(), body);
+    EXPECT_EQ(gull_->getShadow(), shadow);
+    EXPECT_EQ(scene().getChildrenCount(), 2);
     gull_->setScale(0);
     EXPECT_EQ(gull_->shadowDistanceYInPoints(), 0);
 

@@ -94,7 +94,15 @@ TEST_F(WidgetsTest, AreasLieFlatAndBandsTurnClockwise) {
     disc->setOpacity(255);
     EXPECT_THAT(visibleExtent(*disc).origin, isNear({-101.3, -71.3}, 0.2f));
 
+    // The visible band lies along its outer arc, in the direction of its rotation.
     const auto band = EllipticalAreaNode::createWithVertexCount(24);
+    const std::pair<float, Point> directions[] = {{90, {1, 0}}, {270, {-1, 0}}, {0, {0, 1}}, {180, {0, -1}}};
+    for (const auto& [rotation, direction] : directions) {
+        band->setCenter({0, 0}, 200, 140, 80, 56, 40, rotation);
+        const Point middle = visibleExtent(*band).center();
+        EXPECT_NEAR(middle.dot(direction.perpendicular()), 0, 0.5f) << rotation;
+        EXPECT_GT(middle.dot(direction), 120) << rotation;
+    }
     band->setCenter({0, 0}, 200, 140, 80, 56, 40, 90);
     EXPECT_THAT(visibleExtent(*band).center(), isNear({188, 0}, 2));
 }
