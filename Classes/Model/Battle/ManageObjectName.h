@@ -35,8 +35,11 @@ const ClassTable<HeroPlaneTower>& heroPlaneTowerClasses();
 namespace ManageObjectName {
 
 /// A hostile unit comes ready to be placed, or null when its content is missing. The player's units are only
-/// constructed: the caller initialises them, as it does all that the functions below return.
+/// constructed: the caller initialises them, as it does all that the functions below return. Of the hired units only
+/// those that data names are known here; the shops hire theirs with `newHiredUnitWithName`.
 Ref<Enemy> newEnemyWithName(std::string_view name);
+/// Any unit that a shop hires, only constructed.
+Ref<Enemy> newHiredUnitWithName(std::string_view name);
 Ref<TowerPower> newPowerWithName(std::string_view name);
 Ref<HeroPlaneWeapon> createHeroPlaneWeapon(std::string_view name);
 Ref<HeroPlaneTower> createHeroPlaneTower(std::string_view name);

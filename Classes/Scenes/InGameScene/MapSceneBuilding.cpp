@@ -171,7 +171,7 @@ void MapScene::upgradePowerBforTower(Tower& tower) {
 bool MapScene::buyNPCUnitFromSubmenu(const SubMenuElement& element) {
     const std::string& className = element.getSpawnedClass();
     PathFinder* path = element.getNPCPath();
-    const Ref<NPCUnit> unit = as<NPCUnit>(ManageObjectName::newEnemyWithName(className));
+    const Ref<NPCUnit> unit = as<NPCUnit>(ManageObjectName::newHiredUnitWithName(className));
     if (!path || !unit || !unit->initEnemy()) {
         logWarning("\"%s\" cannot be hired: %s", className.c_str(), path ? "NPC Unit null" : "its shop has no path");
         return false;

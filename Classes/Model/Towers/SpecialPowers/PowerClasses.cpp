@@ -42,7 +42,6 @@ const ClassTable<TowerPower>& towerPowerClasses() {
 const ClassTable<Enemy>& powerUnitClasses() {
     static const ClassTable<Enemy> classes = {
         {"PufferBalloon", make<PufferBalloon>},
-        {"FlyingBomb", make<FlyingBomb>},
     };
     return classes;
 }

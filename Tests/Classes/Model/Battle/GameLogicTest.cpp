@@ -3,6 +3,9 @@
 #include "Classes/Model/Battle/ManageObjectName.h"
 #include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Battle/ZOrderManager.h"
+#include "Classes/Model/NPC/NPCFriendlyNativeTwo.h"
+#include "Classes/Model/NPC/NPCFriendlyPirate.h"
+#include "Classes/Model/NPC/NPCFriendlyPirateTwo.h"
 #include "Tests/Classes/Model/Enemies/EnemyTest.h"
 
 namespace ombrelast {
@@ -85,8 +88,12 @@ TEST_F(GameLogicTest, ClassesGoByTheirExactNames) {
     const Ref<Enemy> boat = ManageObjectName::newEnemyWithName("RowBoatEnemy");
     ASSERT_TRUE(boat);
     EXPECT_GT(boat->HP(), 0);
-    EXPECT_FALSE(ManageObjectName::newEnemyWithName("rowBoatEnemy"));
-    EXPECT_FALSE(ManageObjectName::newEnemyWithName("LootShip"));
+    for (const char* unknown : {"rowBoatEnemy", "LootShip", "FlyingBomb", "NPCFriendlyPirate", "NPCFriendlyNativeTwo"})
+        EXPECT_FALSE(ManageObjectName::newEnemyWithName(unknown)) << unknown;
+    EXPECT_TRUE(as<NPCFriendlyPirateTwo>(ManageObjectName::newEnemyWithName("NPCFriendlyPirateTwo")));
+    EXPECT_TRUE(as<NPCFriendlyNative>(ManageObjectName::newEnemyWithName("NPCFriendlyNative")));
+    // The shops hire every kind.
+    EXPECT_TRUE(as<NPCFriendlyPirate>(ManageObjectName::newHiredUnitWithName("NPCFriendlyPirate")));
     EXPECT_EQ(CCClass::getClassName(typeid(RowBoatEnemy*)), "RowBoatEnemy");
     EXPECT_FALSE(CCClass::getClass(typeid(Node)));
 }

@@ -48,14 +48,20 @@ TEST_F(RunningBattleTest, AFlaggedEffectHidesBehindATowerOnlyWhenItIsFartherOff)
     }
 }
 
-TEST_F(RunningBattleTest, ACarriersToesAreBankedWhenTheLevelIsLeft) {
+TEST_F(RunningBattleTest, LeavingALevelBanksACarriersToesAndKeepsOnlyTheDifficulty) {
     const int before = profile().getVoodooToesBalance();
     level().addEnemyOfClass("RowBoatEnemy", 0, false, true)->die();
     const int earned = static_cast<int>(profile().levelToes);
     EXPECT_THAT(earned, testing::AnyOf(16, 18, 20, 22, 24, 26, 28));
+    logic().setDifficulty(GamedDifficulty::Hard);
     logic().resetAllValues();
     EXPECT_EQ(profile().getVoodooToesBalance(), before + earned);
     EXPECT_EQ(profile().levelToes, 0);
+    EXPECT_EQ(logic().getDifficulty(), GamedDifficulty::Hard);
+    EXPECT_EQ(logic().getGameState(), GameState::Reset);
+    EXPECT_EQ(logic().getMapNumber(), 0);
+    EXPECT_FALSE(logic().getMapScene());
+    EXPECT_TRUE(logic().getEnemyPaths().empty() && logic().getTowers().empty() && logic().getBuoys().empty());
 }
 
 class ConvoyTest : public LevelTest, public testing::WithParamInterface<int> {

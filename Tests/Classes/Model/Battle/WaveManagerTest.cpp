@@ -138,6 +138,7 @@ TEST_F(WaveManagerTest, VictoryComesOnceAfterTheLastWreckHasSunk) {
     step(5);
     EXPECT_EQ(stage_->victories, 1);
     EXPECT_EQ(PlayerProfile::sharedInstance().lastFinishedLevel, 2);
+    EXPECT_TRUE(PlayerProfile::sharedInstance().hasUnlockedHeroes());
 }
 
 TEST_F(WaveManagerTest, RunningOutOfWavesLosesTheHighFlierChallenge) {
@@ -147,6 +148,7 @@ TEST_F(WaveManagerTest, RunningOutOfWavesLosesTheHighFlierChallenge) {
     step(4);
     EXPECT_EQ(stage_->defeats, 1);
     EXPECT_EQ(stage_->victories, 0);
+    EXPECT_FALSE(PlayerProfile::sharedInstance().hasUnlockedHeroes());
 }
 
 }  // namespace
