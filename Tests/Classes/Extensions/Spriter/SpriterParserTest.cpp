@@ -7,6 +7,29 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
+/// A wrapper and an animation file with every kind of entry, and some that other tools write.
+const std::string kRichWrapper =
+    "<objref id='slot' folder='1' file='0' scmlx='Assets/none.scmlx'/>"
+    "<img_prop id='a' folder='0' file='0'><clip folder='0' file='1'/><replace folder='0' file='1'/>"
+    "<blend type='sub'/><blend type='dim'/>"
+    "<particle particleEffect='fx/sparks.plist' positionType='grouped' autoRemoveOnFinish='yes'/></img_prop>";
+const std::string kRichAnimations =
+    "<data><folder id='0'><file id='0' name='parts/a.png' width='40.5' height='20'/>"
+    "<file id='1' name='b.png' width='8' height='6'/><file id='7' name='lost.png'/></folder>"
+    "<folder id='1' name='x__ref'><file id='0' name='slot.png' width='200' height='80'/></folder>"
+    "<folder id='9'><file id='0' name='far.png'/></folder><tag_list><i name='t'/></tag_list>"
+    "<entity><obj_info name='bone_0' type='bone'/>"
+    "<animation id='3' name='idle' length='1000.5'><mainline><key id='0' time='100'><bone_ref id='0'/>"
+    "<object_ref id='4' timeline='1' key='1' z_index='2'/></key></mainline>"
+    "<timeline id='0' object_type='bone'><key id='0'><bone x='1'/></key></timeline>"
+    "<timeline id='1'><key id='0' spin='0'><object/></key><meta><varline def='0'/></meta>"
+    "<key id='1' time='500' spin='-1'><object folder='9'/>"
+    "<object folder='0' file='1' x='100' y='-4' pivot_x='.25' scale_x='2' angle='30' a='.5'/></key></timeline>"
+    "<eventline/><meta/></animation>"
+    "<animation name='twice' length='1'/><animation name='twice' length='2'/><animation name='no' looping='no'/>"
+    "<animation name='false' looping='false'/><animation name='zero' looping='0'/>"
+    "<character_map name='idle'/></entity></data>";
+
 class SpriterParserTest : public SpriterTest {
 protected:
     /// Writes p.scmlx with that root and children, naming p.scml.
@@ -26,26 +49,7 @@ protected:
 };
 
 TEST_F(SpriterParserTest, ReadsFoldersAndAnimationsAndPassesOverWhatOtherToolsAdd) {
-    const auto anim = read(
-        "<objref id='slot' folder='1' file='0' scmlx='Assets/none.scmlx'/>"
-        "<img_prop id='a' folder='0' file='0'><clip folder='0' file='1'/><replace folder='0' file='1'/>"
-        "<blend type='sub'/><blend type='dim'/>"
-        "<particle particleEffect='fx/sparks.plist' positionType='grouped' autoRemoveOnFinish='yes'/></img_prop>",
-        "<data><folder id='0'><file id='0' name='parts/a.png' width='40.5' height='20'/>"
-        "<file id='1' name='b.png' width='8' height='6'/><file id='7' name='lost.png'/></folder>"
-        "<folder id='1' name='x__ref'><file id='0' name='slot.png' width='200' height='80'/></folder>"
-        "<folder id='9'><file id='0' name='far.png'/></folder><tag_list><i name='t'/></tag_list>"
-        "<entity><obj_info name='bone_0' type='bone'/>"
-        "<animation id='3' name='idle' length='1000.5'><mainline><key id='0' time='100'><bone_ref id='0'/>"
-        "<object_ref id='4' timeline='1' key='1' z_index='2'/></key></mainline>"
-        "<timeline id='0' object_type='bone'><key id='0'><bone x='1'/></key></timeline>"
-        "<timeline id='1'><key id='0' spin='0'><object/></key><meta><varline def='0'/></meta>"
-        "<key id='1' time='500' spin='-1'><object folder='9'/>"
-        "<object folder='0' file='1' x='100' y='-4' pivot_x='.25' scale_x='2' angle='30' a='.5'/></key></timeline>"
-        "<eventline/><meta/></animation>"
-        "<animation name='twice' length='1'/><animation name='twice' length='2'/><animation name='no' looping='no'/>"
-        "<animation name='false' looping='false'/><animation name='zero' looping='0'/>"
-        "<character_map name='idle'/></entity></data>");
+    const auto anim = read(kRichWrapper, kRichAnimations);
 
     EXPECT_EQ(anim->getfiles(), (SpriterAnim::Files{{"a.png", "b.png"}, {}}));
     ASSERT_EQ(anim->getimageFiles().size(), 5u);
@@ -161,6 +165,24 @@ TEST_F(SpriterParserTest, ReadsTheSettingsOfEachRoot) {
     EXPECT_EQ(l.labelColor, (Color3B{1, 2, 3}));
     EXPECT_EQ(l.width, static_cast<int>(100 * typeDevice()));
     EXPECT_EQ(l.offset, Point(3, -4) * typeDevice());
+}
+
+TEST_F(SpriterParserTest, EveryTruncationOfEitherFileIsReadAsFarAsItGoes) {
+    const std::string path = writeWrapper("SCMLAnimation", kRichWrapper);
+    for (std::size_t length = 0; length < kRichAnimations.size(); ++length) {
+        writeDataFile("p.scml", kRichAnimations.substr(0, length));
+        const bool rooted = length > kRichAnimations.find('>');
+        EXPECT_EQ(SpriterParser::create()->parseSCMLX(path, *makeWithInit<SpriterAnim>()), rooted) << length;
+    }
+    takeProblems();
+
+    writeDataFile("p.scml", kRichAnimations);
+    const std::string wrapper = "<SCMLMenu scml='Assets/p.scml'><appear_anim name='idle'/>" + kRichWrapper + "</end>";
+    for (std::size_t length = 0; length < wrapper.size(); ++length) {
+        writeDataFile("p.scmlx", wrapper.substr(0, length));
+        SpriterParser::create()->createSpriterFromSCMLX(path, nullptr);
+    }
+    takeProblems();
 }
 
 TEST_F(SpriterParserTest, EasingWordsNameTheirCurves) {
