@@ -13,6 +13,7 @@ TEST_F(SpriterSpriteTest, AClippedPictureShowsOnlyWhatLiesInTheOtherPicturesBox)
         {{clipped, "file='1' x='220' y='10' pivot_y='0'"}, Rect(10, 0, 10, 5)},
         {{clipped, "file='1' x='600' pivot_y='0'"}, Rect()},
         {{clipped}, Rect()},
+        {{"x='200' pivot_y='0' scale_x='0'", "file='1' x='200' pivot_y='0'"}, Rect()},
     };
     for (const auto& [objects, shown] : cases) {
         const auto anim = play(writeWidget(
@@ -24,6 +25,15 @@ TEST_F(SpriterSpriteTest, AClippedPictureShowsOnlyWhatLiesInTheOtherPicturesBox)
         EXPECT_EQ(shown.size == Size() ? Rect({}, seen.size) : seen, shown) << objects.back();
         anim->removeFromParent();
     }
+}
+
+TEST_F(SpriterSpriteTest, AMissingParticleFileIsReportedAndStartsNothing) {
+    const auto anim = play(writeWidget(
+        "w", "SCMLAnimation", "<img_prop id='a' folder='0' file='0'><particle particleEffect='none.plist'/></img_prop>",
+        animation("idle", {{0, {"x='200'"}}})));
+    step();
+    EXPECT_EQ(anim->getObjectWithId<SpriterSprite>("a")->getChildrenCount(), 1);
+    expectProblemWith("none.plist");
 }
 
 }  // namespace
