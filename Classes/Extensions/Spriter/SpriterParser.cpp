@@ -19,6 +19,11 @@ bool isNamed(const XmlElement* element, std::string_view name) {
     return element->name == name;
 }
 
+/// What other tools keep beside the animations of an entity: costume maps, bone and variable definitions.
+bool isEntityExtra(const XmlElement* element) {
+    return isNamed(element, "character_map") || isNamed(element, "obj_info") || isNamed(element, "var_defs");
+}
+
 std::string text(const XmlElement* element, std::string_view attribute) {
     return XmlReader::valueOfAttributeNamed(attribute, element);
 }
@@ -158,8 +163,10 @@ SpriterTimelineKey readTimelineKey(const XmlElement* element, int timelineID) {
 
 SpriterTimeline readTimeline(const XmlElement* element) {
     SpriterTimeline timeline{integer(element, "id"), {}};
-    for (const XmlElement* key : childrenOf(*element))
+    for (const XmlElement* key : childrenOf(*element)) {
+        if (isNamed(key, "meta")) continue;  // another tool's variables, which would shift the keys' places
         timeline.keys.push_back(readTimelineKey(key, timeline.timelineID));
+    }
     return timeline;
 }
 
@@ -332,7 +339,9 @@ bool SpriterParser::parseSCML(const std::string& path) {
         if (isNamed(child, "folder")) {
             insertAt(folders, integer(child, "id"), parseFolder(*child, imageFiles));
         } else if (isNamed(child, "entity")) {
-            for (const XmlElement* animation : childrenOf(*child)) parseAnimation(*animation);
+            for (const XmlElement* animation : childrenOf(*child)) {
+                if (!isEntityExtra(animation)) parseAnimation(*animation);
+            }
         }
     }
     target_->setfiles(std::move(folders));
@@ -344,10 +353,11 @@ std::vector<std::string> SpriterParser::parseFolder(const XmlElement& folder, st
     const bool holdsPlaceholders = text(&folder, "name").find("__ref") != std::string::npos;
     std::vector<std::string> names;
     for (const XmlElement* child : childrenOf(folder)) {
+        const Size size(real(child, "width"), real(child, "height"));
         const SpriterFile file{integer(&folder, "id"), integer(child, "id"),
-                               Utils::lastPathCompoent(text(child, "name")), integer(child, "width"),
-                               integer(child, "height")};
-        shareSize(file);
+                               Utils::lastPathCompoent(text(child, "name")), static_cast<int>(size.width),
+                               static_cast<int>(size.height)};
+        shareSize(file, size);
         imageFiles.push_back(file);
         if (!holdsPlaceholders) insertAt(names, file.fileID, file.fileName);
     }
@@ -355,8 +365,7 @@ std::vector<std::string> SpriterParser::parseFolder(const XmlElement& folder, st
 }
 
 /// The wrapper names images, but only the animation file knows how large they are.
-void SpriterParser::shareSize(const SpriterFile& file) {
-    const Size size(file.width, file.height);
+void SpriterParser::shareSize(const SpriterFile& file, Size size) {
     const auto isFile = [&](int folder, int id) { return folder == file.folderID && id == file.fileID; };
     for (const auto& extension : target_->getspriterExtensions()) {
         if (!isFile(extension->folderID, extension->fileID)) continue;

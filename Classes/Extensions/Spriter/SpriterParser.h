@@ -42,7 +42,8 @@ private:
 
     bool parseSCML(const std::string& path);
     std::vector<std::string> parseFolder(const XmlElement& folder, std::vector<SpriterFile>& imageFiles);
-    void shareSize(const SpriterFile& file);
+    /// `size` is the file's own, which `file` holds in whole points.
+    void shareSize(const SpriterFile& file, Size size);
     void parseAnimation(const XmlElement& element);
 
     Ref<SpriterAnim> target_;

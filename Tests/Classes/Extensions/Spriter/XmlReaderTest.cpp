@@ -30,6 +30,7 @@ TEST(XmlReaderTest, BuildsTheTreeOfSoundAndDamagedDocuments) {
         {"<r><a/><b/></r>", "r(a)(b)"},
         {R"(<a x=1 y="2"/>)", "a[x=2]"},
         {R"(<a x="<![CDATA[">]]>&amp;" y="open/>)", R"(a[x=">&amp;])"},
+        {R"(<a x="1>2"/><b/>)", R"(a{2"/>}(b))"},
         {"<a> word </a>", "a{word}"},
         {"<a> \n </a>", "a{}"},
         {"<a>lost<b>kept</wrong></a>", "a(b{kept})"},
