@@ -70,6 +70,18 @@ TEST_F(SpriterAnimMenuTest, ReportsOnlyAReleaseOnAnItemThatCanBePressed) {
     EXPECT_THAT(menu_->released, ElementsAre("button", "toggle"));
 }
 
+TEST_F(SpriterAnimMenuTest, LeavingTheStageDropsThePressAndTouchesForGood) {
+    touchDown(kButton);
+    const Ref<Node> stage = menu_->getParent();
+    menu_->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(button_->getselected() || menu_->gettrackedItem());
+    EXPECT_EQ(menu_->getstate(), SpriterAnimMenuState::Idle);
+    stage->addChild(menu_);
+    touchUp(kButton);
+    tap(kButton);
+    EXPECT_THAT(menu_->released, IsEmpty());
+}
+
 TEST_F(SpriterAnimMenuTest, ToggleCyclesThroughItsStates) {
     EXPECT_EQ(toggle_->toggleState(), "on");
     tap(kToggle);
