@@ -125,8 +125,11 @@ TEST_F(SpriterAnimMenuTest, ModalMenusTakeTheNextPriorityHoweverOftenOthersWereC
     const auto first = play<RecordingMenu>(path_);
     const auto second = play<RecordingMenu>(path_);
     const auto rival = play<RecordingMenu>(path_);
+    const auto priority = [](const SpriterAnimMenu& menu) { return TouchDispatcher::shared().priorityOf(&menu); };
     first->setisModal(true);
     second->setisModal(true);
+    EXPECT_EQ(priority(*first), -130);
+    EXPECT_EQ(priority(*second), -131);
 
     rival->setHandlerPriority(-130);
     tap(kButton);
@@ -138,6 +141,11 @@ TEST_F(SpriterAnimMenuTest, ModalMenusTakeTheNextPriorityHoweverOftenOthersWereC
     rival->setHandlerPriority(-129);
     tap(kButton);
     EXPECT_THAT(first->released, ElementsAre("button"));
+
+    second->setisModal(false);
+    rival->setisModal(true);
+    EXPECT_EQ(priority(*second), -129);
+    EXPECT_EQ(priority(*rival), -131);
 }
 
 TEST_F(SpriterAnimMenuTest, MaySwallowTouchesOnItsChildrenAndLeavesWithAnEndAction) {
