@@ -58,6 +58,13 @@ bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
     return std::ranges::any_of(handlers_, [&](const auto& handler) { return handler->delegate == delegate; });
 }
 
+std::optional<int> TouchDispatcher::priorityOf(const TouchDelegate* delegate) const {
+    for (const auto& handler : handlers_) {
+        if (handler->delegate == delegate) return handler->priority;
+    }
+    return std::nullopt;
+}
+
 void TouchDispatcher::setDispatchEvents(bool dispatch) {
     dispatching_ = dispatch;
     if (!dispatch) cancelAllTouches();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     void removeDelegate(const TouchDelegate* delegate);
     void setPriority(int priority, const TouchDelegate* delegate);
     bool hasDelegate(const TouchDelegate* delegate) const;
+    /// Empty when the delegate is not registered.
+    std::optional<int> priorityOf(const TouchDelegate* delegate) const;
 
     /// Switching off cancels the touches that are down; they stay unreported until they are lifted.
     void setDispatchEvents(bool dispatch);

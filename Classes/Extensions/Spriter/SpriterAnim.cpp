@@ -73,6 +73,13 @@ void SpriterAnim::runAnimation(const std::string& name, int repeats, float delay
     runAction(sequence(delay(delaySeconds), call([=, this] { startAnimation(name, repeats, hide, onEnd); })));
 }
 
+void SpriterAnim::runAnimation(const std::string& name, int repeats, float delaySeconds, bool hide, Object& target,
+                               Callback selector) {
+    runAnimation(name, repeats, delaySeconds, hide, [target = Weak<Object>(&target), selector = std::move(selector)] {
+        if (target && selector) selector();
+    });
+}
+
 void SpriterAnim::startAnimation(const std::string& name, int repeats, bool hideWhenFinished, Callback onEnd) {
     endCallAction_ = std::move(onEnd);
     startAnimation(name, repeats, hideWhenFinished);

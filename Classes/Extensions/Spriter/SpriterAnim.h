@@ -44,6 +44,9 @@ public:
     /// Replaces any earlier callback.
     void runAnimation(const std::string& name, int repeats, Callback onEnd = {});
     void runAnimation(const std::string& name, int repeats, float delaySeconds, bool hide, Callback onEnd = {});
+    /// After the delay; the selector becomes the end callback, called only while its target lives.
+    void runAnimation(const std::string& name, int repeats, float delaySeconds, bool hide, Object& target,
+                      Callback selector);
     void startAnimation(const std::string& name, int repeats, bool hideWhenFinished);
     void startAnimation(const std::string& name, int repeats, bool hideWhenFinished, Callback onEnd);
     /// The selector is called only while its target lives, and only at an end that has no other callback.

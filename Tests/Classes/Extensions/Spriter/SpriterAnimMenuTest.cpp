@@ -70,6 +70,18 @@ TEST_F(SpriterAnimMenuTest, ReportsOnlyAReleaseOnAnItemThatCanBePressed) {
     EXPECT_THAT(menu_->released, ElementsAre("button", "toggle"));
 }
 
+TEST_F(SpriterAnimMenuTest, LeavingTheStageDropsThePressAndTouchesForGood) {
+    touchDown(kButton);
+    const Ref<Node> stage = menu_->getParent();
+    menu_->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(button_->getselected() || menu_->gettrackedItem());
+    EXPECT_EQ(menu_->getstate(), SpriterAnimMenuState::Idle);
+    stage->addChild(menu_);
+    touchUp(kButton);
+    tap(kButton);
+    EXPECT_THAT(menu_->released, IsEmpty());
+}
+
 TEST_F(SpriterAnimMenuTest, ToggleCyclesThroughItsStates) {
     EXPECT_EQ(toggle_->toggleState(), "on");
     tap(kToggle);
@@ -113,8 +125,11 @@ TEST_F(SpriterAnimMenuTest, ModalMenusTakeTheNextPriorityHoweverOftenOthersWereC
     const auto first = play<RecordingMenu>(path_);
     const auto second = play<RecordingMenu>(path_);
     const auto rival = play<RecordingMenu>(path_);
+    const auto priority = [](const SpriterAnimMenu& menu) { return TouchDispatcher::shared().priorityOf(&menu); };
     first->setisModal(true);
     second->setisModal(true);
+    EXPECT_EQ(priority(*first), -130);
+    EXPECT_EQ(priority(*second), -131);
 
     rival->setHandlerPriority(-130);
     tap(kButton);
@@ -126,6 +141,11 @@ TEST_F(SpriterAnimMenuTest, ModalMenusTakeTheNextPriorityHoweverOftenOthersWereC
     rival->setHandlerPriority(-129);
     tap(kButton);
     EXPECT_THAT(first->released, ElementsAre("button"));
+
+    second->setisModal(false);
+    rival->setisModal(true);
+    EXPECT_EQ(priority(*second), -129);
+    EXPECT_EQ(priority(*rival), -131);
 }
 
 TEST_F(SpriterAnimMenuTest, MaySwallowTouchesOnItsChildrenAndLeavesWithAnEndAction) {

@@ -65,6 +65,25 @@ TEST_F(SpriterAnimTest, EndCallbacksMayChainRestartOrRemove) {
     EXPECT_EQ(anim->getChildrenCount(), 0);
 }
 
+TEST_F(SpriterAnimTest, ADelayedStartWaitsAndCallsItsTargetOnlyWhileItLives) {
+    const auto anim = playKeys(slide_);
+    int ends = 0;
+    Ref<Object> target = make<Object>();
+    anim->runAnimation("other", 1, 0.5f, false, *target, [&] { ++ends; });
+    step(0.4f);
+    EXPECT_TRUE(anim->isCurrentAnimation("idle"));
+    step(0.2f);
+    EXPECT_TRUE(anim->isCurrentAnimation("other"));
+    step(1.1f);
+    EXPECT_EQ(ends, 1);
+
+    anim->runAnimation("other", 1, 0.1f, false, *target, [&] { ++ends; });
+    target = nullptr;
+    step(1.5f);
+    EXPECT_TRUE(anim->isCurrentAnimation("other"));
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(SpriterAnimTest, NestedWidgetsTurnAboutTheirPivotFadeAndAreReused) {
     writeWidget("inner", "SCMLAnim", "<img_prop id='dot' folder='0' file='0'/>",
                 animation("idle", {{0, {"x='20' a='.5'"}}}));
