@@ -6,22 +6,22 @@ namespace ombrelast {
 
 /// Notes which screens were asked for, and opens none.
 struct FakeNavigation : Object, NavigationProtocol {
-    void sceneBackButtonPressed(Object*) override { asked.push_back("main menu"); }
-    void sceneCreditsButtonPressed(Object*) override { asked.push_back("credits"); }
-    void sceneSettingButtonPressed(Object*) override { asked.push_back("options"); }
+    void sceneBackButtonPressed(Object*) override { asked.emplace_back("main menu"); }
+    void sceneCreditsButtonPressed(Object*) override { asked.emplace_back("credits"); }
+    void sceneSettingButtonPressed(Object*) override { asked.emplace_back("options"); }
     void scenePlayButtonPressed(Object*) override { showPlayMenu(); }
-    void sceneMerchantButtonPressed(Object*) override { asked.push_back("merchant"); }
-    void showMapWithName(const std::string& levelFile, bool) override { asked.push_back(levelFile); }
-    void showPlayMenu() override { asked.push_back("world map"); }
-    void showPlayMenuWithLoadingScreen() override { asked.push_back("loading, world map"); }
-    void showIntroComic() override { asked.push_back("intro"); }
-    void showOuttroComic() override { asked.push_back("outro"); }
+    void sceneMerchantButtonPressed(Object*) override { asked.emplace_back("merchant"); }
+    void showMapWithName(const std::string& levelFile, bool) override { asked.emplace_back(levelFile); }
+    void showPlayMenu() override { asked.emplace_back("world map"); }
+    void showPlayMenuWithLoadingScreen() override { asked.emplace_back("loading, world map"); }
+    void showIntroComic() override { asked.emplace_back("intro"); }
+    void showOuttroComic() override { asked.emplace_back("outro"); }
     Ref<CreditsScene> showCreditsMenu() override {
-        asked.push_back("credits");
+        asked.emplace_back("credits");
         return nullptr;
     }
     Ref<NoMoreToesMenu> showNoMoreToesMenuWithDelegate(NoMoreToesMenuDelegate*) override {
-        asked.push_back("no more toes");
+        asked.emplace_back("no more toes");
         return nullptr;
     }
 
