@@ -87,6 +87,34 @@ TEST_F(DesktopHostTest, ArrowKeysTiltFromARestThatIsNotZero) {
     EXPECT_THAT(application_->tilts.back(), isNear({0, 0.3}));
 }
 
+TEST_F(DesktopHostTest, KeysTypeAndTheWheelPinches) {
+    int dismissals = 0;
+    NotificationCenter::shared().addObserver(*application_, Keyboard::kWillHideNotification,
+                                             [&](Object*) { ++dismissals; });
+    SDL_Event text{.type = SDL_TEXTINPUT};
+    SDL_strlcpy(text.text.text, "Anne", sizeof text.text.text);
+    send(text);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);  // held, so it repeats
+    key(SDL_KEYUP, SDLK_BACKSPACE);
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    key(SDL_KEYDOWN, SDLK_RETURN);  // held, which gives one line only
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    EXPECT_EQ(application_->typed, "An\n");
+    EXPECT_EQ(dismissals, 1);
+
+    SDL_Event wheel{.type = SDL_MOUSEWHEEL};
+    wheel.wheel.y = 2;
+    wheel.wheel.preciseY = 2;
+    send(wheel);
+    const float expected = 1.15f * 1.15f;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         std::abs(application_->zoom - expected) > 1e-3f && std::chrono::steady_clock::now() < end;) {
+        host_->runOnce();
+    }
+    EXPECT_NEAR(application_->zoom, expected, 1e-3f);
+}
+
 TEST(FrameClock, GivesSixtyStepsASecondOnAnyDisplay) {
     for (int rate : {24, 30, 50, 60, 75, 144, 240, 1000}) {
         FrameClock clock;
