@@ -152,6 +152,17 @@ TEST_F(SchedulerTest, ATouchHandlerMayStepTheSchedulerByHand) {
     EXPECT_NEAR(mover->getPositionX(), 100, 0.5);
 }
 
+TEST_F(SchedulerTest, TheNextFrameCanBeMadeToTakeNoTime) {
+    const auto clock = add(make<Clock>());
+    clock->schedule(&Clock::tick, 0.01f);
+    Director::shared().setNextDeltaTimeZero(true);
+    step();
+    EXPECT_EQ(clock->ticks, 0);
+    EXPECT_EQ(Director::shared().getDeltaTime(), 0);
+    step();
+    EXPECT_EQ(clock->ticks, 1);
+}
+
 TEST_F(SchedulerTest, TimersEndWithANodeThatIsDestroyedWithoutCleanup) {
     int calls = 0;
     Node* node = add(Node::create());
