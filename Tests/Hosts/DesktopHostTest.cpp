@@ -37,6 +37,14 @@ protected:
         event.key.keysym.sym = code;
         send(event);
     }
+    /// At a place given in fractions of the window, from its top left.
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{.type = type};
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        send(event);
+    }
     void window(SDL_WindowEventID change) {
         SDL_Event event{.type = SDL_WINDOWEVENT};
         event.window.event = change;
@@ -55,6 +63,15 @@ TEST_F(DesktopHostTest, TheMouseFollowsTheLetterboxedPicture) {
     mouse(SDL_MOUSEBUTTONUP, 100, 100);
     mouse(SDL_MOUSEBUTTONDOWN, 500, 96);
     mouse(SDL_MOUSEBUTTONUP, 500, 192);
+    EXPECT_THAT(application_->events,
+                ElementsAre(testing::MatchesRegex("down 68[2-4] 576"), testing::MatchesRegex("up 68[2-4] 384")));
+}
+
+TEST_F(DesktopHostTest, FingersAreTouchesOfTheirOwn) {
+    finger(SDL_FINGERDOWN, 1, 0.05f, 0.5f);  // on a bar
+    finger(SDL_FINGERUP, 1, 0.05f, 0.5f);
+    finger(SDL_FINGERDOWN, 1ll << 40, 0.5f, 0.25f);
+    finger(SDL_FINGERUP, 1ll << 40, 0.5f, 0.5f);
     EXPECT_THAT(application_->events,
                 ElementsAre(testing::MatchesRegex("down 68[2-4] 576"), testing::MatchesRegex("up 68[2-4] 384")));
 }
