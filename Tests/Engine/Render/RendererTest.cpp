@@ -137,6 +137,15 @@ TEST_F(RendererTest, AlphaOpacityColourAndBlendModesCompose) {
     EXPECT_THAT(at(170, 75), isAbout(64, 75, 150, 4));
 }
 
+TEST_F(RendererTest, ACornerMayBeMovedApartFromTheOthers) {
+    const Ref<Sprite> sprite = add(spriteOf(Image(20, 20, kRuby)));
+    sprite->setCornerOffset(Corner::TopRight, {20, 20});
+    render();
+    EXPECT_EQ(at(112, 62), kRuby);
+    EXPECT_EQ(at(95, 45), kRuby);
+    EXPECT_EQ(at(95, 65), kNothing);
+}
+
 TEST_F(RendererTest, RunsOfSpritesAreOneCallAndThoseOffScreenNone) {
     const Ref<Sprite> first = add(spriteOf(Image(4, 4, kRuby)));
     const auto addCopies = [&](int count, Point position) {
