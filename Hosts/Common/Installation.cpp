@@ -6,6 +6,12 @@
 #include "Engine/Files/File.h"
 
 namespace ombrelast {
+namespace {
+
+/// The game reads its texts before anything else, and the baker always writes them.
+constexpr const char* kTextsFolder = "Localization";
+
+}  // namespace
 
 std::string bakedDataFolder() {
     // Programs are built into build/<preset>/bin.
@@ -15,7 +21,7 @@ std::string bakedDataFolder() {
 }
 
 bool isUsableDataFolder(const std::string& folder) {
-    return !engine::listFolder(folder).empty();
+    return !engine::listFolder((std::filesystem::path(folder) / kTextsFolder).string()).empty();
 }
 
 std::string versionName() {

@@ -37,6 +37,14 @@ protected:
         event.key.keysym.sym = code;
         send(event);
     }
+    /// At a place given in fractions of the window, from its top left.
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{.type = type};
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        send(event);
+    }
     void window(SDL_WindowEventID change) {
         SDL_Event event{.type = SDL_WINDOWEVENT};
         event.window.event = change;
@@ -55,6 +63,15 @@ TEST_F(DesktopHostTest, TheMouseFollowsTheLetterboxedPicture) {
     mouse(SDL_MOUSEBUTTONUP, 100, 100);
     mouse(SDL_MOUSEBUTTONDOWN, 500, 96);
     mouse(SDL_MOUSEBUTTONUP, 500, 192);
+    EXPECT_THAT(application_->events,
+                ElementsAre(testing::MatchesRegex("down 68[2-4] 576"), testing::MatchesRegex("up 68[2-4] 384")));
+}
+
+TEST_F(DesktopHostTest, FingersAreTouchesOfTheirOwn) {
+    finger(SDL_FINGERDOWN, 1, 0.05f, 0.5f);  // on a bar
+    finger(SDL_FINGERUP, 1, 0.05f, 0.5f);
+    finger(SDL_FINGERDOWN, 1ll << 40, 0.5f, 0.25f);
+    finger(SDL_FINGERUP, 1ll << 40, 0.5f, 0.5f);
     EXPECT_THAT(application_->events,
                 ElementsAre(testing::MatchesRegex("down 68[2-4] 576"), testing::MatchesRegex("up 68[2-4] 384")));
 }
@@ -85,6 +102,34 @@ TEST_F(DesktopHostTest, ArrowKeysTiltFromARestThatIsNotZero) {
     key(SDL_KEYUP, SDLK_LEFT);
     awaitTilt();
     EXPECT_THAT(application_->tilts.back(), isNear({0, 0.3}));
+}
+
+TEST_F(DesktopHostTest, KeysTypeAndTheWheelPinches) {
+    int dismissals = 0;
+    NotificationCenter::shared().addObserver(*application_, Keyboard::kWillHideNotification,
+                                             [&](Object*) { ++dismissals; });
+    SDL_Event text{.type = SDL_TEXTINPUT};
+    SDL_strlcpy(text.text.text, "Anne", sizeof text.text.text);
+    send(text);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);  // held, so it repeats
+    key(SDL_KEYUP, SDLK_BACKSPACE);
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    key(SDL_KEYDOWN, SDLK_RETURN);  // held, which gives one line only
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    EXPECT_EQ(application_->typed, "An\n");
+    EXPECT_EQ(dismissals, 1);
+
+    SDL_Event wheel{.type = SDL_MOUSEWHEEL};
+    wheel.wheel.y = 2;
+    wheel.wheel.preciseY = 2;
+    send(wheel);
+    const float expected = 1.15f * 1.15f;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         std::abs(application_->zoom - expected) > 1e-3f && std::chrono::steady_clock::now() < end;) {
+        host_->runOnce();
+    }
+    EXPECT_NEAR(application_->zoom, expected, 1e-3f);
 }
 
 TEST(FrameClock, GivesSixtyStepsASecondOnAnyDisplay) {

@@ -30,6 +30,7 @@ await_log() {
 
 refuses "$game" --no-such-option
 refuses "$game" --data "$folder/absent"
+refuses "$game" --data "$folder"  # holds no baked content, only the log
 refuses env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game"
 
 OMBRELAST_LOG=1 SDL_VIDEODRIVER=x11 "$game" --saves "$folder" --size 640x384 2>"$log" &

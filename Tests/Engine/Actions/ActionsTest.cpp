@@ -27,6 +27,19 @@ TEST_F(ActionsTest, ALongFrameFinishesEveryStepOnceAndInOrder) {
     EXPECT_EQ(node_->numberOfRunningActions(), 0);
 }
 
+TEST_F(ActionsTest, ANodesActionsStepInTheOrderTheyStartedAndNewOnesWaitForTheNextStep) {
+    node_->runAction(sequence(delay(0.05f), note('a')));
+    node_->runAction(note('b'));
+    node_->runAction(sequence(note('c'), call([this] { node_->runAction(note('e')); })));
+    node_->runAction(note('d'));
+    step();
+    EXPECT_EQ(notes_, "bcd");
+    step();
+    EXPECT_EQ(notes_, "bcde");
+    step(0.05f);
+    EXPECT_EQ(notes_, "bcdea");
+}
+
 TEST_F(ActionsTest, ACallMayReplaceItsOwnActionOrRemoveItsNode) {
     const auto replace = [this] {
         node_->stopActionByTag(1);

@@ -96,6 +96,73 @@ TEST_F(SchedulerTest, APausedTreeStillRunsWhatIsNewOrResumed) {
     EXPECT_GT(ActionManager::shared().getTotalTime(), before);
 }
 
+TEST_F(SchedulerTest, UnschedulingEverythingTakesTheUpdateButLeavesActionsAndChildren) {
+    const auto parent = add(make<Clock>());
+    const auto child = make<Clock>();
+    parent->addChild(child);
+    int updates = 0;
+    parent->onUpdate = [&] { ++updates; };
+    for (Clock* clock : {parent.get(), child.get()}) {
+        clock->scheduleUpdate();
+        clock->schedule(&Clock::tick, 0.1f);
+    }
+    parent->runAction(moveBy(1, {60, 0}));
+    parent->unscheduleAllSelectors();
+    step(0.5f);
+    EXPECT_EQ(parent->ticks + updates, 0);
+    EXPECT_EQ(child->ticks, 5);
+    EXPECT_NEAR(parent->getPositionX(), 30, 1.5);
+
+    parent->cleanup();
+    parent->cleanup();
+    step(0.5f);
+    EXPECT_EQ(child->ticks, 5);
+    parent->schedule(&Clock::tick, 0.1f);
+    step(0.25f);
+    EXPECT_EQ(parent->ticks, 2);
+}
+
+TEST_F(SchedulerTest, ANodeInNoSceneRunsOnceItIsEntered) {
+    const auto clock = make<Clock>();
+    clock->schedule(&Clock::tick, 0.1f);
+    clock->runAction(moveBy(1, {60, 0}));
+    clock->onEnter();
+    step(0.55f);
+    EXPECT_EQ(clock->ticks, 5);
+    EXPECT_NEAR(clock->getPositionX(), 33, 1.5);
+    clock->onExit();
+    step(0.5f);
+    EXPECT_EQ(clock->ticks, 5);
+}
+
+TEST_F(SchedulerTest, ATouchHandlerMayStepTheSchedulerByHand) {
+    struct Hand : Object, TouchDelegate {
+        bool ccTouchBegan(Touch&) override {
+            for (int i = 0; i < 1000; ++i) Scheduler::shared().update(0.1f);
+            return true;
+        }
+    } hand;
+    const auto clock = add(make<Clock>());
+    clock->schedule(&Clock::tick, 1.0f);
+    const auto mover = add(Node::create());
+    mover->runAction(moveBy(100, {100, 0}));
+    TouchDispatcher::shared().addTargetedDelegate(&hand, 0, true);
+    tap(Point(1, 1));
+    EXPECT_NEAR(clock->ticks, 100, 1);
+    EXPECT_NEAR(mover->getPositionX(), 100, 0.5);
+}
+
+TEST_F(SchedulerTest, TheNextFrameCanBeMadeToTakeNoTime) {
+    const auto clock = add(make<Clock>());
+    clock->schedule(&Clock::tick, 0.01f);
+    Director::shared().setNextDeltaTimeZero(true);
+    step();
+    EXPECT_EQ(clock->ticks, 0);
+    EXPECT_EQ(Director::shared().getDeltaTime(), 0);
+    step();
+    EXPECT_EQ(clock->ticks, 1);
+}
+
 TEST_F(SchedulerTest, TimersEndWithANodeThatIsDestroyedWithoutCleanup) {
     int calls = 0;
     Node* node = add(Node::create());

@@ -14,9 +14,11 @@ struct Ear : Object, TouchDelegate {
         if (whenPressed) whenPressed();
         return claims;
     }
+    void ccTouchMoved(Touch&) override { heard += '~'; }
     void ccTouchEnded(Touch&) override { heard += static_cast<char>(std::toupper(letter)); }
     void ccTouchCancelled(Touch&) override { heard += {'!', letter}; }
     void ccTouchesBegan(const Touches& touches) override { ccTouchBegan(*touches[0]); }
+    void ccTouchesMoved(const Touches& touches) override { heard += format("%zu~", touches.size()); }
     void ccTouchesEnded(const Touches& touches) override { ccTouchEnded(*touches[0]); }
 
     char letter;
@@ -48,6 +50,20 @@ TEST_F(TouchDispatcherTest, TargetedDelegatesComeFirstByPriorityUntilOneSwallows
     dispatcher_.removeDelegate(&swallowing);
     dispatcher_.removeDelegate(&swallowing);
     EXPECT_EQ(tapAndListen(), "phsHS");
+}
+
+TEST_F(TouchDispatcherTest, AClaimedFingerGetsItsMovesAndItsEndAndTheOthersGoToTheStandardDelegates) {
+    Ear standard('s'), choosy('c');
+    choosy.whenPressed = [&, first = true]() mutable { choosy.claims = std::exchange(first, false); };
+    dispatcher_.addStandardDelegate(&standard, 0);
+    dispatcher_.addTargetedDelegate(&choosy, 0, true);
+    touchDown({1, 1}, 0);
+    touchDown({2, 2}, 1);
+    const TouchDispatcher::Input both[] = {{0, {5, 5}}, {1, {6, 6}}};
+    dispatcher_.handle(TouchDispatcher::Phase::Moved, both);
+    touchUp({5, 5}, 0);
+    touchUp({6, 6}, 1);
+    EXPECT_EQ(heard, "ccs~1~CS");
 }
 
 TEST_F(TouchDispatcherTest, DelegatesMayComeAndGoInMidDispatch) {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "Tests/Engine/Render/AllocationCount.h"
 #include "Tests/Engine/Render/PictureTest.h"
 
 namespace engine {
@@ -136,6 +137,15 @@ TEST_F(RendererTest, AlphaOpacityColourAndBlendModesCompose) {
     EXPECT_THAT(at(170, 75), isAbout(64, 75, 150, 4));
 }
 
+TEST_F(RendererTest, ACornerMayBeMovedApartFromTheOthers) {
+    const Ref<Sprite> sprite = add(spriteOf(Image(20, 20, kRuby)));
+    sprite->setCornerOffset(Corner::TopRight, {20, 20});
+    render();
+    EXPECT_EQ(at(112, 62), kRuby);
+    EXPECT_EQ(at(95, 45), kRuby);
+    EXPECT_EQ(at(95, 65), kNothing);
+}
+
 TEST_F(RendererTest, RunsOfSpritesAreOneCallAndThoseOffScreenNone) {
     const Ref<Sprite> first = add(spriteOf(Image(4, 4, kRuby)));
     const auto addCopies = [&](int count, Point position) {
@@ -186,6 +196,38 @@ TEST_F(RendererTest, AFadedSceneIsOnePicture) {
     paint([&](Renderer& renderer) { renderer.drawFaded(*group, 128); });
     render();
     EXPECT_THAT(at(90, 60), isAbout(128, 0, 127, 2));
+}
+
+TEST_F(RendererTest, AColourLayerWithoutAColourPaintsNothing) {
+    add(spriteOf(chequers()));
+    add(make<LayerColor>());
+    render();
+    EXPECT_EQ(quartersAt(100, 50), upright_);
+}
+
+TEST_F(RendererTest, ASteadyFrameAllocatesNothing) {
+    writeFont();
+    add(LayerColor::create(kSea));
+    for (int i = 0; i < 50; ++i) add(spriteOf(Image(4, 4, kRuby), {i * 4.0f, 20}));
+    add(spriteOf(chequers()))->runAction(repeatForever(rotateBy(1, 360)));
+    add(LabelBMFont::create("AV B", "font.fnt"))->setPosition({50, 80});
+    paint([](Renderer& renderer) {
+        renderer.pushScissor({0, 0, 50, 50});
+        renderer.drawEllipse({30, 30}, {20, 10}, 16, toFloats(kLeaf), 2);
+        renderer.popScissor();
+    });
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            renderer_.beginFrame();
+            Director::shared().runFrame(kFrameSeconds, renderer_);
+            renderer_.endFrame();
+        }
+    };
+    frames(2);
+    const long before = allocationCount();
+    frames(10);
+    EXPECT_EQ(allocationCount() - before, 0);
+    EXPECT_GT(renderer_.getStatistics().drawCalls, 1);
 }
 
 TEST_F(RendererTest, PlainAndSoftEdgedShapes) {

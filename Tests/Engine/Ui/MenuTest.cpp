@@ -109,6 +109,22 @@ TEST_F(MenuTest, ALabelItemReturnsToItsSizeAfterQuickTaps) {
     EXPECT_FLOAT_EQ(item->getScale(), 2);
 }
 
+TEST_F(MenuTest, OpacityReachesItemsAndAColourNodesChildrenButNotASpritesChildren) {
+    const Ref<MenuItemImage> item = put(button('L'), kLeft);
+    const Ref<ColorNode> group = add(ColorNode::create());
+    const Ref<Sprite> member = Sprite::create();
+    group->addChild(member);
+    const Ref<Sprite> parent = add(Sprite::create());
+    const Ref<Sprite> child = Sprite::create();
+    parent->addChild(child);
+
+    for (Node* faded : std::initializer_list<Node*>{menu_, group, parent}) faded->setOpacity(100);
+    EXPECT_EQ(item->getOpacity(), 100);
+    EXPECT_EQ(item->getNormalImage()->getOpacity(), 100);
+    EXPECT_EQ(member->getOpacity(), 100);
+    EXPECT_EQ(child->getOpacity(), 255);
+}
+
 TEST_F(MenuTest, ItemsAreLinedUpAboutTheMenusPosition) {
     const Ref<MenuItem> small = put(button('a'), kLeft);
     const Ref<MenuItem> large = put(button('b'), kLeft);
