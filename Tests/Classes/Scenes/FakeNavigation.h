@@ -13,7 +13,7 @@ struct FakeNavigation : Object, NavigationProtocol {
     void sceneMerchantButtonPressed(Object*) override { asked.push_back("merchant"); }
     void showMapWithName(const std::string& levelFile, bool) override { asked.push_back(levelFile); }
     void showPlayMenu() override { asked.push_back("world map"); }
-    void showPlayMenuWithLoadingScreen() override { asked.push_back("loading, world map"); }
+    void showPlayMenuWithLoadingScreen() override { asked.emplace_back("loading, world map"); }
     void showIntroComic() override { asked.push_back("intro"); }
     void showOuttroComic() override { asked.push_back("outro"); }
     Ref<CreditsScene> showCreditsMenu() override {
