@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <set>
 
 #include "Classes/Application/Text/Localization.h"
@@ -32,6 +33,23 @@ TEST_F(PlayerProfileTest, ANewPlayerCanStartPlaying) {
     EXPECT_EQ(profile_.enemyHPMultiplier(GamedDifficulty::Challenge),
               profile_.enemyHPMultiplier(GamedDifficulty::Hard));
     EXPECT_FALSE(SlotFiles::read(0).isNull());
+}
+
+TEST_F(PlayerProfileTest, StockStaysWithinItsBounds) {
+    const auto nothing = static_cast<RelicPowerType>(5);
+    profile_.modifyRelicPowerType(nothing, 3);
+    EXPECT_EQ(profile_.getRelicPowerAmountOfType(nothing), 0);
+    profile_.modifyRelicPowerType(RelicPowerType::Rocks, INT_MAX);
+    profile_.modifyRelicPowerType(RelicPowerType::Rocks, 1);
+    EXPECT_EQ(profile_.getRelicPowerRocksBalance(), INT_MAX);
+    profile_.setVoodooToesBalance(INT_MIN + 1);
+    profile_.addVoodooToes(-2);
+    EXPECT_EQ(profile_.getVoodooToesBalance(), INT_MIN);
+
+    UserDefaults::shared().setBool("UnlimitedToes", true);
+    profile_.addVoodooToes(-500);
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 99999);
+    EXPECT_EQ(profile_.getProfileDictionary()["ToesBalance"].asInt(), 99999);
 }
 
 TEST_F(PlayerProfileTest, TheTechTreeCostsEveryAnchorThatCanBeEarned) {
