@@ -65,6 +65,12 @@ TEST_F(PlayerProfileTest, TheTechTreeCostsEveryAnchorThatCanBeEarned) {
     }
     EXPECT_EQ(ids.size(), 35u);
     EXPECT_EQ(cost, 66);
+
+    // Other screens and the battle rely on these places in the tree.
+    EXPECT_EQ(profile_.getUpgradeArrayForObject("CannonTower")[0]["id"].asString(), "001_increase_range");
+    EXPECT_LT(profile_.getVoodooTowerArmourUpgrade(), 0);
+    EXPECT_GT(profile_.getVoodooTowerHexUpgrade(), 1);
+    EXPECT_LT(profile_.getVoodooTowerHexUpgrade(), 10);
 }
 
 TEST_F(PlayerProfileTest, AnUpgradeTakesEffectWhenTheNextLevelStarts) {
