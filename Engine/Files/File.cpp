@@ -1,6 +1,7 @@
 #include "Engine/Files/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,26 @@ bool writeDurably(const std::string& path, std::string_view bytes) {
     return close(descriptor) == 0 && written;
 }
 
+std::string draftOf(const std::string& path, pid_t writer) {
+    return path + "." + std::to_string(writer) + ".tmp";
+}
+
+/// Removes the drafts of `path` that games ended in mid-write left behind, which nothing would ever clear.
+void removeAbandonedDrafts(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string prefix = path.substr(folder.size()) + ".";
+    constexpr std::string_view kSuffix = ".tmp";
+    for (const std::string& name : listFolder(folder.empty() ? "." : folder)) {
+        if (name.size() <= prefix.size() + kSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kSuffix))
+            continue;
+        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+        if (digits.size() > 9 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        const auto writer = static_cast<pid_t>(std::stol(digits));
+        // A writer that still runs may be about to rename its draft.
+        if (writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) removeFile(folder + name);
+    }
+}
+
 }  // namespace
 
 bool isReadableFile(const std::string& path) {
@@ -63,8 +84,11 @@ bool writeFileSafely(const std::string& path, std::string_view bytes) {
     fs::create_directories(folderOf(path), ignored);
 
     // The process number keeps two running games from writing into one draft.
-    const std::string draft = path + "." + std::to_string(getpid()) + ".tmp";
-    if (writeDurably(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    const std::string draft = draftOf(path, getpid());
+    if (writeDurably(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) {
+        removeAbandonedDrafts(path);
+        return true;
+    }
     logWarning("Cannot write %s: %s", path.c_str(), std::strerror(errno));
     removeFile(draft);
     return false;

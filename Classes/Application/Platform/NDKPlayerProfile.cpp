@@ -56,4 +56,11 @@ void NDKPlayerProfile::unlockAchievements(const Value& ids) {
     send("unlockAchievements", {{"AchievementIds", ids}});
 }
 
+std::tm NDKPlayerProfile::currentDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm date{};
+    localtime_r(&now, &date);
+    return date;
+}
+
 }  // namespace ombrelast

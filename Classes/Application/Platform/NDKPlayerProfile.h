@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "Classes/Prelude.h"
 
 namespace ombrelast {
@@ -27,6 +29,9 @@ public:
     void unlockAchievement(const std::string& id);
     /// `ids` is an array.
     void unlockAchievements(const Value& ids);
+
+    /// The local time now.
+    static std::tm currentDate();
 };
 
 }  // namespace ombrelast

@@ -37,6 +37,22 @@ public:
                           double period = 0)
         : type_(type), rate_(rate), inRate_(inRate), outRate_(outRate), period_(period) {}
 
+    /// The short forms, as the easing entries of animation files name their parameters. What is not given is 0.
+    static Interpolator initWithTypeAndRateAndInrateAndOutrateAndPeriod(InterpolatorType type, double rate,
+                                                                        double inRate, double outRate, double period) {
+        return Interpolator(type, rate, inRate, outRate, period);
+    }
+    static Interpolator initWithTypeAndPeriod(InterpolatorType type, double period) {
+        return Interpolator(type, 0, 0, 0, period);
+    }
+    static Interpolator initWithTypeAndInrateAndOutrate(InterpolatorType type, double inRate, double outRate) {
+        return Interpolator(type, 0, inRate, outRate);
+    }
+    static Interpolator initWithTypeAndInrate(InterpolatorType type, double inRate) {
+        return Interpolator(type, 0, inRate);
+    }
+    static Interpolator initWithTypeAndRate(InterpolatorType type, double rate) { return Interpolator(type, rate); }
+
     /// `t` runs from 0 at the first key to 1 at the second.
     double interpolate(double from, double to, double t) const;
 

@@ -146,7 +146,11 @@ public:
     // "VoodooTower") an array of {id, isBought, Upgrade_Value, cost, Upgrade_Name, Description}. What is answered is a
     // copy, which later purchases do not change.
 
-    Value getUpgradeDictionary() const { return profile_["TowerUpgrades"]; }
+    /// Null unless the profile has a tree.
+    Value getUpgradeDictionary() const {
+        const Value& tree = profile_["TowerUpgrades"];
+        return tree.isDictionary() ? tree : Value();
+    }
     Value getUpgradeArrayForObject(std::string_view group) const { return profile_["TowerUpgrades"][group]; }
     Value findUpgradesDictionaryForKey(const std::string& id) const;
     bool upgradeStatusForObject(std::string_view group, int position) const;

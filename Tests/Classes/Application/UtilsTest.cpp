@@ -168,6 +168,9 @@ TEST(InterpolatorTest, FollowsEveryCurve) {
         EXPECT_NEAR(curve.interpolate(10, 8, 0.75), 10 - 2 * atThreeQuarters, 2e-4);
     }
     EXPECT_TRUE(std::isfinite(Interpolator(ElasticIn).interpolate(0, 1, 0.5)));
+    EXPECT_EQ(Interpolator::initWithTypeAndPeriod(ElasticInOut, 0).interpolate(0, 1, 0.3),
+              Interpolator::initWithTypeAndPeriod(ElasticInOut, 0.45f).interpolate(0, 1, 0.3));
+    EXPECT_EQ(Interpolator::initWithTypeAndInrate(EaseIn, -1).interpolate(5, 5, 0), 5);
 }
 
 }  // namespace

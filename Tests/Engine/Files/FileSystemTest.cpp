@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "Tests/Support/EngineTest.h"
 
 namespace engine {
@@ -36,6 +39,20 @@ TEST_F(FileSystemTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
     EXPECT_FALSE(writeFileSafely(savesFolder_.path() + "taken", "new"));
     EXPECT_THAT(warnings_, ElementsAre(HasSubstr("taken")));
     EXPECT_THAT(listFolder(savesFolder_.path()), ElementsAre("taken"));
+}
+
+TEST_F(FileSystemTest, AWriteClearsTheDraftsThatEndedGamesLeftOfTheSameFile) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string endedDraft = ".plist." + std::to_string(ended) + ".tmp";
+    const std::string runningDraft = "slot.plist." + std::to_string(getppid()) + ".tmp";
+    for (const std::string& name : {"slot" + endedDraft, runningDraft, "other" + endedDraft}) {
+        savesFolder_.write(name, "<plist><dict>");
+    }
+
+    EXPECT_TRUE(writeFileSafely(savesFolder_.path() + "slot.plist", "new"));
+    EXPECT_THAT(listFolder(savesFolder_.path()), ElementsAre("other" + endedDraft, "slot.plist", runningDraft));
 }
 
 TEST_F(FileSystemTest, UserDefaultsOutlastARunAndSurviveADamagedFile) {

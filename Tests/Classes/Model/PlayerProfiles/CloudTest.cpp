@@ -1,4 +1,6 @@
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+
+#include "Classes/Application/Utils.h"
 #include "Tests/Support/GameTest.h"
 
 namespace ombrelast {
@@ -121,6 +123,58 @@ TEST_F(CloudTest, AFailureTurnsTheCloudOffAndLosesNothing) {
     EXPECT_FALSE(UserDefaults::shared().getBool("com.tessivane.isCloudEnabled"));
     EXPECT_EQ(releases_, 1);
     EXPECT_EQ(profile_.getVoodooToesBalance(), 5);
+}
+
+TEST_F(CloudTest, TheSwitchTellsOnlyOfChangesAndListensOnlyWhileOn) {
+    int switches = 0;
+    NotificationCenter::shared().addObserver(scene(), kCloudSwitchNotification, [&](Object*) { ++switches; });
+    const auto askedForProfiles = [this] {
+        messages_.clear();
+        NotificationCenter::shared().postNotification(kPlayerLoadedNotification);
+        return sent("loadAllProfilesFromCloud").size();
+    };
+    profile_.setVoodooToesBalance(5);
+
+    profile_.setisCloudEnabled(true);
+    EXPECT_EQ(switches, 0);
+    EXPECT_EQ(askedForProfiles(), 1u);
+    profile_.setisCloudEnabled(false);
+    profile_.setisCloudEnabled(false);
+    EXPECT_EQ(switches, 1);
+    EXPECT_FALSE(UserDefaults::shared().getBool("com.tessivane.isCloudEnabled", true));
+    EXPECT_EQ(askedForProfiles(), 0u);
+    EXPECT_EQ(PlayerProfile().getVoodooToesBalance(), 5);
+}
+
+TEST_F(CloudTest, ASingleSlotAnswerIsMergedLikeTheirList) {
+    enum Outcome { Upload, Download, Conflict, Nothing };
+    struct Case {
+        const char* what;
+        Value local, reply;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"same age", player("Here", "100", 2), Value::dictionary({{"Slot", 2}, {"Profile", player("There", "100", 2)}}),
+         Upload},
+        {"older here", player("Here", "99", 2),
+         Value::dictionary({{"Slot", 2}, {"Profile", player("There", "100", 2)}}), Conflict},
+        {"nothing here", Value(), Value::dictionary({{"Slot", 2}, {"Profile", player("There", "100", 2)}}), Download},
+        {"another slot's", player("Here", "99", 2),
+         Value::dictionary({{"Slot", 2}, {"Profile", player("There", "100", 1)}}), Upload},
+        {"no slot", player("Here", "99", 2), Value::dictionary({{"Profile", player("There", "100", 2)}}), Nothing},
+        {"no profile", player("Here", "99", 2), Value::dictionary({{"Slot", 2}}), Nothing},
+    };
+    for (const auto& [what, local, reply, outcome] : cases) {
+        SCOPED_TRACE(what);
+        removeFile(Utils::savePath(SlotFiles::fileName(2)));
+        if (!local.isNull()) SlotFiles::write(2, local);
+        messages_.clear();
+        profile_.onStateLoadedFromCloud(reply);
+        EXPECT_THAT(sent("saveToCloud"), SizeIs(outcome == Upload));
+        EXPECT_THAT(sent(kConflict), SizeIs(outcome == Conflict));
+        EXPECT_EQ(SlotFiles::read(2)["PlayerName"].asString(),
+                  outcome == Download ? "There" : local["PlayerName"].asString());
+    }
 }
 
 TEST_F(CloudTest, TheCloudRestoresADamagedSlotInsteadOfReceivingItsStandIn) {

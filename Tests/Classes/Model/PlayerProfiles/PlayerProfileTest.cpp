@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <set>
 
 #include "Classes/Application/Text/Localization.h"
@@ -34,6 +35,23 @@ TEST_F(PlayerProfileTest, ANewPlayerCanStartPlaying) {
     EXPECT_FALSE(SlotFiles::read(0).isNull());
 }
 
+TEST_F(PlayerProfileTest, StockStaysWithinItsBounds) {
+    const auto nothing = static_cast<RelicPowerType>(5);
+    profile_.modifyRelicPowerType(nothing, 3);
+    EXPECT_EQ(profile_.getRelicPowerAmountOfType(nothing), 0);
+    profile_.modifyRelicPowerType(RelicPowerType::Rocks, INT_MAX);
+    profile_.modifyRelicPowerType(RelicPowerType::Rocks, 1);
+    EXPECT_EQ(profile_.getRelicPowerRocksBalance(), INT_MAX);
+    profile_.setVoodooToesBalance(INT_MIN + 1);
+    profile_.addVoodooToes(-2);
+    EXPECT_EQ(profile_.getVoodooToesBalance(), INT_MIN);
+
+    UserDefaults::shared().setBool("UnlimitedToes", true);
+    profile_.addVoodooToes(-500);
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 99999);
+    EXPECT_EQ(profile_.getProfileDictionary()["ToesBalance"].asInt(), 99999);
+}
+
 TEST_F(PlayerProfileTest, TheTechTreeCostsEveryAnchorThatCanBeEarned) {
     std::set<std::string> ids;
     int cost = 0;
@@ -47,6 +65,12 @@ TEST_F(PlayerProfileTest, TheTechTreeCostsEveryAnchorThatCanBeEarned) {
     }
     EXPECT_EQ(ids.size(), 35u);
     EXPECT_EQ(cost, 66);
+
+    // Other screens and the battle rely on these places in the tree.
+    EXPECT_EQ(profile_.getUpgradeArrayForObject("CannonTower")[0]["id"].asString(), "001_increase_range");
+    EXPECT_LT(profile_.getVoodooTowerArmourUpgrade(), 0);
+    EXPECT_GT(profile_.getVoodooTowerHexUpgrade(), 1);
+    EXPECT_LT(profile_.getVoodooTowerHexUpgrade(), 10);
 }
 
 TEST_F(PlayerProfileTest, AnUpgradeTakesEffectWhenTheNextLevelStarts) {
