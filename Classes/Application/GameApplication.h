@@ -46,23 +46,23 @@ public:
     void showSettingsMenu();
     Ref<CreditsScene> showCreditsMenu() override;
     void showPlayMenu() override;
-    void showPlayMenuWithLoadingScreen() override { showLoadingScreenWithState(LoadingState::ToWorldMap); }
+    void showPlayMenuWithLoadingScreen() override { showLoadingScreenWithState(LOADING_SCENE_STATE::ToWorldMap); }
     void showVoodooMerchant();
     void showIntroComic() override;
     void showOuttroComic() override;
     Ref<NoMoreToesMenu> showNoMoreToesMenuWithDelegate(NoMoreToesMenuDelegate* delegate) override;
     void showMapWithName(const std::string& levelFile, bool throughLoadingScreen) override;
-    void showLoadingScreenWithState(LoadingState state);
+    void showLoadingScreenWithState(LOADING_SCENE_STATE state);
     /// Starts the level last asked for. False, with the screen unchanged, when it cannot be built.
     bool goIntoGame();
 
     void onSplashSceneTransitionFinished() override;
     void onLoadingSceneTransitionFinished() override;
-    LoadingState getLoadingState() const override { return loadingState_; }
+    LOADING_SCENE_STATE getLoadingState() const override { return loadingState_; }
 
 private:
     LevelTable mapFilenames_;
-    LoadingState loadingState_ = LoadingState::StartUp;
+    LOADING_SCENE_STATE loadingState_ = LOADING_SCENE_STATE::StartUp;
     std::string currentLevel_;
 };
 

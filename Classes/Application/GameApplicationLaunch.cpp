@@ -135,7 +135,7 @@ void GameApplication::setUp() {
     Accelerometer::shared().setInterval(0);
     announceLaunch();
 
-    loadingState_ = LoadingState::StartUp;
+    loadingState_ = LOADING_SCENE_STATE::StartUp;
     mapFilenames_ = makeLevelTable();
     SoundManager::initialize();
     for (const char* theme : kMusicThemes) SoundManager::registerStandardBlockSetForTheme(theme);

@@ -91,7 +91,7 @@ Ref<NoMoreToesMenu> GameApplication::showNoMoreToesMenuWithDelegate(NoMoreToesMe
 void GameApplication::showMapWithName(const std::string& levelFile, bool throughLoadingScreen) {
     currentLevel_ = levelFile;
     if (throughLoadingScreen) {
-        showLoadingScreenWithState(LoadingState::IntoLevel);
+        showLoadingScreenWithState(LOADING_SCENE_STATE::IntoLevel);
     } else {
         goIntoGame();
     }
@@ -105,7 +105,7 @@ bool GameApplication::goIntoGame() {
     return changeTo(level, HUDLayer::haveScreenShotOfLastMap() ? Transition() : Transition::fade(kFadeSeconds));
 }
 
-void GameApplication::showLoadingScreenWithState(LoadingState state) {
+void GameApplication::showLoadingScreenWithState(LOADING_SCENE_STATE state) {
     loadingState_ = state;
     changeTo(LoadingScene::createWithDelegate(this), Transition::crossFade(kCrossFadeSeconds));
 }
@@ -116,16 +116,16 @@ void GameApplication::onSplashSceneTransitionFinished() {
 
 void GameApplication::onLoadingSceneTransitionFinished() {
     switch (loadingState_) {
-        case LoadingState::StartUp:
-        case LoadingState::ToMainMenu:
+        case LOADING_SCENE_STATE::StartUp:
+        case LOADING_SCENE_STATE::ToMainMenu:
             freeUnusedPictures();
             showMainMenu();
             break;
-        case LoadingState::IntoLevel:
+        case LOADING_SCENE_STATE::IntoLevel:
             freeUnusedPictures();
             if (!goIntoGame()) showPlayMenu();
             break;
-        case LoadingState::ToWorldMap: showPlayMenu(); break;
+        case LOADING_SCENE_STATE::ToWorldMap: showPlayMenu(); break;
     }
 }
 

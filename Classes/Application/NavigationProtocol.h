@@ -41,13 +41,13 @@ public:
 };
 
 /// What the loading screen leads to.
-enum class LoadingState { StartUp = 0, IntoLevel = 1, ToWorldMap = 2, ToMainMenu = 3 };
+enum class LOADING_SCENE_STATE { StartUp = 0, IntoLevel = 1, ToWorldMap = 2, ToMainMenu = 3 };
 
 class LoadingSceneDelegate {
 public:
     virtual ~LoadingSceneDelegate() = default;
     virtual void onLoadingSceneTransitionFinished() = 0;
-    virtual LoadingState getLoadingState() const = 0;
+    virtual LOADING_SCENE_STATE getLoadingState() const = 0;
 };
 
 }  // namespace ombrelast

@@ -11,7 +11,7 @@ namespace ombrelast {
 enum class CollectionType { Array = 0, Dictionary = 1 };
 
 /// The side of a tooltip's box on which its arrow sits.
-enum class TooltipArrow { Left = 0, Right = 1, Bottom = 2, Top = 3, None = 4 };
+enum class TUTORIAL_BOX_ARROW_POS { Left = 0, Right = 1, Bottom = 2, Top = 3, None = 4 };
 
 namespace Shared {
 
@@ -28,9 +28,10 @@ void runPopupShowAnimation(Node* node, float duration, std::function<void()> com
 void runPopupHideAnimation(Node* node, bool up, float duration, std::function<void()> completion = {});
 
 /// A breathing speech box whose arrow is at `position`; `offset` moves the box against the arrow. The caller adds it.
-Ref<Node> createTooltip(const std::string& text, Point position, TooltipArrow arrow, Point offset = {});
+Ref<Node> createTooltip(const std::string& text, Point position, TUTORIAL_BOX_ARROW_POS arrow, Point offset = {});
 /// A zoom-aware tooltip keeps its size on screen when added to the level's zoomed map.
-Ref<Node> createTooltip(bool zoomAware, const std::string& text, Point position, TooltipArrow arrow, Point offset = {});
+Ref<Node> createTooltip(bool zoomAware, const std::string& text, Point position, TUTORIAL_BOX_ARROW_POS arrow,
+                        Point offset = {});
 /// Fades it out and removes it. Null is ignored.
 void hideTooltip(Node* tooltip);
 

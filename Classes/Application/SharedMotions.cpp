@@ -28,7 +28,7 @@ struct ArrowLayout {
     float boxAcross;
     Point boxShift;
 };
-/// In the order of `TooltipArrow`.
+/// In the order of `TUTORIAL_BOX_ARROW_POS`.
 constexpr ArrowLayout kArrowLayouts[] = {
     {"004a.png", {0.1f, 0.5f}, 1, {-16, 7}},   {"004b.png", {0.9f, 0.5f}, 0, {16, 7}},
     {"004d.png", {0.5f, 0.5f}, 0.5f, {0, 50}}, {"004c.png", {0.5f, 0.5f}, 0.5f, {0, -20}},
@@ -66,11 +66,12 @@ void runPopupHideAnimation(Node* node, bool up, float duration, std::function<vo
                              call(std::move(completion))));
 }
 
-Ref<Node> createTooltip(const std::string& text, Point position, TooltipArrow arrow, Point offset) {
+Ref<Node> createTooltip(const std::string& text, Point position, TUTORIAL_BOX_ARROW_POS arrow, Point offset) {
     return createTooltip(false, text, position, arrow, offset);
 }
 
-Ref<Node> createTooltip(bool zoomAware, const std::string& text, Point position, TooltipArrow arrow, Point offset) {
+Ref<Node> createTooltip(bool zoomAware, const std::string& text, Point position, TUTORIAL_BOX_ARROW_POS arrow,
+                        Point offset) {
     const ArrowLayout& layout = kArrowLayouts[std::min(static_cast<size_t>(arrow), std::size(kArrowLayouts) - 1)];
     const float scale = typeDevice();
     loadSheet("tutorial_shared");

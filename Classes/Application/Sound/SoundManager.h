@@ -5,8 +5,8 @@
 // A bare file name is an effect in Sounds/SFX or a song in Sounds/Music; a name with a folder lies in the data folder,
 // and a full path stands as it is:
 //
-//     SoundManager::playEffect("cannon_fired.mp3", SoundGroup::Weapons);
-//     SoundManager::playNotRepeatingRandomEffect("enemy_death_%d.mp3", {1, 4}, SoundGroup::General);
+//     SoundManager::playEffect("cannon_fired.mp3", SOUND_FX_GROUP::Weapons);
+//     SoundManager::playNotRepeatingRandomEffect("enemy_death_%d.mp3", {1, 4}, SOUND_FX_GROUP::General);
 
 #include "Classes/Application/Utilities/CCRange.h"
 #include "Classes/Prelude.h"
@@ -14,7 +14,7 @@
 namespace ombrelast {
 
 /// Decides how soon an effect may be heard again. One never played counts as played when the game started.
-enum class SoundGroup {
+enum class SOUND_FX_GROUP {
     General = 0,    ///< 0.3 s
     Events = 1,     ///< 0.3 s
     Weapons = 2,    ///< 0.2 s
@@ -37,7 +37,7 @@ void initialize();
 // Effects
 
 /// The wait for a repeat is kept for each `key`, which is the name unless given.
-void playEffect(const std::string& name, SoundGroup group = SoundGroup::Interface, const std::string& key = {});
+void playEffect(const std::string& name, SOUND_FX_GROUP group = SOUND_FX_GROUP::Interface, const std::string& key = {});
 /// The click of a button.
 void playClick();
 
@@ -46,8 +46,8 @@ std::string randomEffect(const std::string& pattern, CCRange numbers);
 /// Never the pattern's previous pick, while there is a choice.
 std::string notRepeatingRandomEffect(const std::string& pattern, CCRange numbers);
 /// `key` is the pattern unless given.
-void playRandomEffect(const std::string& pattern, CCRange numbers, SoundGroup group, const std::string& key = {});
-void playNotRepeatingRandomEffect(const std::string& pattern, CCRange numbers, SoundGroup group,
+void playRandomEffect(const std::string& pattern, CCRange numbers, SOUND_FX_GROUP group, const std::string& key = {});
+void playNotRepeatingRandomEffect(const std::string& pattern, CCRange numbers, SOUND_FX_GROUP group,
                                   const std::string& key = {});
 /// Ends every wait for a repeat.
 void resetSoundRepeatCounter();

@@ -13,7 +13,7 @@ namespace ombrelast::SoundManager {
 namespace {
 
 constexpr bool kEffectsAllowed = Configuration::boolForCategory("Audio", "SFXEnabled");
-/// Seconds, in the order of `SoundGroup`; the later groups never wait.
+/// Seconds, in the order of `SOUND_FX_GROUP`; the later groups never wait.
 constexpr std::array kRepeatIntervals{0.3f, 0.3f, 0.2f, 3.0f, 1.5f};
 
 struct Effects {
@@ -37,12 +37,12 @@ float now() {
 }
 
 /// Null for a group that never waits.
-float* lastPlayTime(SoundGroup group, const std::string& key) {
+float* lastPlayTime(SOUND_FX_GROUP group, const std::string& key) {
     const auto index = static_cast<size_t>(group);
     return index < kRepeatIntervals.size() ? &effects.lastPlayed[index][effectPath(key)] : nullptr;
 }
 
-bool mustWait(SoundGroup group, const std::string& key) {
+bool mustWait(SOUND_FX_GROUP group, const std::string& key) {
     const float* last = lastPlayTime(group, key);
     return last && now() - *last < kRepeatIntervals[static_cast<size_t>(group)];
 }
@@ -77,10 +77,10 @@ void initializeEffects() {
     resetSoundRepeatCounter();
 }
 
-void playEffect(const std::string& name, SoundGroup group, const std::string& key) {
+void playEffect(const std::string& name, SOUND_FX_GROUP group, const std::string& key) {
     if (!isAudible() || name.empty()) return;
     const std::string path = effectPath(name);
-    if (group == SoundGroup::Host) {
+    if (group == SOUND_FX_GROUP::Host) {
         Bridge::shared().send("playEffectOne", Value::dictionary({{"path", path}, {"BuildAPK", "0"}}));
         return;
     }
@@ -105,11 +105,11 @@ std::string notRepeatingRandomEffect(const std::string& pattern, CCRange numbers
     return withNumber(pattern, pick->second);
 }
 
-void playRandomEffect(const std::string& pattern, CCRange numbers, SoundGroup group, const std::string& key) {
+void playRandomEffect(const std::string& pattern, CCRange numbers, SOUND_FX_GROUP group, const std::string& key) {
     playEffect(randomEffect(pattern, numbers), group, key.empty() ? pattern : key);
 }
 
-void playNotRepeatingRandomEffect(const std::string& pattern, CCRange numbers, SoundGroup group,
+void playNotRepeatingRandomEffect(const std::string& pattern, CCRange numbers, SOUND_FX_GROUP group,
                                   const std::string& key) {
     const std::string& waitKey = key.empty() ? pattern : key;
     if (!mustWait(group, waitKey)) playEffect(notRepeatingRandomEffect(pattern, numbers), group, waitKey);

@@ -75,7 +75,7 @@ void AdmiralEnemy::playEffectOverMap(const Ref<RSAnimatedSprite>& effect, const 
 void AdmiralEnemy::admiralDied() {
     unschedule(&AdmiralEnemy::fireShockCannons);
     stage_ = Stage::WarshipDying;
-    SoundManager::playEffect("boss_admiral_death.mp3", SoundGroup::General);
+    SoundManager::playEffect("boss_admiral_death.mp3", SOUND_FX_GROUP::General);
     animateByName(animationNameForFacing("die_%s"), 1, [this] { explodeShip(); });
     // A push that turned the wreck would cancel all that follows.
     setAllowAnimationChange(false);
@@ -194,7 +194,7 @@ void AdmiralEnemy::transformToGolem() {
     addAnimationWithName("die_1", "33-37");
     addAnimationWithName("die_2", "39-50");
     animateByName("idle_front");
-    if (!isPiratePediaActive()) SoundManager::playEffect("boss_admiral_golem_emerge.mp3", SoundGroup::General);
+    if (!isPiratePediaActive()) SoundManager::playEffect("boss_admiral_golem_emerge.mp3", SOUND_FX_GROUP::General);
 
     setHP(getMaxHP());
     removeHealthBar();
@@ -220,7 +220,7 @@ void AdmiralEnemy::golemRisen() {
 
 void AdmiralEnemy::golemDied() {
     stage_ = Stage::GolemDying;
-    SoundManager::playEffect("boss_admiral_golem_die.mp3", SoundGroup::General);
+    SoundManager::playEffect("boss_admiral_golem_die.mp3", SOUND_FX_GROUP::General);
     animateByName("die_1", 1);
     setAllowAnimationChange(false);
     setScaleX(1);

@@ -64,7 +64,7 @@ void AdmiralEnemy::fireShockCannons() {
     Towers candidates = pickTowers(aimed);
     int misses =
         aimed + Shared::intInRangeFromString(minimumMissingProjectiles()) - static_cast<int>(candidates.size());
-    if (!isPiratePediaActive()) SoundManager::playEffect("boss_admiral_power.mp3", SoundGroup::General);
+    if (!isPiratePediaActive()) SoundManager::playEffect("boss_admiral_power.mp3", SOUND_FX_GROUP::General);
 
     // The sectors cover the whole circle, so every round of them fires at least one shot.
     float wait = 0;

@@ -107,7 +107,7 @@ void LittleFishyEnemy::transformAfter(float seconds) {
 
 void LittleFishyEnemy::transformToStageTwoWithSound(bool sound) {
     if (std::exchange(stageTwo_, true)) return;
-    if (sound) SoundManager::playEffect("boss_little_fishy_emerge.mp3", SoundGroup::Events);
+    if (sound) SoundManager::playEffect("boss_little_fishy_emerge.mp3", SOUND_FX_GROUP::Events);
     loadAngryAnimations();
     stopFollowingPath();
     animateByName("rising", 1, [this] { finishRising(); });
@@ -153,7 +153,7 @@ void LittleFishyEnemy::finishRising() {
 
 void LittleFishyEnemy::spawnPiranhas() {
     if (isDead()) return;
-    if (!isPiratePediaActive()) SoundManager::playEffect("boss_little_fishy_mouth.mp3", SoundGroup::Events);
+    if (!isPiratePediaActive()) SoundManager::playEffect("boss_little_fishy_mouth.mp3", SOUND_FX_GROUP::Events);
     spawningPiranhas_ = true;
     forceUpdateOrientationAnimation();
     runAction(tagged(kReleaseTag, sequence(delay(piranhaSpawnAnimationLength()), call([this] {
@@ -233,7 +233,7 @@ void LittleFishyEnemy::spit(PiranhaEnemy& piranha, Point landing) const {
 
 void LittleFishyEnemy::die() {
     if (isDead()) return;
-    SoundManager::playEffect("boss_little_fishy_death.mp3", SoundGroup::Events);
+    SoundManager::playEffect("boss_little_fishy_death.mp3", SOUND_FX_GROUP::Events);
     stopActionByTag(kReleaseTag);
     stopActionByTag(kTransformTag);
     unschedule(&LittleFishyEnemy::spawnPiranhas);

@@ -72,8 +72,9 @@ void LootShip::showTooltip() {
     if (!layer) return;
     const bool above = getPositionY() < winSize().height / 2;
     const Point position = Utils::getAnchoredPosition(this, {0.5f, above ? 1 : 0});
-    const Ref<Node> tooltip = Shared::createTooltip(true, localized("TUTORIAL_BOX_LOOT_SHIP"), position,
-                                                    above ? TooltipArrow::Bottom : TooltipArrow::Top);
+    const Ref<Node> tooltip =
+        Shared::createTooltip(true, localized("TUTORIAL_BOX_LOOT_SHIP"), position,
+                              above ? TUTORIAL_BOX_ARROW_POS::Bottom : TUTORIAL_BOX_ARROW_POS::Top);
     if (!tooltip) return;
     layer->addChild(tooltip, MapShared::calculateZOrderWithLayer(kOverlayZOrderLayer, tooltip->getPositionY()));
     tooltip_ = tooltip;
@@ -126,7 +127,7 @@ void LootShip::cleanup() {
 
 void LootShip::onEnter() {
     Enemy::onEnter();
-    SoundManager::playEffect(entrySound_, SoundGroup::General);
+    SoundManager::playEffect(entrySound_, SOUND_FX_GROUP::General);
 }
 
 }  // namespace ombrelast

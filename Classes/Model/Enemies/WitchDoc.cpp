@@ -57,7 +57,7 @@ void WitchDoc::forceUpdateOrientationAnimationWithDoc(const WitchDoctorEnemy& bo
 void WitchDoc::playDrainEffect(const WitchDoctorEnemy& boss, int loops) {
     draining_ = true;
     if (delegate_) delegate_->witchDocWillPlayDrainEffect(*this);
-    SoundManager::playEffect("boss_witch_doctor_power.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("boss_witch_doctor_power.mp3", SOUND_FX_GROUP::Weapons);
     const std::string name = "drain_" + actionFormatStringWithDoc(boss) + boss.orientationAnimationSubstring();
     animateByName(name, 1 + std::max(loops, 0), [this, &boss] {
         draining_ = false;

@@ -120,7 +120,7 @@ void WitchDoctorEnemy::getSwimming() {
     bursting_ = true;
     stopFollowingPath();
     trigger_->pauseSchedulerAndActions();
-    SoundManager::playEffect("boss_witch_doctor_deflats.mp3", SoundGroup::Events);
+    SoundManager::playEffect("boss_witch_doctor_deflats.mp3", SOUND_FX_GROUP::Events);
     const float seconds = addBurst();
     runAction(moveTo(kFallShareOfBurst * seconds, getPosition() - Point(0, kFallDistance * typeDevice())));
     runAction(tagged(kBurstTag, sequence(delay(seconds), call([this] { splashDown(); }))));
@@ -164,7 +164,7 @@ void WitchDoctorEnemy::die() {
     stopActionByTag(kBurstTag);
     removeHealthBar();
     trigger_->removeFromParent();
-    SoundManager::playEffect("boss_witch_doctor_death.mp3", SoundGroup::Events);
+    SoundManager::playEffect("boss_witch_doctor_death.mp3", SOUND_FX_GROUP::Events);
     animateByName("die_right", 1, [this] {
         setVisible(false);
         innerDie();

@@ -48,7 +48,7 @@ void HeroPlane::advanceFlareTutorial() {
     if (tips.hide(ToolTip::FlyingAceFlare1) && Configuration::boolForCategory("Tutorials", "Enabled") &&
         !profile.hasSeenTutorial(kFlareTutorial)) {
         const Ref<Node> tip = Shared::createTooltip(true, localized("TUTORIAL_BOX_FLYING_ACE_FLARE_2"),
-                                                    influenceCentrePoint_, TooltipArrow::None);
+                                                    influenceCentrePoint_, TUTORIAL_BOX_ARROW_POS::None);
         tips.set(ToolTip::FlyingAceFlare2, tip);
         const float top = kMapSize.height * typeDevice();
         if (tip) addToBattleAtZOrder(*tip, MapShared::calculateZOrderWithLayer(BattleLayer::kOverlay, top));
@@ -70,7 +70,8 @@ void HeroPlane::fadeHighlightTo(int opacity) {
 
 void HeroPlane::mapTappedAt(Point point) {
     areaMarker_->animate();
-    SoundManager::playNotRepeatingRandomEffect(pilotVoice() + "_%02d.mp3", {1, 4}, SoundGroup::Sparse, "HERO_VOICE");
+    SoundManager::playNotRepeatingRandomEffect(pilotVoice() + "_%02d.mp3", {1, 4}, SOUND_FX_GROUP::Sparse,
+                                               "HERO_VOICE");
     setInfluenceCentrePoint(point);
     scheduleOnce(&HeroPlane::unselectAfterMapTap, kDeselectSeconds);
 }

@@ -147,7 +147,8 @@ void Mothership::animateFight() {
         pirate_->setVisible(false);
         tucan_->setVisible(false);
     }
-    SoundManager::playNotRepeatingRandomEffect("ship_attacked_%d.mp3", {1, 4}, SoundGroup::Voices, "MOTHERSHIP_FIGHT");
+    SoundManager::playNotRepeatingRandomEffect("ship_attacked_%d.mp3", {1, 4}, SOUND_FX_GROUP::Voices,
+                                               "MOTHERSHIP_FIGHT");
     stopActionByTag(kFightTag);
     const float seconds = attributes_["LoseLiveDuration"].asFloat();
     runAction(tagged(kFightTag, sequence(delay(seconds), call([this] { removeFight(); }))));

@@ -200,7 +200,7 @@ void Mothership::fireBombardWithTargetPosition(Point target, const Value& attrib
     fireCannon(Cannon::Left, 1, 0, kFrameSeconds);
     fireCannon(Cannon::MidLeft, 1, kBroadsideInterval, kFrameSeconds);
     fireCannon(Cannon::MidRight, 1, 2 * kBroadsideInterval, kFrameSeconds);
-    SoundManager::playEffect("pirate_bombard.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("pirate_bombard.mp3", SOUND_FX_GROUP::Interface);
     recoil(cannon);
 
     const int shells = getMothershipBombardNumOfCannonballs();
@@ -225,7 +225,7 @@ void Mothership::recoil(Cannon cannon) {
     const float degrees = cannon == Cannon::Left || cannon == Cannon::MidLeft ? kRecoilDegrees : -kRecoilDegrees;
     const float intervals = cannon == Cannon::MidLeft ? 2 : cannon == Cannon::MidRight ? 3 : 1;
     const auto shout = call([] {
-        SoundManager::playNotRepeatingRandomEffect("Pirate_bombard_%d.mp3", {1, 7}, SoundGroup::Voices,
+        SoundManager::playNotRepeatingRandomEffect("Pirate_bombard_%d.mp3", {1, 7}, SOUND_FX_GROUP::Voices,
                                                    "MOTHERSHIP_BOMBARD");
     });
     runAction(sequence(delay(intervals * kBroadsideInterval), shout, easeElasticOut(rotateBy(0.1f, degrees)),
@@ -261,7 +261,8 @@ void Mothership::launchDroneWithTargetPosition(Point target) {
 void Mothership::launchDrone() {
     if (pendingDrone_) pendingDrone_->doFlightAnimationWithTarget(droneTarget_, getPosition());
     pendingDrone_ = nullptr;
-    SoundManager::playNotRepeatingRandomEffect("Pirate_turtle_%d.mp3", {1, 6}, SoundGroup::Voices, "MOTHERSHIP_DRONE");
+    SoundManager::playNotRepeatingRandomEffect("Pirate_turtle_%d.mp3", {1, 6}, SOUND_FX_GROUP::Voices,
+                                               "MOTHERSHIP_DRONE");
 }
 
 }  // namespace ombrelast

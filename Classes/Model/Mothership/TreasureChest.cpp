@@ -53,7 +53,7 @@ void TreasureChest::leaveCoinDrops() {
 
 void TreasureChest::pickup() {
     leaveCoinDrops();
-    SoundManager::playEffect("relic_treasure_collect.mp3", SoundGroup::Events);
+    SoundManager::playEffect("relic_treasure_collect.mp3", SOUND_FX_GROUP::Events);
     animateByName("open", 1, [this] { removeFromParent(); });
     stopActionByTag(kRemovalTag);
     setVisible(true);

@@ -39,7 +39,7 @@ bool NPCUnit::initEnemy() {
     if (properties["useTowerOffset"].asBool()) towerOffset_ = properties["TowerOffset"].asPoint() * typeDevice();
     setUpUpdates();
     schedule(&NPCUnit::adjustSpacingSpeedOffset, kSpacingSeconds);
-    SoundManager::playEffect(SoundManager::randomEffect(shout_, {1, 2}), SoundGroup::General);
+    SoundManager::playEffect(SoundManager::randomEffect(shout_, {1, 2}), SOUND_FX_GROUP::General);
     return true;
 }
 

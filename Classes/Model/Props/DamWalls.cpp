@@ -59,7 +59,7 @@ void DamWall::destroyDestructibleObject() {
     }
     if (std::exchange(isDestroyed_, true)) return;
 
-    SoundManager::playEffect("walls_destroyed.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("walls_destroyed.mp3", SOUND_FX_GROUP::Interface);
     scene->setupTriggerAreasWithIndex(layout_.triggerArea);
     explodeAt(layout_.blastOffset);
     explodeAt(kSecondBlastOffset);

@@ -50,7 +50,7 @@ void BardVisualProp::didTouchBardProp() {
 void BardVisualProp::responsePlaying(const Value& reply) {
     if (reply.isNull() || reply["isPlaying"].asString() == "1" || !isReady_ || songCount_ >= kSongs) return;
     isReady_ = false;
-    SoundManager::playEffect(kBardSong, SoundGroup::Host);
+    SoundManager::playEffect(kBardSong, SOUND_FX_GROUP::Host);
     after(kBreathSeconds, [this] { didTouchBardPropInner(); });
 }
 
@@ -98,7 +98,7 @@ void DragonSmokeVisualProp::didTouchDragon() {
 }
 
 void DragonSmokeVisualProp::puff() {
-    SoundManager::playEffect("prop_dragon_smoke.mp3", SoundGroup::Host);
+    SoundManager::playEffect("prop_dragon_smoke.mp3", SOUND_FX_GROUP::Host);
     setVisible(true);
     animateByName("idle", 1, [this] {
         animateByName("paused");
@@ -108,7 +108,7 @@ void DragonSmokeVisualProp::puff() {
 
 void DragonSmokeVisualProp::breatheFire() {
     disappear();
-    SoundManager::playEffect("prop_dragon_fire.mp3", SoundGroup::Voices);
+    SoundManager::playEffect("prop_dragon_fire.mp3", SOUND_FX_GROUP::Voices);
     stopAllActions();
     if (!getDelegate()) return;
     const Size size = getContentSize();
@@ -151,7 +151,7 @@ void OctopusShellVisualProp::didTouchOctopusShell() {
 }
 
 void OctopusShellVisualProp::closeShell() {
-    SoundManager::playEffect("prop_clam_and_native.mp3", SoundGroup::Host);
+    SoundManager::playEffect("prop_clam_and_native.mp3", SOUND_FX_GROUP::Host);
     if (std::exchange(isOpen_, false)) after(kShellWaitSeconds, [this] { snapShut(); });
 }
 
@@ -175,7 +175,7 @@ void PalmSoldierVisualProp::didTouchPalmSoldier() {
 }
 
 void PalmSoldierVisualProp::throwAway() {
-    SoundManager::playEffect("prop_tree_fling.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("prop_tree_fling.mp3", SOUND_FX_GROUP::Interface);
     if (getDelegate()) getDelegate()->throwSoldierAwayScreenAtPosition(getPosition());
     animateByName("throw_away", 1);
 }
@@ -191,7 +191,7 @@ void RabbitEyesVisualProp::didTouchRabbitEyes() {
     if (!isIdle()) return;
     ++tapCount_;
     if (tapCount_ <= kBoneThrows) {
-        SoundManager::playEffect("prop_rabbit_holygrail.mp3", SoundGroup::Interface);
+        SoundManager::playEffect("prop_rabbit_holygrail.mp3", SOUND_FX_GROUP::Interface);
         react("angry_eyes");
         throwBones();
     } else if (tapCount_ == kBoneThrows + 1) {
@@ -223,7 +223,7 @@ void RabbitVisualProp::moveOutOfCave() {
 
 void ZombieGardenerVisualProp::didTouchZombieGardener() {
     if (!isIdle() || ++waterCount_ > kWaterings) return;
-    SoundManager::playEffect("prop_zombie.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("prop_zombie.mp3", SOUND_FX_GROUP::Interface);
     animateByName("water_plant", kPoursPerWatering, [this] {
         if (waterCount_ == kWaterings && getDelegate()) getDelegate()->zombieGardenerHandWillGrow();
         loopIdle();

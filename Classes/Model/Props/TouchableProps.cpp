@@ -26,7 +26,7 @@ void DrunkVisualProp::drink() {
 }
 
 void DrunkVisualProp::drinkInner() {
-    if (isIdle()) after(kGulpSeconds, [] { SoundManager::playEffect("prop_drunk.mp3", SoundGroup::Host); });
+    if (isIdle()) after(kGulpSeconds, [] { SoundManager::playEffect("prop_drunk.mp3", SOUND_FX_GROUP::Host); });
     animateByName("drink", 1, [this] {
         loopIdle();
         canDrink_ = true;
@@ -35,7 +35,7 @@ void DrunkVisualProp::drinkInner() {
 
 void FrogVisualProp::didTouchFrog() {
     if (++tapCount_ > 1) return;
-    SoundManager::playEffect("prop_frog.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("prop_frog.mp3", SOUND_FX_GROUP::Interface);
     animateByName("jump", 1, [this] { disappear(); });
     AchievementsManager::sharedManager().hopIt();
 }
@@ -69,14 +69,14 @@ Ref<Action> KodamaType03VisualProp::pulse() const {
 
 void LostArcVisualProp::didTouchLostArc() {
     if (!isIdle()) return;
-    SoundManager::playEffect("prop_the_arc.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("prop_the_arc.mp3", SOUND_FX_GROUP::Interface);
     react("open_arc");
     AchievementsManager::sharedManager().raiders();
 }
 
 void MaidenVisualProp::didTouchMaiden() {
     if (!std::exchange(isReady_, false)) return;
-    SoundManager::playEffect("prop_maiden.mp3", SoundGroup::Host);
+    SoundManager::playEffect("prop_maiden.mp3", SOUND_FX_GROUP::Host);
     animateByName("sendKiss", 1, [this] {
         loopIdle();
         isReady_ = true;
@@ -95,7 +95,7 @@ void MaidenVisualProp::releaseHeart() {
 }
 
 void SkeletonVisualProp::didTouchSkeleton() {
-    SoundManager::playEffect("prop_skeleton.mp3", SoundGroup::Host);
+    SoundManager::playEffect("prop_skeleton.mp3", SOUND_FX_GROUP::Host);
 }
 
 void UndeadSheepVisualProp::didTouchUndeadSheep() {

@@ -78,7 +78,7 @@ void DroneTower::doFlightAnimationWithTarget(Point target, Point origin) {
     setFlipX(target.x > origin.x);
     animateByName("spin");
     const auto unpacked = [this] {
-        SoundManager::playEffect("pirate_drone_unpack.mp3", SoundGroup::Events);
+        SoundManager::playEffect("pirate_drone_unpack.mp3", SOUND_FX_GROUP::Events);
         animateByName("idle");
         enableTower();
     };
@@ -92,7 +92,7 @@ void DroneTower::land() {
         const auto damage = static_cast<float>(Shared::intInRangeFromString(shockwaveDamage()));
         ShockwaveTrigger::createWithDelegate(*this, this, damage, shockwaveForce());
     }
-    SoundManager::playEffect("pirate_drone_splash.mp3", SoundGroup::Events);
+    SoundManager::playEffect("pirate_drone_splash.mp3", SOUND_FX_GROUP::Events);
     animateByName("unpack", 1);
     setFlipX(false);
     setRotation(0);

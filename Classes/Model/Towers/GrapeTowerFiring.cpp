@@ -90,7 +90,7 @@ void GrapeTower::fireWithTargetEnemy(Enemy* enemy, bool sniper) {
     if (chumBait) {
         buildChumBaitForPower(static_cast<ChumBaitPower&>(*chumBait), *enemy);
     } else if (grenades) {
-        const auto sound = [] { SoundManager::playEffect("minigun_grenade_fire.mp3", SoundGroup::Weapons); };
+        const auto sound = [] { SoundManager::playEffect("minigun_grenade_fire.mp3", SOUND_FX_GROUP::Weapons); };
         runAction(sequence(delay(kGrenadeSoundDelay), call(sound)));
         buildGrenadesForPower(*grenades, *enemy);
     } else {
@@ -107,7 +107,7 @@ void GrapeTower::fireWithTargetEnemy(Enemy* enemy, bool sniper) {
 
 Projectiles GrapeTower::buildProjectilesTargetingEnemy(Enemy* enemy) {
     if (level() == kHarpoonLevel) return Tower::buildProjectilesTargetingEnemy(enemy);
-    SoundManager::playEffect(fireSound(), SoundGroup::Weapons);
+    SoundManager::playEffect(fireSound(), SOUND_FX_GROUP::Weapons);
     const Ref<GrapeTowerFire> fire = make<GrapeTowerFire>();
     if (fire->initWithTower(*this, enemy, Utils::CCRangeFromString(attributes()["Damage"].asString())))
         addToBattleAtZOrder(*fire, GrapeTowerFire::kZOrder);
@@ -115,7 +115,7 @@ Projectiles GrapeTower::buildProjectilesTargetingEnemy(Enemy* enemy) {
 }
 
 void GrapeTower::buildSniperProjectilesTargetingEnemy(Enemy* enemy) {
-    SoundManager::playEffect("minigun_sniper_fire.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("minigun_sniper_fire.mp3", SOUND_FX_GROUP::Weapons);
     const Ref<SniperFire> fire = make<SniperFire>();
     if (enemy && fire->initWithTower(*this, enemy, {})) enemy->addChild(fire, GrapeTowerFire::kZOrder);
 }

@@ -79,7 +79,7 @@ void GrapeTower::buildChumBaitForPower(ChumBaitPower& power, const Enemy& target
     const Value& delays = power.rootDictionary()["Delays"];
     const Value& offsets = power.rootDictionary()["Offsets"];
     power.scheduleOnce<ChumBaitPower, float>(&ChumBaitPower::fire, delays["SharkDelay"].asFloat());
-    SoundManager::playEffect("harpoon_chum_fire.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("harpoon_chum_fire.mp3", SOUND_FX_GROUP::Weapons);
 
     const Ref<Projectile> bait = make<Projectile>();
     if (!bait->initWithSpriteFrameName(power.randomBaitName())) return;

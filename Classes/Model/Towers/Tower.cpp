@@ -170,7 +170,7 @@ void Tower::upgradeToLevel(int level) {
         smoke->setPosition(Utils::getUnanchoredPosition(this));
         getParent()->addChild(smoke, getZOrder() + 1);
     }
-    SoundManager::playEffect("buy_upgrade.mp3", SoundGroup::General);
+    SoundManager::playEffect("buy_upgrade.mp3", SOUND_FX_GROUP::General);
     runAction(sequence(delay(kUpgradeSmokeSeconds), call([this, level] { innerUpgradeToLevel(level); })));
 }
 
@@ -181,7 +181,7 @@ void Tower::innerUpgradeToLevel(int level, bool withSound) {
     if (!preview_) payForLevel(level);
 
     level_ = level;
-    if (withSound && !towerBuiltSound().empty()) SoundManager::playEffect(towerBuiltSound(), SoundGroup::Voices);
+    if (withSound && !towerBuiltSound().empty()) SoundManager::playEffect(towerBuiltSound(), SOUND_FX_GROUP::Voices);
     attributes_ = attributesByLevel_[level - 1];
 
     lostSightOfEnemy();

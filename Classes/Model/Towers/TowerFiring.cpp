@@ -110,7 +110,7 @@ Point Tower::projectilePositionWithSpawnPoint(Point spawnPoint) const {
 
 void Tower::playFireSoundAfter(float seconds) {
     runAction(sequence(delay(seconds), call([sound = fireSound()] {
-                           if (!sound.empty()) SoundManager::playEffect(sound, SoundGroup::Weapons);
+                           if (!sound.empty()) SoundManager::playEffect(sound, SOUND_FX_GROUP::Weapons);
                        })));
 }
 

@@ -171,7 +171,7 @@ void FlyHeroMenu::selectHero(int hero, bool playVoice) {
     if (hero < 1 || hero > kHeroCount) return;
     if (playVoice) {
         SoundManager::playNotRepeatingRandomEffect(kHeroes[hero - 1].soundEffectName() + "_%02d.mp3", {1, 4},
-                                                   SoundGroup::Sparse, "HERO_VOICE");
+                                                   SOUND_FX_GROUP::Sparse, "HERO_VOICE");
     }
     shownHero_ = hero;
     updateShownHero();

@@ -429,7 +429,7 @@ public:
     bool getTutorialPaused() const { return tutorialPaused_; }
     void pauseMenuClosed();
     /// `position` is on the map.
-    void showMapTooltip(ToolTip step, std::string_view textKey, Point position, TooltipArrow arrow);
+    void showMapTooltip(ToolTip step, std::string_view textKey, Point position, TUTORIAL_BOX_ARROW_POS arrow);
     /// Ends every guided step.
     void clearTooltips();
 

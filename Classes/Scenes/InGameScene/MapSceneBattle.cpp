@@ -181,7 +181,7 @@ void MapScene::onEnemyDied(Enemy& enemy) {
     if (as<LootGuardEnemy>(&enemy)) {
         LootShip::guardDidDie();
     } else {
-        SoundManager::playNotRepeatingRandomEffect(Enemy::deathSound(), {1, kDeathSoundCount}, SoundGroup::Events);
+        SoundManager::playNotRepeatingRandomEffect(Enemy::deathSound(), {1, kDeathSoundCount}, SOUND_FX_GROUP::Events);
     }
 }
 

@@ -116,7 +116,7 @@ void MapScene::addHeroWithID(int heroId) {
     if (PlayerProfile::sharedInstance().hasSeenTutorial(kFlareTutorial)) return;
     const Point below = icons->getPosition() + icons->getContentSize().at(0.5f, -1.7f);
     const Ref<Node> tooltip =
-        Shared::createTooltip(localized("TUTORIAL_BOX_FLYING_ACE_FLARE_1"), below, TooltipArrow::Top);
+        Shared::createTooltip(localized("TUTORIAL_BOX_FLYING_ACE_FLARE_1"), below, TUTORIAL_BOX_ARROW_POS::Top);
     toolTips_.set(ToolTip::FlyingAceFlare1, tooltip);
     hudLayer_->addChild(tooltip, kFlareTooltipZ);
 }

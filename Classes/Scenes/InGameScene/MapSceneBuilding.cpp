@@ -73,7 +73,7 @@ void MapScene::startBuildTowerAtBuoy(Buoy& buoy, const std::string& className) {
         finishBuildTowerForBuoy(*site, vortex, className);
     };
     constructionTimer_->runAction(tagged(kConstructionActionTag, sequence(delay(kConstructionSeconds), call(finish))));
-    SoundManager::playEffect("construction_sound.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("construction_sound.mp3", SOUND_FX_GROUP::Interface);
 }
 
 Ref<Tower> MapScene::finishBuildTowerForBuoy(Buoy& buoy, Vortex* vortex, const std::string& className) {
@@ -87,7 +87,7 @@ Ref<Tower> MapScene::finishBuildTowerForBuoy(Buoy& buoy, Vortex* vortex, const s
     addToGameLayer(*tower);
     addSpriteToTowerContainer(*tower);
     if (const std::string sound = tower->towerBuiltSound(); !sound.empty()) {
-        SoundManager::playEffect(sound, SoundGroup::Voices);
+        SoundManager::playEffect(sound, SOUND_FX_GROUP::Voices);
     }
     if (isTeaching() && logic.getMapNumber() == 2 && logic.getTowers().size() == 1) suggestUpgrading(*tower);
     return tower;
@@ -100,7 +100,7 @@ void MapScene::suggestUpgrading(const Tower& tower) {
     const Ref<Node> tooltip =
         Shared::createTooltip(true, localized("TUTORIAL_BOX_TOWER_UPGRADES"),
                               tower.getPosition() + Point(onTheLeft ? -kGap : kGap, 0) * typeDevice(),
-                              onTheLeft ? TooltipArrow::Right : TooltipArrow::Left);
+                              onTheLeft ? TUTORIAL_BOX_ARROW_POS::Right : TUTORIAL_BOX_ARROW_POS::Left);
     toolTips_.set(ToolTip::UpgradeTowers, tooltip);
     gameLayer_->addChild(tooltip, MapShared::calculateZOrderWithLayer(BattleLayer::kOverlay, map.height));
 }
@@ -114,7 +114,8 @@ void MapScene::suggestSecondTower(const Node& firstSpot) {
         return buoy->getPosition().distanceSquared(firstSpot.getPosition());
     });
     const Rect box = nearest->boundingBox();
-    showMapTooltip(ToolTip::BuildTower, "TUTORIAL_BOX_BUILD_TOWERS_2", {box.maxX(), box.midY()}, TooltipArrow::Left);
+    showMapTooltip(ToolTip::BuildTower, "TUTORIAL_BOX_BUILD_TOWERS_2", {box.maxX(), box.midY()},
+                   TUTORIAL_BOX_ARROW_POS::Left);
 }
 
 void MapScene::upgradeTower(Tower& tower, int level) {
@@ -186,7 +187,7 @@ bool MapScene::buyNPCUnitFromSubmenu(const SubMenuElement& element) {
     SoundManager::playClick();
     SoundManager::playEffect(
         className.starts_with("NPCFriendlyPirate") ? "hiring_npc_pirate.mp3" : "hiring_npc_native.mp3",
-        SoundGroup::General);
+        SOUND_FX_GROUP::General);
 
     unit->setPath(path);
     unit->setPosition(path->getSmoothPathPointAtIndex(0));

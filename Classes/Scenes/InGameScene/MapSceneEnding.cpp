@@ -73,7 +73,7 @@ void MapScene::stopBattle(const char* jingle) {
     stopNextBackgroundMusic();
     hudLayer_->stopNextBackgroundMusic();
     SoundManager::stopMusic();
-    SoundManager::playEffect(jingle, SoundGroup::General);
+    SoundManager::playEffect(jingle, SOUND_FX_GROUP::General);
     hudLayer_->disableAllTouchListeners();
 }
 

@@ -140,7 +140,7 @@ void MapScene::updatePowerUpgradeMenuForTower(Tower& tower) {
 void MapScene::displayNPCMenuForShop(BuildingNPCBase& shop) {
     Shared::doJellyBounceForItem(&shop);
     shop.menuOpened();
-    SoundManager::playEffect(shop.openShopSound(), SoundGroup::Interface);
+    SoundManager::playEffect(shop.openShopSound(), SOUND_FX_GROUP::Interface);
     SubMenuElements elements{shop.getMenuElementRight(), shop.getMenuElementLeft()};
     std::erase(elements, nullptr);
     displayMenu(std::move(elements), shop);
@@ -163,9 +163,9 @@ void MapScene::explainShopPrices() {
     }
     const Point right = kOffset * typeDevice();
     const Ref<Node> pair = ColorNode::create();
-    pair->addChild(
-        Shared::createTooltip(localized("TUTORIAL_BOX_NPC_PRICES_1"), right.scaled({-1, 1}), TooltipArrow::Right));
-    pair->addChild(Shared::createTooltip(localized("TUTORIAL_BOX_NPC_PRICES_2"), right, TooltipArrow::Left));
+    pair->addChild(Shared::createTooltip(localized("TUTORIAL_BOX_NPC_PRICES_1"), right.scaled({-1, 1}),
+                                         TUTORIAL_BOX_ARROW_POS::Right));
+    pair->addChild(Shared::createTooltip(localized("TUTORIAL_BOX_NPC_PRICES_2"), right, TUTORIAL_BOX_ARROW_POS::Left));
     toolTips_.set(ToolTip::NPCPrices, pair);
     dislayedMenu_->addChild(pair, kZ);
 }

@@ -35,14 +35,14 @@ struct AimingTooltip {
     ToolTip step;
     const char* key;
     Point position;
-    TooltipArrow arrow;
+    TUTORIAL_BOX_ARROW_POS arrow;
 };
 constexpr AimingTooltip kAimingTooltips[] = {
-    {ToolTip::KrakenDeploy, "TUTORIAL_BOX_CALL_KRAKEN", {204, 615}, TooltipArrow::Left},
-    {ToolTip::TwisterDeploy, "TUTORIAL_BOX_CALL_TWISTER", {654, 270}, TooltipArrow::Left},
-    {ToolTip::TurtleLaunch, "TUTORIAL_BOX_TURTLE_POWER_LAUNCH", {304, 520}, TooltipArrow::Left},
-    {ToolTip::BarrageLaunch, "TUTORIAL_BOX_BARRAGE_LAUNCH", {804, 460}, TooltipArrow::Right},
-    {ToolTip::RotaCannonAim, "TUTORIAL_BOX_ROTA_CANNON_AIM", {790, 450}, TooltipArrow::Left},
+    {ToolTip::KrakenDeploy, "TUTORIAL_BOX_CALL_KRAKEN", {204, 615}, TUTORIAL_BOX_ARROW_POS::Left},
+    {ToolTip::TwisterDeploy, "TUTORIAL_BOX_CALL_TWISTER", {654, 270}, TUTORIAL_BOX_ARROW_POS::Left},
+    {ToolTip::TurtleLaunch, "TUTORIAL_BOX_TURTLE_POWER_LAUNCH", {304, 520}, TUTORIAL_BOX_ARROW_POS::Left},
+    {ToolTip::BarrageLaunch, "TUTORIAL_BOX_BARRAGE_LAUNCH", {804, 460}, TUTORIAL_BOX_ARROW_POS::Right},
+    {ToolTip::RotaCannonAim, "TUTORIAL_BOX_ROTA_CANNON_AIM", {790, 450}, TUTORIAL_BOX_ARROW_POS::Left},
 };
 
 bool isInStock(RelicPowerType type) {
@@ -51,7 +51,7 @@ bool isInStock(RelicPowerType type) {
 
 }  // namespace
 
-void MapScene::showMapTooltip(ToolTip step, std::string_view textKey, Point position, TooltipArrow arrow) {
+void MapScene::showMapTooltip(ToolTip step, std::string_view textKey, Point position, TUTORIAL_BOX_ARROW_POS arrow) {
     const Ref<Node> tooltip = Shared::createTooltip(true, localized(textKey), position, arrow);
     toolTips_.set(step, tooltip);
     mapLayer_->addChild(tooltip, MapShared::calculateZOrderWithLayer(BattleLayer::kOverlay, position.y));

@@ -37,7 +37,7 @@ struct MapScene::Tap {
 
 void MapScene::layerPanZoomClickedAtPoint(CCLayerPanZoom&, Point point, int, Point) {
     if (mothership_->boundingBox().containsPoint(point)) {
-        SoundManager::playNotRepeatingRandomEffect("pirate_ship_%02d.mp3", kShipVoices, SoundGroup::Sparse,
+        SoundManager::playNotRepeatingRandomEffect("pirate_ship_%02d.mp3", kShipVoices, SOUND_FX_GROUP::Sparse,
                                                    "MOTHERSHIP_TOUCH");
     }
     if (rotaCannonMenu_) {
@@ -111,7 +111,7 @@ void MapScene::reactToTap(const Tap& tap) {
         case Tap::Kind::Mothership: return mothershipTouched();
         case Tap::Kind::LootShip:
             as<LootShip>(tap.object)->tapped();
-            return SoundManager::playEffect("loot_ship_captured.mp3", SoundGroup::Interface);
+            return SoundManager::playEffect("loot_ship_captured.mp3", SOUND_FX_GROUP::Interface);
         case Tap::Kind::Shop:
             displayNPCMenuForShop(*as<BuildingNPCBase>(tap.object));
             toolTips_.hide(ToolTip::HireNPCs);
@@ -128,7 +128,7 @@ void MapScene::towerTapped(Tower& tower, Point point) {
         checkTouchLocationForScrollingView(point);
     }
     toolTips_.hide(ToolTip::UpgradeTowers);
-    SoundManager::playEffect("strategic_point.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("strategic_point.mp3", SOUND_FX_GROUP::Interface);
 }
 
 void MapScene::buoyTapped(Buoy& buoy, Point point) {
@@ -136,7 +136,7 @@ void MapScene::buoyTapped(Buoy& buoy, Point point) {
     hudLayer_->closeNextWaveDialogWithRemoveItems(true);
     displayBuildMenuForBuoy(buoy);
     checkTouchLocationForScrollingView(point);
-    SoundManager::playEffect("strategic_point.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("strategic_point.mp3", SOUND_FX_GROUP::Interface);
     if (toolTips_.hide(ToolTip::BuildTower) && ++buildTooltipTaps_ == 2) hudLayer_->createStartButtonMiniTip();
 }
 

@@ -143,7 +143,8 @@ void MapScene::blockShowTutorialDialogWaveManager(int id) {
 
 void MapScene::blockShowTutorialDialogNPC(int id) {
     if (result_ != Result::None) return;
-    showMapTooltip(ToolTip::HireNPCs, "TUTORIAL_BOX_NPC_BUILDING", Point{612, 480} * typeDevice(), TooltipArrow::Left);
+    showMapTooltip(ToolTip::HireNPCs, "TUTORIAL_BOX_NPC_BUILDING", Point{612, 480} * typeDevice(),
+                   TUTORIAL_BOX_ARROW_POS::Left);
     shopHintsAllowed_ = true;
     if (mothership_->getCredits() < kCoinsForHiring) mothership_->setCredits(kCoinsForHiring);
     showTutorialDialog(id, true);
@@ -205,7 +206,7 @@ void MapScene::tutorialDialogClosing(TutorialDialog& dialog) {
     dialog.doCloseAction();
     if (dialog.getId() == Tutorial::Tips || dialog.getId() == Tutorial::Towers)
         showMapTooltip(ToolTip::BuildTower, "TUTORIAL_BOX_BUILD_TOWERS", Point{390, 414} * typeDevice(),
-                       TooltipArrow::Left);
+                       TUTORIAL_BOX_ARROW_POS::Left);
 }
 
 // Guided steps

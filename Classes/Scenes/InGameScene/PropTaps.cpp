@@ -80,7 +80,7 @@ bool isHit(const VisualProp& prop, const Touchable& row, Point point) {
 
 /// A tap on one of them stirs all three.
 void stirKodamas(const Props& props) {
-    SoundManager::playEffect("prop_forest_spirits.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("prop_forest_spirits.mp3", SOUND_FX_GROUP::Interface);
     for (const std::string_view className : kKodamas) {
         if (VisualProp* kodama = lastOfClass(props, className)) kodama->didTouch();
     }
@@ -99,7 +99,7 @@ bool tapProps(const Props& props, std::string_view levelFile, Point point) {
         if (std::ranges::count(kKodamas, row.className) > 0) {
             stirKodamas(props);
         } else if (row.sound) {
-            SoundManager::playEffect(row.sound, SoundGroup::Host);
+            SoundManager::playEffect(row.sound, SOUND_FX_GROUP::Host);
         } else {
             prop->didTouch();
         }

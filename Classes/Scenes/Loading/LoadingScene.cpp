@@ -107,7 +107,7 @@ void LoadingScene::onExit() {
 }
 
 bool LoadingScene::isLaunching() const {
-    return delegate_ && delegate_->getLoadingState() == LoadingState::StartUp;
+    return delegate_ && delegate_->getLoadingState() == LOADING_SCENE_STATE::StartUp;
 }
 
 void LoadingScene::onStateLoadedManyProfilesCallBack(const Value& reply) {

@@ -38,7 +38,7 @@ constexpr Point kTryAgainShown{0, -270};
 /// Kept in a prize icon's tag.
 enum IconState { kFlying = 0, kLanded = 1, kSettled = 3 };
 
-Ref<Action> sound(const char* name, SoundGroup group = SoundGroup::Interface) {
+Ref<Action> sound(const char* name, SOUND_FX_GROUP group = SOUND_FX_GROUP::Interface) {
     return call([name, group] { SoundManager::playEffect(name, group); });
 }
 
@@ -210,7 +210,7 @@ void MysteryBox::launchIcon(Sprite& icon, float x) {
     const float seconds = randomFloatInRange(0.5f, 1);
     const Bezier arc{scaled({0, 500}), {x, -360 * typeDevice()}, {x, -160 * typeDevice()}};
     const auto takeOff = sequence(callWithNode([this](Node& node) { addSparkleToNode(node); }),
-                                  sound("chicken_squadron_egg_lay.mp3", SoundGroup::Host));
+                                  sound("chicken_squadron_egg_lay.mp3", SOUND_FX_GROUP::Host));
     const auto land = sequence(delay(0.8f * seconds), callWithNode([](Node& node) { node.setTag(kLanded); }),
                                sound("buy_upgrade.mp3"), easeBackOut(rotateTo(0.2f * seconds, 0)));
     icon.runAction(sequence(delay(kIconDelaySeconds),

@@ -79,7 +79,7 @@ void PiratePediaLayer::openPage(PiratePediaPage* page) {
 }
 
 void PiratePediaLayer::playPageSound() {
-    SoundManager::playEffect("piratepedia_pages.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("piratepedia_pages.mp3", SOUND_FX_GROUP::Interface);
 }
 
 void PiratePediaLayer::indexPressed() {

@@ -91,7 +91,7 @@ void PiratePediaPageTowers::towerSelected(const std::string& className, const Me
     if (sfxSoundEnabled_) {
         SoundManager::playClick();
         if (const std::string sound = tower_->towerBuiltSound(); !sound.empty())
-            SoundManager::playEffect(sound, SoundGroup::Sparse, "PiratePedia");
+            SoundManager::playEffect(sound, SOUND_FX_GROUP::Sparse, "PiratePedia");
     }
     markSelected(sender);
     showPreview(*tower_, tower_->piratePediaOffset());

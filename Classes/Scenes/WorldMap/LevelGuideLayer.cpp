@@ -33,12 +33,14 @@ constexpr struct Choice {
     const char* button;
     const char* tooltipKey;
     float tooltipHeight;  // as a fraction of the button's
-    TooltipArrow arrow;
+    TUTORIAL_BOX_ARROW_POS arrow;
 } kChoices[] = {
-    {GamedDifficulty::Easy, "difficulty_button_1", "TUTORIAL_BOX_DIFFICULTY_EASY", -0.07f, TooltipArrow::Top},
-    {GamedDifficulty::Medium, "difficulty_button_2", "TUTORIAL_BOX_DIFFICULTY_MEDIUM", 1.1f, TooltipArrow::Bottom},
-    {GamedDifficulty::Hard, "difficulty_button_3", "TUTORIAL_BOX_DIFFICULTY_HARD", -0.07f, TooltipArrow::Top},
-    {GamedDifficulty::Challenge, "challenge_button", "TUTORIAL_BOX_DIFFICULTY_CHALLENGE", 1.14f, TooltipArrow::Bottom},
+    {GamedDifficulty::Easy, "difficulty_button_1", "TUTORIAL_BOX_DIFFICULTY_EASY", -0.07f, TUTORIAL_BOX_ARROW_POS::Top},
+    {GamedDifficulty::Medium, "difficulty_button_2", "TUTORIAL_BOX_DIFFICULTY_MEDIUM", 1.1f,
+     TUTORIAL_BOX_ARROW_POS::Bottom},
+    {GamedDifficulty::Hard, "difficulty_button_3", "TUTORIAL_BOX_DIFFICULTY_HARD", -0.07f, TUTORIAL_BOX_ARROW_POS::Top},
+    {GamedDifficulty::Challenge, "challenge_button", "TUTORIAL_BOX_DIFFICULTY_CHALLENGE", 1.14f,
+     TUTORIAL_BOX_ARROW_POS::Bottom},
 };
 
 }  // namespace

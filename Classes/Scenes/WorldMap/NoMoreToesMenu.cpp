@@ -50,7 +50,7 @@ void NoMoreToesMenu::onEnter() {
 void NoMoreToesMenu::onTouchUp(SpriterAnimMenuItem& item, Point) {
     if (item.getname() == "dismiss_button") {
         if (delegate_) delegate_->noMoreToesMenuClosePressed(*this);
-        SoundManager::playEffect("button_back.mp3", SoundGroup::Voices);
+        SoundManager::playEffect("button_back.mp3", SOUND_FX_GROUP::Voices);
     }
     setisTouchEnabled(false);
 }

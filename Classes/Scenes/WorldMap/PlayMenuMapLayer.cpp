@@ -156,7 +156,7 @@ void PlayMenuMapLayer::createMenuKnifeBlockPlay(MapFlag& knife) {
     if (knifeTarget_ == "level01.plist" && !profile.hasSeenTutorial(Tutorial::Tips)) {
         const Ref<Node> tooltip =
             Shared::createTooltip(localized("TUTORIAL_BOX_SET_SAIL"),
-                                  knife.getPosition() + kSetSailOffset * typeDevice(), TooltipArrow::Left);
+                                  knife.getPosition() + kSetSailOffset * typeDevice(), TUTORIAL_BOX_ARROW_POS::Left);
         addChild(tooltip, kTooltipZ);
         setSailTooltip_ = tooltip;
     }

@@ -168,7 +168,8 @@ void PlayMenuScene::createUpgradeTooltip() {
 
 Node* PlayMenuScene::addTooltipOver(const Node& button, const char* textKey, float shift) {
     const Point top = button.convertToWorldSpace(button.getContentSize().at(0.5f, 1) + Point(0, 20 * typeDevice()));
-    const Ref<Node> tooltip = Shared::createTooltip(localized(textKey), top, TooltipArrow::Bottom, {shift, 0});
+    const Ref<Node> tooltip =
+        Shared::createTooltip(localized(textKey), top, TUTORIAL_BOX_ARROW_POS::Bottom, {shift, 0});
     addChild(tooltip, kTooltipZ);
     return tooltip;
 }

@@ -63,8 +63,9 @@ TEST_F(InLevelTest, ATooltipCanKeepItsSizeOnAZoomedMap) {
     Node& map = *logic().getGameLayer();
     map.setScale(1.5f);
     ASSERT_GT(map.getScale(), 1.1f);
-    EXPECT_FLOAT_EQ(Shared::createTooltip(true, "Ahoy", {}, TooltipArrow{}, {})->getScale() * map.getScale(), 1);
-    EXPECT_EQ(Shared::createTooltip("Ahoy", {}, TooltipArrow{}, {})->getScale(), 1);
+    EXPECT_FLOAT_EQ(Shared::createTooltip(true, "Ahoy", {}, TUTORIAL_BOX_ARROW_POS{}, {})->getScale() * map.getScale(),
+                    1);
+    EXPECT_EQ(Shared::createTooltip("Ahoy", {}, TUTORIAL_BOX_ARROW_POS{}, {})->getScale(), 1);
 }
 
 TEST_F(InLevelTest, SpecialisingEachKindOfTowerCountsTowardsHeavyWeapons) {

@@ -68,8 +68,8 @@ TEST_F(SharedTest, TooltipsHiddenTogetherEachFadeAndGo) {
     writeSheetOf("tutorial_shared-hd", {"tutorial_004.png", "004a.png"});
     writeFont();
     writeDataFile(Fonts::tutorial_Font(), *readFile(Utils::configPath("font.fnt")));
-    const Ref<Node> first = add(Shared::createTooltip("AB", {100, 100}, TooltipArrow::Left, {1, 2}));
-    const Ref<Node> second = add(Shared::createTooltip("BA", {200, 100}, TooltipArrow::None));
+    const Ref<Node> first = add(Shared::createTooltip("AB", {100, 100}, TUTORIAL_BOX_ARROW_POS::Left, {1, 2}));
+    const Ref<Node> second = add(Shared::createTooltip("BA", {200, 100}, TUTORIAL_BOX_ARROW_POS::None));
     const Node& box = *first->getChildren().at(0);
     EXPECT_EQ(box.getPosition(), Point(20 - 16 + 1, 7 + 2));
 

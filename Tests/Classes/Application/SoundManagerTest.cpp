@@ -39,22 +39,22 @@ TEST_F(SoundManagerTest, AnEffectWaitsBeforeItRepeats) {
     // At 1.0, 1.2 and 1.31 s of running time: the second comes 0.1 s too soon, the third 0.01 s after the wait.
     for (const float pause : {1.0f, 0.2f, 0.11f}) {
         runFrame(pause);
-        playEffect("bang.mp3", SoundGroup::General);
+        playEffect("bang.mp3", SOUND_FX_GROUP::General);
     }
     EXPECT_EQ(timesPlayed("bang.mp3"), 2);
 
-    playEffect(Utils::configPath("Sounds/SFX/bang.mp3"), SoundGroup::General);
-    playEffect("bang.mp3", SoundGroup::Voices);  // the first three seconds count as its wait
+    playEffect(Utils::configPath("Sounds/SFX/bang.mp3"), SOUND_FX_GROUP::General);
+    playEffect("bang.mp3", SOUND_FX_GROUP::Voices);  // the first three seconds count as its wait
     EXPECT_EQ(timesPlayed("bang.mp3"), 2);
 
-    playEffect("bang.mp3", SoundGroup::General, "another key");
+    playEffect("bang.mp3", SOUND_FX_GROUP::General, "another key");
     playEffect("Sounds/SFX/bang.mp3");
     EXPECT_EQ(timesPlayed("bang.mp3"), 4);
 }
 
 TEST_F(SoundManagerTest, TheHostPlaysItsOwnGroup) {
-    playEffect("bang.mp3", SoundGroup::Host);
-    playEffect("bang.mp3", SoundGroup::Host);
+    playEffect("bang.mp3", SOUND_FX_GROUP::Host);
+    playEffect("bang.mp3", SOUND_FX_GROUP::Host);
     EXPECT_THAT(sounds_, IsEmpty());
     ASSERT_THAT(sent("playEffectOne"), SizeIs(2));
     EXPECT_EQ(sent("playEffectOne")[0]["path"].asString(), dataFolder_.path() + "Sounds/SFX/bang.mp3");

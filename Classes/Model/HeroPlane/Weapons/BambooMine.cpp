@@ -53,8 +53,9 @@ void BambooMine::enemyInRange(Enemy& enemy) {
 
 void BambooMine::explode() {
     if (std::exchange(exploding_, true)) return;
-    runAction(sequence(delay(kSoundDelay),
-                       call([] { SoundManager::playEffect("hero_wooden_mine_detonation.mp3", SoundGroup::Weapons); })));
+    runAction(sequence(delay(kSoundDelay), call([] {
+                           SoundManager::playEffect("hero_wooden_mine_detonation.mp3", SOUND_FX_GROUP::Weapons);
+                       })));
     animateByName("explode", 1, [this] { mineExploded(); });
     scheduleOnce(&BambooMine::damageEnemies, kDamageMoment * animationDurationForName("explode"));
 }

@@ -105,7 +105,7 @@ void BambooMineWeapon::dropProjectile() {
     if (!mine->initWithDelegate(*this)) return;
     mines_.emplace_back(mine);
     mine->dropMine(*getParentPlane());
-    SoundManager::playEffect("hero_bigbomb_drop.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("hero_bigbomb_drop.mp3", SOUND_FX_GROUP::Weapons);
 }
 
 void BambooMineWeapon::bambooMineExploded(BambooMine& mine) {
@@ -120,11 +120,11 @@ void BambooMineWeapon::didRevive() {
 
 void BigBerthaWeapon::dropProjectile() {
     if (make<BigBerthaProjectile>()->initWithWeapon(*this))
-        SoundManager::playEffect("hero_bigbomb_drop.mp3", SoundGroup::Weapons);
+        SoundManager::playEffect("hero_bigbomb_drop.mp3", SOUND_FX_GROUP::Weapons);
 }
 
 void CarpetBombWeapon::dropProjectile() {
-    SoundManager::playEffect("hero_bombing_run_drop.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("hero_bombing_run_drop.mp3", SOUND_FX_GROUP::Weapons);
     const Ref<Action> addProjectile = call([this] { make<CarpetBombProjectile>()->initWithWeapon(*this); });
     runAction(sequence(repeat(sequence(addProjectile, delay(kCarpetBombDelay)), kCarpetBombs),
                        call([this] { didFire(true); })));
@@ -132,7 +132,7 @@ void CarpetBombWeapon::dropProjectile() {
 
 void ClusterBombWeapon::dropProjectile() {
     if (make<ClusterBombProjectile>()->initWithWeapon(*this))
-        SoundManager::playEffect("hero_dynamite_cluster_release.mp3", SoundGroup::Weapons);
+        SoundManager::playEffect("hero_dynamite_cluster_release.mp3", SOUND_FX_GROUP::Weapons);
 }
 
 void OilDropWeapon::dropDetonation() {

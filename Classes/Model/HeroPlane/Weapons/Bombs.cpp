@@ -59,7 +59,7 @@ bool BigBerthaProjectile::initWithWeapon(HeroPlaneWeapon& weapon) {
 
 void BigBerthaProjectile::explode() {
     leaveExplosion(kBigBombSheet, "1-10", {0.5f, 0.3f});
-    SoundManager::playEffect("hero_bigbomb_detonation.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("hero_bigbomb_detonation.mp3", SOUND_FX_GROUP::Weapons);
     detonate();
 }
 

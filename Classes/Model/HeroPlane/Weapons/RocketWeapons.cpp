@@ -44,7 +44,7 @@ void PlaneRocketWeaponBase::fireUpdate() {
 }
 
 void PlaneRocketWeaponBase::fireRockets() {
-    SoundManager::playEffect(fireSound(), SoundGroup::Weapons);
+    SoundManager::playEffect(fireSound(), SOUND_FX_GROUP::Weapons);
     projectileNumber_ = 0;
     runAction(sequence(repeat(sequence(call([this] { beforeFire(); }), delay(projectileDelay_)), projectileCount()),
                        call([this] { didFire(projectileNumber_ > 0); })));

@@ -42,7 +42,7 @@ bool RocketFuryProjectile::initWithWeapon(PlaneRocketWeaponBase& weapon, const E
 
 void RocketFuryProjectile::projectileExplode() {
     leaveDetonation(*make<CannonDetonation>());
-    SoundManager::playEffect("hero_rocket_barrage_detonation.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("hero_rocket_barrage_detonation.mp3", SOUND_FX_GROUP::Weapons);
     detonate();
 }
 
@@ -75,7 +75,7 @@ int SideWinderProjectile::zOrderAt(Point) const {
 
 void SideWinderProjectile::projectileExplode() {
     leaveExplosion("plane_type04_sidewinder_explosion", "1-7");
-    SoundManager::playEffect("hero_sidewinder_detonation.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("hero_sidewinder_detonation.mp3", SOUND_FX_GROUP::Weapons);
     detonate();
 }
 

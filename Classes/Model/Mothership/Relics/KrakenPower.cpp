@@ -29,7 +29,7 @@ void KrakenPower::invokeKrakenWithPosition(Point position) {
     const Ref<Kraken> kraken = make<Kraken>();
     kraken_ = kraken;
     if (kraken->initWithPosition(position, *this)) addToBattle(*kraken, BattleLayer::kPools);
-    SoundManager::playEffect("relic_kracken.mp3", SoundGroup::Events);
+    SoundManager::playEffect("relic_kracken.mp3", SOUND_FX_GROUP::Events);
     didFire();
 }
 

@@ -93,9 +93,9 @@ bool RockPower::fireWithPosition(Point position) {
     const std::optional<Barrier> barrier = spot ? barrierNear(*spot) : std::nullopt;
     if (!barrier || !createRocksAtPosition(*barrier)) return false;
 
-    SoundManager::playEffect("relic_rocks_emerge.mp3", SoundGroup::Events);
+    SoundManager::playEffect("relic_rocks_emerge.mp3", SOUND_FX_GROUP::Events);
     runAction(sequence(delay(duration()),
-                       call([] { SoundManager::playEffect("relic_rocks_crumble.mp3", SoundGroup::Events); })));
+                       call([] { SoundManager::playEffect("relic_rocks_crumble.mp3", SOUND_FX_GROUP::Events); })));
     runAction(sequence(delay(kRiseSeconds), call([this, barrier] { createInvisibleBarrierAtPosition(*barrier); })));
     didFire();
     return true;

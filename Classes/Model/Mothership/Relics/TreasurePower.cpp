@@ -59,7 +59,7 @@ void TreasurePower::invokePowerTreasureChest() {
     MapScene* scene = GameLogic::sharedLogic().getMapScene();
     for (const Point spot : chooseSpots()) {
         if (scene) scene->dropChestWithValue(attribute("ChestValue").asInt(), spot, "PowerTreasureChest");
-        SoundManager::playEffect("relic_treasure.mp3", SoundGroup::Events);
+        SoundManager::playEffect("relic_treasure.mp3", SOUND_FX_GROUP::Events);
     }
     didFire();
 }

@@ -129,7 +129,7 @@ void Twister::scheduleRandomAnimation() {
 void Twister::doRandomAnimation() {
     if (ending_) return;
     const std::string sheet(kProps[randomBelow(std::size(kProps))]);
-    if (sheet == "twister_cow.plist") SoundManager::playEffect("relic_twister_cow.mp3", SoundGroup::Events);
+    if (sheet == "twister_cow.plist") SoundManager::playEffect("relic_twister_cow.mp3", SOUND_FX_GROUP::Events);
     if (const Ref<RSAnimatedSprite> prop = RSAnimatedSprite::createWithPlist(sheet)) {
         prop->setPosition(getContentSize().at(0.5f, 0.7f));
         addChild(prop);

@@ -135,7 +135,7 @@ void CannonProjectile::onPedaloHit(PedaloEnemy& pedalo) {
         setTargetPosition(pedalo.getPosition() + away.scaled({1, kRangeAspect}));
     }
     delay_ = 0;
-    SoundManager::playEffect("pedalo_bounce.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("pedalo_bounce.mp3", SOUND_FX_GROUP::Interface);
     resolveShoot();
 }
 

@@ -95,7 +95,7 @@ void ChemDetonation::spread() {
         animateByName("goo_start", 1, [this] { animateByName("goo_loop"); });
     } else {
         animateByName("goo_loop");
-        SoundManager::playEffect("chemical_bubbling.mp3", SoundGroup::Events);
+        SoundManager::playEffect("chemical_bubbling.mp3", SOUND_FX_GROUP::Events);
     }
 }
 

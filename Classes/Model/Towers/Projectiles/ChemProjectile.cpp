@@ -45,7 +45,7 @@ Ref<Action> ChemProjectile::flight(Action* move) {
 }
 
 void ChemProjectile::createGoo() {
-    SoundManager::playEffect("chemical_explode.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("chemical_explode.mp3", SOUND_FX_GROUP::Weapons);
     addPool();
 }
 

@@ -41,7 +41,7 @@ bool CannonDetonation::initWithHitEnemy(bool onLand, bool withShockwave, float d
 bool CannonDetonation::initBlast(bool onLand) {
     const char* sheet = onLand ? "tower_type00_lv01_fx.plist" : "tower_type00_lv01_water_fx.plist";
     if (!initExplosion(*this, towerFile(sheet), onLand ? "1-7" : "1-9")) return false;
-    SoundManager::playEffect(onLand ? detonationSoundLand() : detonationSoundWater(), SoundGroup::Weapons);
+    SoundManager::playEffect(onLand ? detonationSoundLand() : detonationSoundWater(), SOUND_FX_GROUP::Weapons);
     return true;
 }
 

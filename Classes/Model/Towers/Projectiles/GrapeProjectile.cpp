@@ -69,10 +69,10 @@ void GrapeProjectileHarpoon::projectileExplode() {
     if (!willHitEnemy() || !hasValidTarget()) {
         const Ref<HarpoonHitWater> splash = make<HarpoonHitWater>();
         if (splash->initWithPosition(getTargetPosition())) addToBattle(*splash, BattleLayer::kBlasts);
-        SoundManager::playEffect("harpoon_spear_miss.mp3", SoundGroup::Weapons);
+        SoundManager::playEffect("harpoon_spear_miss.mp3", SOUND_FX_GROUP::Weapons);
         return;
     }
-    SoundManager::playEffect("harpoon_spear_hit.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("harpoon_spear_hit.mp3", SOUND_FX_GROUP::Weapons);
     const Ref<RSAnimatedSprite> splinters = RSAnimatedSprite::createWithPlist(towerFile("tower_type01_lv05_fx.plist"));
     if (!splinters) return;
     leaveBlast(*splinters, getTargetEnemy()->targetPosition());

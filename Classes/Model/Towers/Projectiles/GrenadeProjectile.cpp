@@ -33,7 +33,7 @@ Ref<Action> GrenadeProjectile::hitAction() {
 
 void GrenadeProjectile::projectileExplode() {
     constexpr float kSplashLift = 15;
-    SoundManager::playEffect("minigun_grenade_explode.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("minigun_grenade_explode.mp3", SOUND_FX_GROUP::Weapons);
     const bool hit = touchesEnemy();
     if (const Ref<CannonDetonation> detonation = createDetonation(hit)) {
         detonation->setScale(setting("ExplosionScale"));

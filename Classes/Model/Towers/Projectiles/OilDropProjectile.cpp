@@ -10,7 +10,7 @@ Ref<Action> OilDropProjectile::hitAction() {
 
 void OilDropProjectile::createGoo() {
     if (dropDelegate_) dropDelegate_->oilDrumDeployed(*this);
-    SoundManager::playEffect("chemical_explode.mp3", SoundGroup::Events);
+    SoundManager::playEffect("chemical_explode.mp3", SOUND_FX_GROUP::Events);
     addPool();
 }
 

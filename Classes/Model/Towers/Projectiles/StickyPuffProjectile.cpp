@@ -87,7 +87,7 @@ void StickyPuffBarrelProjectile::projectileExplode() {
         detonation->setPosition(getPosition());
         addToBattleAtZOrder(*detonation, getZOrder());
     }
-    SoundManager::playEffect("sticky_puff_mini_explode.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("sticky_puff_mini_explode.mp3", SOUND_FX_GROUP::Weapons);
     removeFromParent();
     releaseFish();
 }
@@ -104,7 +104,7 @@ void StickyPuffBarrelProjectile::releaseFish() {
         const int dispersion = index <= amount * kTightShare ? fishDispersionLimited() : fishDispersion();
         fish->randomizeTargetPositionInRange(static_cast<float>(dispersion));
         if (index > 0) continue;
-        const auto splat = [] { SoundManager::playEffect("sticky_puff_mini_fire.mp3", SoundGroup::Weapons); };
+        const auto splat = [] { SoundManager::playEffect("sticky_puff_mini_fire.mp3", SOUND_FX_GROUP::Weapons); };
         fish->runAction(sequence(delay(fish->animationDuration()), call(splat)));
     }
 }

@@ -92,7 +92,7 @@ void VoodooProjectile::damageEnemy() {
 }
 
 void VoodooProjectile::playHitAnimation() {
-    SoundManager::playEffect("voodoo_hit.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("voodoo_hit.mp3", SOUND_FX_GROUP::Weapons);
     const Ref<RSAnimatedSprite> flash = RSAnimatedSprite::createWithPlist(projectileFile("tower_type03_fx.plist"));
     if (!flash) return;
     leaveBlast(*flash, getTargetPosition());

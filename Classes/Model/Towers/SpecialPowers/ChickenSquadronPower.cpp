@@ -36,7 +36,7 @@ void ChickenSquadronPower::act() {
         setStatus(PowerStatus::Idle);
         return tower().didFire();
     }
-    SoundManager::playEffect("chicken_squadron_launch.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("chicken_squadron_launch.mp3", SOUND_FX_GROUP::Weapons);
     finished_ = false;
     tower().animateByName("squadron_shoot");
     if (chickens_.empty()) setUpSquadron(*enemies.front());

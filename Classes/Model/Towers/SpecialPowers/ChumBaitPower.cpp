@@ -83,7 +83,7 @@ void ChumBaitPower::addShark(Point spot) {
     shark->setAnchorPoint(kSharkAnchor);
     shark->setPosition(spot + offset("SharkOffset"));
     addToBattleAtZOrder(*shark, MapShared::calculateZOrderWithLayer(BattleLayer::kBlasts, first_.position.y));
-    SoundManager::playEffect("harpoon_shark_chomp.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("harpoon_shark_chomp.mp3", SOUND_FX_GROUP::Weapons);
 }
 
 void ChumBaitPower::addWaves() {
@@ -91,7 +91,7 @@ void ChumBaitPower::addWaves() {
     if (!waves) return;
     waves->setPosition(second_.position + offset("WavesOffset"));
     addToBattleAtZOrder(*waves, MapShared::calculateZOrderWithLayer(BattleLayer::kPools, second_.position.y));
-    SoundManager::playEffect("harpoon_shark_splash.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("harpoon_shark_splash.mp3", SOUND_FX_GROUP::Weapons);
 }
 
 void ChumBaitPowerShockwaveTrigger::initWithDelegate(RangedTriggerDelegateProtocol& delegate,

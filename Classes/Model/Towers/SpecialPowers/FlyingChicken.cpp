@@ -77,7 +77,7 @@ bool FlyingChicken::hasLeftScreen() const {
 void FlyingChicken::dropEgg() {
     if (std::exchange(eggDropped_, true)) return;
     if (power_) power_->droppedEgg();
-    SoundManager::playEffect("chicken_squadron_egg_lay.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("chicken_squadron_egg_lay.mp3", SOUND_FX_GROUP::Weapons);
 
     const Point vent = settings_["eggspawnoffset"].asPoint();
     const Ref<ChickenEgg> egg = make<ChickenEgg>();
@@ -111,7 +111,7 @@ void ChickenEgg::setPosition(Point position) {
 
 void ChickenEgg::burst() {
     scheduleOnce(&ChickenEgg::damageEnemies, kFirstHitFraction * animationDurationForName("eggsplosion"));
-    SoundManager::playEffect("chicken_squadron_egg_explode.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("chicken_squadron_egg_explode.mp3", SOUND_FX_GROUP::Weapons);
     animateByName("eggsplosion", 1, [this] {
         removeFromParent();
         damageEnemies();

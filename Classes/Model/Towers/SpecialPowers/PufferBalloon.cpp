@@ -101,8 +101,9 @@ void PufferBalloon::explodeIngoringDelay(bool immediately) {
 
 void PufferBalloon::burst() {
     stopFollowingPath();
-    runAction(sequence(delay(kSoundDelay),
-                       call([] { SoundManager::playEffect("sticky_puff_balloon_explode.mp3", SoundGroup::Weapons); })));
+    runAction(sequence(delay(kSoundDelay), call([] {
+                           SoundManager::playEffect("sticky_puff_balloon_explode.mp3", SOUND_FX_GROUP::Weapons);
+                       })));
     playAndRemove(*this, "explode");
     scheduleOnce(&PufferBalloon::damageEnemies, kBurstFraction * animationDurationForName("explode"));
 }

@@ -37,8 +37,9 @@ void PufferMine::enemyInRange(Enemy& enemy) {
 
 void PufferMine::explode() {
     if (std::exchange(exploded_, true)) return;
-    runAction(sequence(delay(kSoundDelay),
-                       call([] { SoundManager::playEffect("sticky_puff_mine_explode.mp3", SoundGroup::Weapons); })));
+    runAction(sequence(delay(kSoundDelay), call([] {
+                           SoundManager::playEffect("sticky_puff_mine_explode.mp3", SOUND_FX_GROUP::Weapons);
+                       })));
     animateByName("explode", 1, [this] { mineExploded(); });
     scheduleOnce(&PufferMine::damageEnemies, kBurstFraction * animationDurationForName("explode"));
 }

@@ -72,7 +72,7 @@ void SniperShotPower::activate() {
 }
 
 void SniperShotPower::windUp(Enemy& enemy) {
-    SoundManager::playEffect("minigun_sniper_fire.mp3", SoundGroup::Weapons);
+    SoundManager::playEffect("minigun_sniper_fire.mp3", SOUND_FX_GROUP::Weapons);
     strikeOrReplace(enemy);
 }
 

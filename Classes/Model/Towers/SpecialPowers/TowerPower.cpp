@@ -29,7 +29,7 @@ bool TowerPower::initWithParent(Tower& tower) {
 
 void TowerPower::buy() {
     bought_ = true;
-    if (!boughtSound_.empty()) SoundManager::playEffect(boughtSound_, SoundGroup::General);
+    if (!boughtSound_.empty()) SoundManager::playEffect(boughtSound_, SOUND_FX_GROUP::General);
 }
 
 void TowerPower::activate() {
@@ -90,7 +90,7 @@ void TowerPower::runAfter(float seconds, std::function<void()> step) {
 }
 
 void TowerPower::playSoundAfter(float seconds, std::string sound) {
-    runAfter(seconds, [sound = std::move(sound)] { SoundManager::playEffect(sound, SoundGroup::Weapons); });
+    runAfter(seconds, [sound = std::move(sound)] { SoundManager::playEffect(sound, SOUND_FX_GROUP::Weapons); });
 }
 
 void TowerPower::animateTower(const std::string& animation, std::function<void()> done) {

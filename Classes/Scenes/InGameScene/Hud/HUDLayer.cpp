@@ -211,7 +211,7 @@ void HUDLayer::createStartButtonMiniTip() {
 
     const Ref<Node> tip = Shared::createTooltip(localized("TUTORIAL_BOX_START_BUTTON"),
                                                 Utils::getAnchoredPosition(startButton_, {0.5f, -0.4f}),
-                                                TooltipArrow::Top, {-50 * typeDevice(), 0});
+                                                TUTORIAL_BOX_ARROW_POS::Top, {-50 * typeDevice(), 0});
     scene->getToolTips().set(ToolTip::StartButton, tip);
     addChild(tip, buttonMenu_->getZOrder() + 1);
 }
@@ -246,7 +246,7 @@ void HUDLayer::startBattle(Node* sender) {
     if (revived_ && relicMenu_ && scene.getRelicsMenuAtPreGame()) relicMenu_->closeRelics();
 
     scene.stopNextBackgroundMusic();
-    SoundManager::playEffect("start_battle.mp3", SoundGroup::Events);
+    SoundManager::playEffect("start_battle.mp3", SOUND_FX_GROUP::Events);
     SoundManager::setBranch(BranchType::Battle);
 
     scene.dismissMenu(scene.getDislayedMenu());
@@ -278,8 +278,9 @@ void HUDLayer::createEnemyInfoIcon(Enemy& enemy) {
     addChild(tab, kOverlayZ);
 
     if (!level() || !level()->isTeaching() || !as<RowBoatEnemy>(&enemy)) return;
-    const Ref<Node> tip = Shared::createTooltip(localized("TUTORIAL_BOX_NEW_ENEMY"),
-                                                tab->tipPosition() + Point(50 * typeDevice(), 0), TooltipArrow::Left);
+    const Ref<Node> tip =
+        Shared::createTooltip(localized("TUTORIAL_BOX_NEW_ENEMY"), tab->tipPosition() + Point(50 * typeDevice(), 0),
+                              TUTORIAL_BOX_ARROW_POS::Left);
     level()->getToolTips().set(ToolTip::NewEnemy, tip);
     addChild(tip, kOverlayZ);
 }

@@ -100,7 +100,8 @@ void HUDLayer::showNextWaveTip() {
     MapScene* scene = level();
     if (!scene || !scene->isTeaching() || scene->getToolTips().isUp(ToolTip::NextWave)) return;
     if (GameLogic::sharedLogic().getMapNumber() != 1 || WaveManager::shareManager().currentWave() != 1) return;
-    const Ref<Node> tip = Shared::createTooltip(localized("TUTORIAL_BOX_NEXT_WAVE"), {0, 0}, TooltipArrow::Left);
+    const Ref<Node> tip =
+        Shared::createTooltip(localized("TUTORIAL_BOX_NEXT_WAVE"), {0, 0}, TUTORIAL_BOX_ARROW_POS::Left);
     scene->getToolTips().set(ToolTip::NextWave, tip);
     addChild(tip);
 }
@@ -167,7 +168,7 @@ void HUDLayer::nextWaveConfirmTouched(NextWaveItem& item) {
                            // The wave may have come by itself meanwhile.
                            if (WaveManager::shareManager().currentWave() == wave) hideWaveButtonsAndNextWave();
                        })));
-    SoundManager::playEffect("new_wave.mp3", SoundGroup::Events);
+    SoundManager::playEffect("new_wave.mp3", SOUND_FX_GROUP::Events);
     closeNextWaveDialogWithRemoveItems(false);
 }
 

@@ -103,7 +103,7 @@ void SubMenuLayer::addCheckMark(SubMenuElement& element) {
     confirmationItem_->setPosition(confirmationCoveredItem_->getPosition());
     itemsMenu_->addChild(confirmationItem_);
 
-    SoundManager::playEffect("build_option_touched.mp3", SoundGroup::Interface);
+    SoundManager::playEffect("build_option_touched.mp3", SOUND_FX_GROUP::Interface);
     Shared::doJellyBounceForItem(confirmationItem_);
     confirmationItem_->runAction(sequence(delay(kPulseDelay), callWithNode(pulse)));
 }

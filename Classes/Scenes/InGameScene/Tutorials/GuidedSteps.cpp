@@ -15,7 +15,7 @@ namespace {
 
 using DialogParts::scaled;
 
-void pointAtHud(MapScene& scene, ToolTip step, const char* textKey, Point position, TooltipArrow arrow) {
+void pointAtHud(MapScene& scene, ToolTip step, const char* textKey, Point position, TUTORIAL_BOX_ARROW_POS arrow) {
     const Ref<Node> tooltip = Shared::createTooltip(localized(textKey), position, arrow);
     scene.getToolTips().set(step, tooltip);
     scene.getHUDLayer()->addChild(tooltip, HUDLayer::kOverlayZ);
@@ -34,7 +34,8 @@ void beginRelic(MapScene& scene, RelicPowerType type, const char* button, ToolTi
     scene.tutorialPause(true, call([menu = Weak<RelicPowersMenu>(relics)] {
                             if (menu) menu->setenabled(true);
                         }));
-    pointAtHud(scene, step, "TUTORIAL_BOX_RELIC_SLIDER", winSize().at(1, 0) + scaled({-110, 50}), TooltipArrow::Right);
+    pointAtHud(scene, step, "TUTORIAL_BOX_RELIC_SLIDER", winSize().at(1, 0) + scaled({-110, 50}),
+               TUTORIAL_BOX_ARROW_POS::Right);
     // The menu takes that tooltip down again and points at the relic.
     if (relics->isOpen() || relics->getCurrentState() == RelicPowersMenu::State::Open) relics->showRelics();
 }
@@ -42,13 +43,15 @@ void beginRelic(MapScene& scene, RelicPowerType type, const char* button, ToolTi
 }  // namespace
 
 void beginTurtleCannon(MapScene& scene) {
-    pointAtHud(scene, ToolTip::TurtleHUD, "TUTORIAL_BOX_TURTLE_POWER_HUD", scaled({110, 50}), TooltipArrow::Left);
+    pointAtHud(scene, ToolTip::TurtleHUD, "TUTORIAL_BOX_TURTLE_POWER_HUD", scaled({110, 50}),
+               TUTORIAL_BOX_ARROW_POS::Left);
 }
 
 void beginRotaCannon(MapScene& scene) {
     scene.tutorialPause(true, call([] {}));
     scene.scrollToPoint(scene.getMothership()->getPosition());
-    scene.showMapTooltip(ToolTip::RotaCannon, "TUTORIAL_BOX_ROTA_CANNON", scaled({830, 294}), TooltipArrow::Right);
+    scene.showMapTooltip(ToolTip::RotaCannon, "TUTORIAL_BOX_ROTA_CANNON", scaled({830, 294}),
+                         TUTORIAL_BOX_ARROW_POS::Right);
 }
 
 void beginKraken(MapScene& scene) {
@@ -67,7 +70,7 @@ void beginBarrage(MapScene& scene) {
                             powers->setenabled(true);
                             powers->setTurtleEnabled(false);
                         }));
-    pointAtHud(scene, ToolTip::Barrage, "TUTORIAL_BOX_BARRAGE_HUD", scaled({137, 110}), TooltipArrow::Bottom);
+    pointAtHud(scene, ToolTip::Barrage, "TUTORIAL_BOX_BARRAGE_HUD", scaled({137, 110}), TUTORIAL_BOX_ARROW_POS::Bottom);
 }
 
 }  // namespace ombrelast::GuidedSteps

@@ -8,9 +8,9 @@ namespace {
 
 struct Listener : Object, LoadingSceneDelegate {
     void onLoadingSceneTransitionFinished() override { ++reports; }
-    LoadingState getLoadingState() const override { return state; }
+    LOADING_SCENE_STATE getLoadingState() const override { return state; }
 
-    LoadingState state = LoadingState::StartUp;
+    LOADING_SCENE_STATE state = LOADING_SCENE_STATE::StartUp;
     int reports = 0;
 };
 
@@ -50,7 +50,7 @@ TEST_F(LoadingSceneTest, ASilentCloudDoesNotHangTheLaunch) {
 }
 
 TEST_F(LoadingSceneTest, OnlyTheLaunchWaitsForTheCloud) {
-    listener_.state = LoadingState::IntoLevel;
+    listener_.state = LOADING_SCENE_STATE::IntoLevel;
     openWithCloudOn();
     EXPECT_EQ(reportsAfter(1.6f), 1);
 }
