@@ -119,6 +119,7 @@ TEST_F(BakeryTest, NamesTheFileLineAndReasonOfAFault) {
         {"Images/a.sheet.json", "{svg: \"boat\",\ndo: \"ball wobble\"}", "a.sheet.json:2: unknown motion 'wobble'"},
         {"Images/a.sheet.json", "{svg: \"boat\", name: \"boat\"}", "the frame boat_01.png is also made by Images/a."},
         {"Images/a-b.sheet.json", "{svg: \"boat\"}", "the sheet name 'a-b' holds"},
+        {"Images/a.sheet.json", "{svg: \"boat\", runs: [\n{start: 2}]}", "a.sheet.json:2: a_01.png is missing"},
         {"Images/a.sheet.json", "{svg: \"boat\", size: [2100, 4], trim: false}", "do not fit"},
         {"Texts/b.json", "{\nB: [\"a\", \"b\"]}", "Texts/b.json:2: 'B' needs five texts"},
         {"Texts/b.json", "{\nB: \"☠\"}", "Texts/b.json:2: the fonts have no '☠'"},
