@@ -109,6 +109,8 @@ TEST_F(BakeryTest, NamesTheFileLineAndReasonOfAFault) {
         {"a.plist.json", "{\n/* two\nlines */ A: 1\nB: 2}", "a.plist.json:4: expected ','"},
         {"a.plist.json", "{A: 1,\nA: 2}", "a.plist.json:2: the key 'A' appears twice"},
         {"a.plist.json", "{\n\"@base\": \"a\"}", "a.plist.json:2: bases refer to each other"},
+        {"a.plist.json", "{A: \"2-6\",\nB: [\"-2-6\"]}", "a.plist.json:2: the range '-2-6' needs two non-negative"},
+        {"a.plist.json", "{A: \"2-6\",\nB: \"2 - 6\"}", "a.plist.json:2: the range '2 - 6' needs"},
         {"a.image.svg", "<svg>\n<g></svg>", "a.image.svg:2: mismatched tag"},
         {"a.image.svg", "<svg viewBox='0 0 9 9'>\n<use href='kit:parts#oar'/></svg>",
          "a.image.svg:2: there is no 'oar'"},
