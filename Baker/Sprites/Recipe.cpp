@@ -191,16 +191,16 @@ private:
         }
     }
 
-    SvgLibrary& library_;
-    SheetPlan& sheet_;
-    std::map<std::string, int> nextNumbers_;
-    std::set<std::string> names_;
     struct FirstFrame {
         std::string name;  // without ".png"
         Location where;    // of the first run with the pattern
     };
 
-    std::map<std::string, FirstFrame> numbered_;  // by pattern, '#' standing for the number
+    SvgLibrary& library_;
+    SheetPlan& sheet_;
+    std::map<std::string, int> nextNumbers_;
+    std::set<std::string> names_;
+    std::map<std::string, FirstFrame> numbered_;  // runs that start past frame 1, by pattern ('#' for the number)
     std::set<std::string> firstMade_;
 };
 
