@@ -74,6 +74,33 @@ void appendXml(std::string& xml, const Json& value, int depth) {
     xml += indent + (value.isObject() ? "</dict>\n" : "</array>\n");
 }
 
+bool isPlainNumber(std::string_view text) {
+    return text.find_first_of("0123456789") != text.npos && text.find_first_not_of("0123456789.") == text.npos;
+}
+
+bool isAnyNumber(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return isPlainNumber(text);
+}
+
+/// Refuses a range text, two numbers joined by a '-', unless both ends are non-negative numbers: the game cuts a
+/// range at its first '-' after the first character, so a negative end would be misread.
+void checkRanges(const Json& value) {
+    const std::string_view text = value.text;
+    for (auto hyphen = value.isString() ? text.find('-', 1) : text.npos; hyphen != text.npos;
+         hyphen = text.find('-', hyphen + 1)) {
+        const std::string_view low = text.substr(0, hyphen), high = text.substr(hyphen + 1);
+        if (!isAnyNumber(low) || !isAnyNumber(high)) continue;
+        if (!isPlainNumber(low) || !isPlainNumber(high)) {
+            value.fail("the range '" + value.text + "' needs two non-negative ends and no spaces");
+        }
+        return;
+    }
+    for (const Json& child : value.children) checkRanges(child);
+}
+
 }  // namespace
 
 Json readPropertyList(Job& job, const std::string& path, const Location& wantedBy) {
@@ -92,6 +119,7 @@ std::string toPropertyListXml(const Json& value) {
 void bakePropertyList(Job& job) {
     const std::string& source = job.source();
     const Json value = readPropertyList(job, source);
+    checkRanges(value);
     if (fileNameOf(source).starts_with('_')) return;
     job.write(source.substr(0, source.size() - kSuffix.size()) + ".plist", toPropertyListXml(value));
 }

@@ -1,5 +1,6 @@
 #include "Baker/Data/TextTables.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "Baker/Core/Text.h"
@@ -9,6 +10,12 @@
 namespace baker {
 namespace {
 
+/// True for a '%' that the game fills in, as in "%s" or "%02d", rather than a percent sign.
+bool isPlaceholder(std::string_view text) {
+    return text.size() > 1 && text[0] == '%' &&
+           (std::isalnum(static_cast<unsigned char>(text[1])) != 0 || text[1] == '.');
+}
+
 /// French sets these signs off by a space, at which no line may break.
 std::string tiePunctuation(const std::string& text) {
     constexpr std::string_view kOpening = "«", kClosing = "»", kSigns = "!?:;%";
@@ -17,8 +24,9 @@ std::string tiePunctuation(const std::string& text) {
     tied.reserve(text.size());
     for (std::size_t i = 0; i < whole.size(); ++i) {
         const std::string_view after = whole.substr(i + 1);
-        const bool loose = whole[i] == ' ' && (whole.substr(0, i).ends_with(kOpening) || after.starts_with(kClosing) ||
-                                               (!after.empty() && kSigns.find(after.front()) != kSigns.npos));
+        const bool sign = !after.empty() && kSigns.find(after.front()) != kSigns.npos && !isPlaceholder(after);
+        const bool loose =
+            whole[i] == ' ' && (whole.substr(0, i).ends_with(kOpening) || after.starts_with(kClosing) || sign);
         if (loose) {
             tied += "\u00A0";
         } else {

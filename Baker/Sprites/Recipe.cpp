@@ -104,6 +104,15 @@ class Planner {
 public:
     Planner(SvgLibrary& library, SheetPlan& sheet) : library_(library), sheet_(sheet) {}
 
+    /// Refuses a basename whose frame 1 is missing, since a sprite made from a basename starts with that frame.
+    void checkFirstFrames() const {
+        for (const auto& [pattern, first] : numbered_) {
+            if (!firstMade_.contains(pattern)) {
+                throw Error(first.where, first.name + ".png is missing: numbered frames start at 1");
+            }
+        }
+    }
+
     void addEntry(const Json& entry, const Settings& outer) {
         const Settings settings = inherit(outer, entry);
         const Json* runs = entry.find("runs");
@@ -120,6 +129,15 @@ private:
     void addRun(Settings settings) {
         int& number = nextNumbers_.emplace(settings.name, 1).first->second;
         const std::string pattern = settings.name.find('#') == std::string::npos ? settings.name + "_#" : settings.name;
+        // A name with a '#' of its own is no sprite's basename, whose frames are numbered after a '_'.
+        if (pattern.ends_with("_#")) {
+            if (number <= 1 && 1 < number + settings.run.length) {
+                firstMade_.insert(pattern);
+            } else {
+                const std::string one = std::string(std::max(0, settings.digits - 1), '0') + "1";
+                numbered_.emplace(pattern, FirstFrame{replaceAll(pattern, "#", one), settings.run.where});
+            }
+        }
         for (int index = 0; index < settings.run.length; ++index) {
             std::string digits = std::to_string(number++);
             digits.insert(0, std::max<int>(0, settings.digits - digits.size()), '0');
@@ -173,10 +191,17 @@ private:
         }
     }
 
+    struct FirstFrame {
+        std::string name;  // without ".png"
+        Location where;    // of the first run with the pattern
+    };
+
     SvgLibrary& library_;
     SheetPlan& sheet_;
     std::map<std::string, int> nextNumbers_;
     std::set<std::string> names_;
+    std::map<std::string, FirstFrame> numbered_;  // runs that start past frame 1, by pattern ('#' for the number)
+    std::set<std::string> firstMade_;
 };
 
 }  // namespace
@@ -197,7 +222,9 @@ Recipe::Recipe(Job& job, const std::string& source) : job_(job), library_(job) {
         Settings settings;
         settings.svg = stemOf(source);
         settings.name = sheet.name;
-        Planner(library_, sheet).addEntry(top, settings);
+        Planner planner(library_, sheet);
+        planner.addEntry(top, settings);
+        planner.checkFirstFrames();
     }
 }
 

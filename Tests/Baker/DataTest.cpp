@@ -52,9 +52,12 @@ TEST_F(DataTest, KeepingGoingLosesOnlyTheFaultyText) {
 }
 
 TEST_F(DataTest, FrenchPunctuationIsTiedToItsWord) {
-    write("Texts/a.json", R"({ORDER: ["Version %s : go !", "Dites « feu » : vite !", "-", "-", "-"]})");
+    write("Texts/a.json",
+          R"({ORDER: ["Version %s : go !", "Dites « feu » : vite ! 10 % de %s, %02d", "-", "-", "-"]})");
     bakeCleanly();
-    EXPECT_THAT(unindented("Localization/fr-FR.plist"), HasSubstr("Dites «\u00A0feu\u00A0»\u00A0: vite\u00A0!"));
+    // The game fills in "%s" and "%02d", which are no percent signs.
+    EXPECT_THAT(unindented("Localization/fr-FR.plist"),
+                HasSubstr("Dites «\u00A0feu\u00A0»\u00A0: vite\u00A0! 10\u00A0% de %s, %02d"));
     EXPECT_THAT(unindented("Localization/en-EN.plist"), HasSubstr("Version %s : go !"));
 }
 
