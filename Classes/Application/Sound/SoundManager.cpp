@@ -210,6 +210,14 @@ bool isBackgroundMusicPlaying() {
     return player().isPlaying();
 }
 
+void preloadBackGroundMusic(const std::string&) {}
+
+void rewindBackgroundMusic() {}
+
+bool willPlayBackgroundMusic() {
+    return true;
+}
+
 void registerStandardBlockSetForTheme(const std::string& theme) {
     registerBlockRange({1, 4}, BranchType::Calm, theme);
     registerBlockRange({1, 6}, BranchType::Battle, theme);

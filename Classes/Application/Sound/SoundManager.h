@@ -63,6 +63,12 @@ void removeAllLoopingSounds();
 bool soundFXEnabled();
 void setSoundFXEnabled(bool enabled);
 void setEffectsVolume(float volume);
+/// Despite its name it sets the effects' volume, as it always has; nothing calls it.
+void setMusicVolume(float volume);
+/// The player keeps no state of looping sounds to change, so this changes nothing.
+void modifyLoopingSound(const std::string& name, const std::string& newName, float pitch, float pan, float gain);
+/// The player cannot tell; the host can, through `requestEffectPlaying`.
+bool isEffectPlaying(const std::string& name);
 
 void preloadEffect(const std::string& name);
 void unloadEffect(const std::string& name);
@@ -106,6 +112,10 @@ void stopBackGroundMusic();
 void pauseBackGroundMusic();
 void resumeBackgroundMusic();
 bool isBackgroundMusicPlaying();
+/// Songs are streamed when they start, so there is nothing to load, rewind or refuse.
+void preloadBackGroundMusic(const std::string& song);
+void rewindBackgroundMusic();
+bool willPlayBackgroundMusic();
 
 // Themes
 

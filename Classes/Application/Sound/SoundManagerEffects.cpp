@@ -165,6 +165,16 @@ void setEffectsVolume(float volume) {
     if (isAudible()) player().setVolume(volume);
 }
 
+void setMusicVolume(float volume) {
+    setEffectsVolume(volume);
+}
+
+void modifyLoopingSound(const std::string&, const std::string&, float, float, float) {}
+
+bool isEffectPlaying(const std::string&) {
+    return false;
+}
+
 void preloadEffect(const std::string& name) {
     if (isAudible()) player().preload(effectPath(name));
 }
