@@ -36,6 +36,11 @@ TEST_F(EnemySteeringTest, IndicesWrapOnLoopsOnly) {
 TEST_F(EnemySteeringTest, TheEndOfALaneCostsOneAttackAndTheEndOfALootLaneNone) {
     const auto raider = sail(addStraightLane(200));
     const auto stray = sail(addStraightLane(200, "LootPath00"));
+    // Turned round, a unit leaves by the start of its lane.
+    const auto lane = addStraightLane(200, "EnemyPath01");
+    const auto deserter = makeEnemy<RaftEnemy>();
+    deserter->setPathDirection(-1);
+    launch(*deserter, lane, lane->getSmoothPointCount() - 1);
     ASSERT_TRUE(stepUntil([&] { return logic_.getEnemies().empty(); }));
     step(1);
     EXPECT_EQ(referee_->attacks, 1);

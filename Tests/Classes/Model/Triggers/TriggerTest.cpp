@@ -59,11 +59,13 @@ protected:
 };
 
 TEST_F(TriggerTest, ReportsEachEntryAndExitOnceAndEndsWithItsOwner) {
-    EnemyInRangeTrigger::create(*watcher_)->setIgnoredClasses({"ArmourEnemy"});
+    const auto trigger = EnemyInRangeTrigger::create(*watcher_);
+    trigger->setIgnoredClasses({"ArmourEnemy"});
     const auto doomed = moor(), passing = moor(), staying = moor();
     moor<ArmourEnemy>();
     step(0.2f);
     EXPECT_EQ(watcher_->events, "+++");
+    EXPECT_EQ(trigger->getUnitsInRangeCount(), 3);
     kill(*doomed);
     passing->setPosition({500, 442});
     step(0.2f);
@@ -98,12 +100,16 @@ TEST_F(TriggerTest, OfOverlappingSlowZonesOnlyTheStrongerHolds) {
     }
 }
 
+// Two wards of one kind add up: a kind that says it does not stack still allows it.
 TEST_F(TriggerTest, AurasHealAndShieldOnlyWhileAUnitIsInside) {
     const auto unit = moor<ArmourEnemy>();
     changeProperty(*unit, "MagicArmour", 10);
     unit->setHP(50);
     HPVariationTrigger::create(*watcher_, 20, false);
-    ArmourModificationTrigger::createWithMagicArmour(*watcher_, 1);
+    for (int ward = 0; ward < 2; ++ward) {
+        const auto trigger = ArmourModificationTrigger::createWithMagicArmour(*watcher_, 0.5f);
+        EXPECT_FALSE(trigger->getSupportsStackingTriggers());
+    }
     step(1);
     EXPECT_NEAR(unit->HP(), 70, 1);
     EXPECT_FLOAT_EQ(unit->getMagicArmour(), 20);
