@@ -87,6 +87,22 @@ TEST_F(EnemySteeringTest, ShipsSlideAlongAShoreThatFlyersCross) {
     EXPECT_FALSE(ship->isFollowingWall());
 }
 
+// On a corner of the water, every slide touches the other side of the corner and leaves the water, however short.
+TEST_F(EnemySteeringTest, AShipWedgedOnACornerOfTheWaterKeepsToIt) {
+    const auto water = PathFinder::create();
+    for (Point corner : {Point(100, 100), {700, 100}, {700, 500}, {100, 500}, {100, 100}}) {
+        water->addPointWithPosition(corner);
+    }
+    logic_.getDeepWaterAreas().push_back(water);
+    logic_.getDeepWaterAreasMerged().push_back(water);
+    const auto ship = sail(addLane({{100, 100}, {60, 60}, {20, 20}}));
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        ASSERT_TRUE(Rect({100, 100}, {600, 400}).containsPoint(ship->getPosition()))
+            << testing::PrintToString(ship->getPosition());
+    }
+}
+
 // A unit that sticks at a shore or circles a lane's end would keep its level from ending.
 TEST_F(EnemySteeringTest, FastAndSlowShipsReachTheEndOfEveryLaneOfTheCampaign) {
     for (int level = 1; level <= 12; ++level) {
