@@ -89,6 +89,10 @@ TEST_F(EnemyDamageTest, PoisonIsRenewedRatherThanStackedAndOutlivesItsVictimSafe
     EXPECT_EQ(field_->getChildrenCount(), 0);
 }
 
+struct Flagship : RaftEnemy {
+    bool isBoss() const override { return true; }
+};
+
 TEST_F(EnemyDamageTest, DeathIsAnnouncedAfterASixthOfASecondAndLeavesAWreckForAWhile) {
     Enemy::setIsKillEnemyProtocol(true);
     const auto unit = moor();
@@ -103,6 +107,13 @@ TEST_F(EnemyDamageTest, DeathIsAnnouncedAfterASixthOfASecondAndLeavesAWreckForAW
     EXPECT_EQ(DeathAnimation::deathAnimations().size(), 1u);
     step(3);
     EXPECT_TRUE(DeathAnimation::deathAnimations().empty());
+
+    // A boss's death is announced in the frame in which a timer sinks it.
+    const auto boss = moor<Flagship>();
+    boss->schedule(
+        "sink", [&](float) { kill(*boss); }, 0, 0);
+    step();
+    EXPECT_EQ(referee_->deaths, 2);
 }
 
 TEST_F(EnemyDamageTest, TheDeadStayDeadAndPayOnce) {
