@@ -75,6 +75,19 @@ TEST_F(TriggerTest, ReportsEachEntryAndExitOnceAndEndsWithItsOwner) {
     EXPECT_EQ(TriggerManager::sharedTriggerManager().count(), 0);
 }
 
+TEST_F(TriggerTest, AUnitIsTickedFromTheFrameAfterItEntered) {
+    TwisterTrigger::create(*watcher_);
+    const auto unit = moor();
+    step();
+    EXPECT_EQ(watcher_->events, "");
+    step();
+    step();
+    EXPECT_EQ(watcher_->events, "++");
+    unit->setPosition({50, 50});
+    step();
+    EXPECT_EQ(watcher_->events, "++-");
+}
+
 TEST_F(TriggerTest, EndedFromItsOwnCallbackItStillBalancesEveryEntry) {
     const auto trigger = EnemyInRangeTrigger::create(*watcher_);
     const auto leaving = moor();
