@@ -114,6 +114,23 @@ TEST_F(TriggerTest, OfOverlappingSlowZonesOnlyTheStrongerHolds) {
 }
 
 // Two wards of one kind add up: a kind that says it does not stack still allows it.
+struct Blind : Watcher {
+    EnemyTypeMask affectedEnemyTypesForTrigger(Trigger&) override { return EnemyTypeMask::none(); }
+};
+
+// An owner that names no type senses nothing, but a slowing zone of such an owner slows everyone.
+TEST_F(TriggerTest, AnOwnerThatNamesNoTypeSensesNothingButItsSlowZoneSlowsAll) {
+    const auto owner = add(make<Blind>());
+    EnemyInRangeTrigger::create(*owner);
+    SpeedModificationTrigger::create(*owner, -0.5f);
+    const auto ship = moor();
+    const auto flier = moor<GyrocopterEnemy>();
+    step();
+    EXPECT_EQ(owner->events, "");
+    EXPECT_FLOAT_EQ(ship->getSpeedModifier(), 0.5f);
+    EXPECT_FLOAT_EQ(flier->getSpeedModifier(), 0.5f);
+}
+
 TEST_F(TriggerTest, AurasHealAndShieldOnlyWhileAUnitIsInside) {
     const auto unit = moor<ArmourEnemy>();
     changeProperty(*unit, "MagicArmour", 10);
