@@ -48,6 +48,20 @@ TEST_F(EnemySteeringTest, TheEndOfALaneCostsOneAttackAndTheEndOfALootLaneNone) {
     EXPECT_EQ(field_->getChildrenCount(), 0);
 }
 
+// Arrival is judged on each axis on its own.
+TEST_F(EnemySteeringTest, AUnitArrivesWithinSixPointsOfTheEnd) {
+    const auto lane = addStraightLane(200);
+    const int last = lane->getSmoothPointCount() - 1;
+    for (const auto& [gap, attacks] : {std::pair{Point(6.01f, 0), 0}, {Point(0, -6.01f), 0}, {Point(6, -6), 1}}) {
+        const auto unit = moor();
+        unit->setPath(lane);
+        unit->setPathIndex(last);
+        unit->setPosition(lane->getSmoothPathPointAtIndex(last) + gap);
+        unit->checkForPathEnd();
+        EXPECT_EQ(referee_->attacks, attacks) << testing::PrintToString(gap);
+    }
+}
+
 TEST_F(EnemySteeringTest, ATeleportHidesTheUnitAndStartsItAfreshOnTheNextLane) {
     const auto next = addLane({{900, 600}, {100, 600}}, "EnemyPath01");
     const auto first = addStraightLane(300);
