@@ -80,7 +80,9 @@ Ref<ArmourModificationTrigger> ArmourModificationTrigger::createWithArmour(Range
 
 Ref<ArmourModificationTrigger> ArmourModificationTrigger::createWithMagicArmour(RangedTriggerDelegateProtocol& delegate,
                                                                                 float modifier) {
-    return create(delegate, 0, modifier);
+    Ref<ArmourModificationTrigger> trigger = create(delegate, 0, modifier);
+    trigger->setSupportsStackingTriggers(false);
+    return trigger;
 }
 
 bool ArmourModificationTrigger::canRemoveEnemy(Enemy& /*enemy*/, Trigger& holder) {

@@ -44,6 +44,7 @@ Ref<IntervaledArmourModificationTrigger> IntervaledArmourModificationTrigger::cr
     trigger->armourModifier_ = armourModifier;
     trigger->initWithDelegate(delegate, interval, duration);
     trigger->setClassName("IntervaledArmourModificationTrigger");
+    trigger->setSupportsStackingTriggers(false);
     return trigger;
 }
 

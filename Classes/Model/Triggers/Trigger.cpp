@@ -95,11 +95,13 @@ bool Trigger::countsClassOf(const Enemy& enemy) const {
 }
 
 Enemies Trigger::unitsInRange() {
+    unitsInRangeCount_ = 0;
     const GameLogic& logic = GameLogic::sharedLogic();
     if (logic.getEnemies().empty()) return {};
     Enemies units = area_ ? enemiesInArea(*area_, affectedTypes())
                           : logic.enemiesInRangeOf(rangeCentre(), delegateRange(), affectedTypes());
     std::erase_if(units, [this](const Ref<Enemy>& enemy) { return !countsClassOf(*enemy); });
+    unitsInRangeCount_ = static_cast<int>(units.size());
     return units;
 }
 

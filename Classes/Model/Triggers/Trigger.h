@@ -23,6 +23,8 @@ public:
 
     /// The valid enemies in the area now.
     Enemies unitsInRange();
+    /// How many the last `unitsInRange` found.
+    int getUnitsInRangeCount() const { return unitsInRangeCount_; }
     /// As of the last update.
     const Enemies& getUnitsInTrigger() const { return inside_; }
     /// These two are filled only during an update. Entering units are not yet inside.
@@ -35,13 +37,19 @@ public:
     void setTriggerArea(PathFinder* area) { area_ = area; }
     /// Only units of these classes count.
     void setValidClasses(std::vector<std::string> names) { validClasses_ = std::move(names); }
+    /// Null while every class counts.
+    const std::vector<std::string>* getValidClasses() const { return validClasses_ ? &*validClasses_ : nullptr; }
     void setIgnoredClasses(std::vector<std::string> names) { ignoredClasses_ = std::move(names); }
+    const std::vector<std::string>& getIgnoredClasses() const { return ignoredClasses_; }
 
     /// The name of the kind. Without stacking, a unit is held by one trigger of a kind at a time.
     const std::string& getClassName() const { return className_; }
     void setClassName(std::string name) { className_ = std::move(name); }
     bool isStackingAllowed() const { return stackingAllowed_; }
     void setStackingAllowed(bool allowed) { stackingAllowed_ = allowed; }
+    /// What a kind says of itself. Only `isStackingAllowed` decides, so auras of one kind add up all the same.
+    bool getSupportsStackingTriggers() const { return supportsStackingTriggers_; }
+    void setSupportsStackingTriggers(bool supports) { supportsStackingTriggers_ = supports; }
     /// Without stacking: whether this trigger may take the unit away from `holder`.
     virtual bool canRemoveEnemy(Enemy& /*enemy*/, Trigger& /*holder*/) { return false; }
 
@@ -87,7 +95,9 @@ private:
     Enemies entering_, inside_, leaving_;
     /// How many of `entering_` and `leaving_` have been told so in this update.
     size_t entered_ = 0, left_ = 0;
+    int unitsInRangeCount_ = 0;
     bool stackingAllowed_ = true;
+    bool supportsStackingTriggers_ = true;
     bool destroyed_ = false;
 };
 

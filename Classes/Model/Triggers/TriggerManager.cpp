@@ -14,6 +14,10 @@ void TriggerManager::addTrigger(Trigger& trigger) {
     serials_.emplace(&trigger, nextSerial_++);
 }
 
+void TriggerManager::setActiveTriggers(std::span<const Ref<Trigger>> triggers) {
+    for (const Ref<Trigger>& trigger : triggers) addTrigger(*trigger);
+}
+
 void TriggerManager::removeTrigger(Trigger& trigger) {
     serials_.erase(&trigger);
 }

@@ -17,6 +17,8 @@ public:
     static TriggerManager& sharedTriggerManager();
 
     void addTrigger(Trigger& trigger);
+    /// Adds them after those that it has.
+    void setActiveTriggers(std::span<const Ref<Trigger>> triggers);
     void removeTrigger(Trigger& trigger);
     /// Forgets them without ending them.
     void removeAllTriggers();

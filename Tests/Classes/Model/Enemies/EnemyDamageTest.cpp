@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/Model/Enemies/Effects/DeathAnimation.h"
 #include "Classes/Model/Enemies/Effects/HPDrainEffect.h"
 #include "Classes/Model/Enemies/Effects/HealthBar.h"
@@ -87,6 +89,10 @@ TEST_F(EnemyDamageTest, PoisonIsRenewedRatherThanStackedAndOutlivesItsVictimSafe
     EXPECT_EQ(field_->getChildrenCount(), 0);
 }
 
+struct Flagship : RaftEnemy {
+    bool isBoss() const override { return true; }
+};
+
 TEST_F(EnemyDamageTest, DeathIsAnnouncedAfterASixthOfASecondAndLeavesAWreckForAWhile) {
     Enemy::setIsKillEnemyProtocol(true);
     const auto unit = moor();
@@ -101,6 +107,13 @@ TEST_F(EnemyDamageTest, DeathIsAnnouncedAfterASixthOfASecondAndLeavesAWreckForAW
     EXPECT_EQ(DeathAnimation::deathAnimations().size(), 1u);
     step(3);
     EXPECT_TRUE(DeathAnimation::deathAnimations().empty());
+
+    // A boss's death is announced in the frame in which a timer sinks it.
+    const auto boss = moor<Flagship>();
+    boss->schedule(
+        "sink", [&](float) { kill(*boss); }, 0, 0);
+    step();
+    EXPECT_EQ(referee_->deaths, 2);
 }
 
 TEST_F(EnemyDamageTest, TheDeadStayDeadAndPayOnce) {
@@ -121,6 +134,32 @@ TEST_F(EnemyDamageTest, TheDeadStayDeadAndPayOnce) {
     EXPECT_EQ(referee_->deaths, 1);
     EXPECT_EQ(referee_->attacks, 0);
     EXPECT_EQ(field_->getChildrenCount(), 0);
+}
+
+// The toe shows half of what a carrier pays, from 8 to 14, above the unit and higher above a flier, and then fades.
+TEST_F(EnemyDamageTest, AToeCarrierShowsHalfOfWhatItPays) {
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    std::set<int> shown;
+    for (int kill = 0; kill < 60; ++kill) {
+        const Ref<Enemy> unit = kill % 2 ? Ref<Enemy>(moor<GyrocopterEnemy>()) : Ref<Enemy>(moor());
+        unit->setHasToes(true);
+        const float before = profile.levelToes;
+        const int children = field_->getChildrenCount();
+        unit->die();
+        ASSERT_EQ(field_->getChildrenCount(), children + 1);
+        const Ref<Node> toe = field_->getChildren().back();
+        const auto* label = as<LabelBMFont>(toe->getChildren().front());
+        ASSERT_TRUE(label);
+        const int number = std::stoi(label->getString().substr(1));
+        EXPECT_EQ(label->getString(), format("+%d", number));
+        EXPECT_EQ(profile.levelToes - before, 2 * number);
+        EXPECT_THAT(toe->getPosition(), isNear(unit->getPosition() + Point(10, unit->isFlying() ? 120 : 50)));
+        shown.insert(number);
+        step(1.6f);
+        EXPECT_FALSE(toe->getParent());
+    }
+    EXPECT_EQ(*shown.begin(), 8);
+    EXPECT_EQ(*shown.rbegin(), 14);
 }
 
 TEST_F(EnemyDamageTest, AUnitWithoutALoadableWreckStillLeavesTheField) {

@@ -36,11 +36,30 @@ TEST_F(EnemySteeringTest, IndicesWrapOnLoopsOnly) {
 TEST_F(EnemySteeringTest, TheEndOfALaneCostsOneAttackAndTheEndOfALootLaneNone) {
     const auto raider = sail(addStraightLane(200));
     const auto stray = sail(addStraightLane(200, "LootPath00"));
+    // Turned round, a unit leaves by the start of its lane.
+    const auto lane = addStraightLane(200, "EnemyPath01");
+    const auto deserter = makeEnemy<RaftEnemy>();
+    deserter->setPathDirection(-1);
+    launch(*deserter, lane, lane->getSmoothPointCount() - 1);
     ASSERT_TRUE(stepUntil([&] { return logic_.getEnemies().empty(); }));
     step(1);
     EXPECT_EQ(referee_->attacks, 1);
     EXPECT_FALSE(raider->isValid());
     EXPECT_EQ(field_->getChildrenCount(), 0);
+}
+
+// Arrival is judged on each axis on its own.
+TEST_F(EnemySteeringTest, AUnitArrivesWithinSixPointsOfTheEnd) {
+    const auto lane = addStraightLane(200);
+    const int last = lane->getSmoothPointCount() - 1;
+    for (const auto& [gap, attacks] : {std::pair{Point(6.01f, 0), 0}, {Point(0, -6.01f), 0}, {Point(6, -6), 1}}) {
+        const auto unit = moor();
+        unit->setPath(lane);
+        unit->setPathIndex(last);
+        unit->setPosition(lane->getSmoothPathPointAtIndex(last) + gap);
+        unit->checkForPathEnd();
+        EXPECT_EQ(referee_->attacks, attacks) << testing::PrintToString(gap);
+    }
 }
 
 TEST_F(EnemySteeringTest, ATeleportHidesTheUnitAndStartsItAfreshOnTheNextLane) {
@@ -80,6 +99,22 @@ TEST_F(EnemySteeringTest, ShipsSlideAlongAShoreThatFlyersCross) {
     }));
     EXPECT_TRUE(slid);
     EXPECT_FALSE(ship->isFollowingWall());
+}
+
+// On a corner of the water, every slide touches the other side of the corner and leaves the water, however short.
+TEST_F(EnemySteeringTest, AShipWedgedOnACornerOfTheWaterKeepsToIt) {
+    const auto water = PathFinder::create();
+    for (Point corner : {Point(100, 100), {700, 100}, {700, 500}, {100, 500}, {100, 100}}) {
+        water->addPointWithPosition(corner);
+    }
+    logic_.getDeepWaterAreas().push_back(water);
+    logic_.getDeepWaterAreasMerged().push_back(water);
+    const auto ship = sail(addLane({{100, 100}, {60, 60}, {20, 20}}));
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        ASSERT_TRUE(Rect({100, 100}, {600, 400}).containsPoint(ship->getPosition()))
+            << testing::PrintToString(ship->getPosition());
+    }
 }
 
 // A unit that sticks at a shore or circles a lane's end would keep its level from ending.

@@ -59,11 +59,13 @@ protected:
 };
 
 TEST_F(TriggerTest, ReportsEachEntryAndExitOnceAndEndsWithItsOwner) {
-    EnemyInRangeTrigger::create(*watcher_)->setIgnoredClasses({"ArmourEnemy"});
+    const auto trigger = EnemyInRangeTrigger::create(*watcher_);
+    trigger->setIgnoredClasses({"ArmourEnemy"});
     const auto doomed = moor(), passing = moor(), staying = moor();
     moor<ArmourEnemy>();
     step(0.2f);
     EXPECT_EQ(watcher_->events, "+++");
+    EXPECT_EQ(trigger->getUnitsInRangeCount(), 3);
     kill(*doomed);
     passing->setPosition({500, 442});
     step(0.2f);
@@ -71,6 +73,19 @@ TEST_F(TriggerTest, ReportsEachEntryAndExitOnceAndEndsWithItsOwner) {
     watcher_->removeFromParent();
     EXPECT_EQ(watcher_->events, "+++---");
     EXPECT_EQ(TriggerManager::sharedTriggerManager().count(), 0);
+}
+
+TEST_F(TriggerTest, AUnitIsTickedFromTheFrameAfterItEntered) {
+    TwisterTrigger::create(*watcher_);
+    const auto unit = moor();
+    step();
+    EXPECT_EQ(watcher_->events, "");
+    step();
+    step();
+    EXPECT_EQ(watcher_->events, "++");
+    unit->setPosition({50, 50});
+    step();
+    EXPECT_EQ(watcher_->events, "++-");
 }
 
 TEST_F(TriggerTest, EndedFromItsOwnCallbackItStillBalancesEveryEntry) {
@@ -98,12 +113,33 @@ TEST_F(TriggerTest, OfOverlappingSlowZonesOnlyTheStrongerHolds) {
     }
 }
 
+// Two wards of one kind add up: a kind that says it does not stack still allows it.
+struct Blind : Watcher {
+    EnemyTypeMask affectedEnemyTypesForTrigger(Trigger&) override { return EnemyTypeMask::none(); }
+};
+
+// An owner that names no type senses nothing, but a slowing zone of such an owner slows everyone.
+TEST_F(TriggerTest, AnOwnerThatNamesNoTypeSensesNothingButItsSlowZoneSlowsAll) {
+    const auto owner = add(make<Blind>());
+    EnemyInRangeTrigger::create(*owner);
+    SpeedModificationTrigger::create(*owner, -0.5f);
+    const auto ship = moor();
+    const auto flier = moor<GyrocopterEnemy>();
+    step();
+    EXPECT_EQ(owner->events, "");
+    EXPECT_FLOAT_EQ(ship->getSpeedModifier(), 0.5f);
+    EXPECT_FLOAT_EQ(flier->getSpeedModifier(), 0.5f);
+}
+
 TEST_F(TriggerTest, AurasHealAndShieldOnlyWhileAUnitIsInside) {
     const auto unit = moor<ArmourEnemy>();
     changeProperty(*unit, "MagicArmour", 10);
     unit->setHP(50);
     HPVariationTrigger::create(*watcher_, 20, false);
-    ArmourModificationTrigger::createWithMagicArmour(*watcher_, 1);
+    for (int ward = 0; ward < 2; ++ward) {
+        const auto trigger = ArmourModificationTrigger::createWithMagicArmour(*watcher_, 0.5f);
+        EXPECT_FALSE(trigger->getSupportsStackingTriggers());
+    }
     step(1);
     EXPECT_NEAR(unit->HP(), 70, 1);
     EXPECT_FLOAT_EQ(unit->getMagicArmour(), 20);
