@@ -166,6 +166,25 @@ TEST_F(BossTest, TheWitchDoctorDrainsOnlyWhenHurtAndStandsStillMeanwhile) {
     EXPECT_TRUE(stepUntil([&] { return doctor->getFollowingPath(); }, 3));
 }
 
+TEST_F(BossTest, ADrainTakesFromOneUnitButNoWitchDoctorAndNeverOverheals) {
+    const auto doctor = meet<WitchDoctorEnemy>(8);
+    const auto rival = spawnEnemy("WitchDoctorEnemy", 0, 30);
+    const Ref<Enemy> victims[] = {spawnEnemy("HeavyGalleonEnemy", 0, 30), spawnEnemy("HeavyGalleonEnemy", 0, 30)};
+    const auto lost = [&] {
+        float sum = 0;
+        for (const Ref<Enemy>& victim : victims) sum += victim->getMaxHP() - victim->HP();
+        return sum;
+    };
+    const float drained = doctor->getPropertyDictionary()["Drained_HP"].asFloat();
+    ASSERT_GT(drained, 50);
+    hurt(*doctor, 50);
+    hurt(*rival, 50);
+    ASSERT_TRUE(stepUntil([&] { return lost() >= 2 * drained; }, 8));
+    EXPECT_EQ(lost(), 2 * drained);
+    EXPECT_EQ(doctor->HP(), doctor->getMaxHP());
+    EXPECT_EQ(rival->HP(), rival->getMaxHP());
+}
+
 TEST_F(BossTest, TheWitchDoctorSwimsOnBelowHalfHisHealth) {
     const auto doctor = meet<WitchDoctorEnemy>(8);
     hurt(*doctor, doctor->getMaxHP() / 2);
