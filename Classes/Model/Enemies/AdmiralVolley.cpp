@@ -37,6 +37,7 @@ std::vector<Ref<Tower>> pickTowers(int count) {
 }
 
 void hideBehindShip(StunCannonProjectile& shot) {
+    shot.setSmokeHidden(true);
     shot.setZOrder(MapShared::calculateZOrderWithLayer(kBehindShipLayer, shot.getPositionY()));
     shot.setUpdateZOrder(false);
     shot.getTailEffect()->resetTail();
@@ -47,6 +48,7 @@ void hideBehindShip(StunCannonProjectile& shot) {
 }
 
 void bringIntoView(StunCannonProjectile& shot) {
+    shot.setSmokeHidden(false);
     shot.setUpdateZOrder(true);
     shot.setZOrder(MapShared::calculateZOrderWithLayer(BattleLayer::kShots, shot.getPositionY()));
     if (CannonBallTail* tail = shot.getTailEffect()) tail->startTail();

@@ -19,6 +19,15 @@ Ref<Action> StunCannonProjectile::hitAction() {
     return sequence(arcTo(animationDuration(), getTargetPosition(), kArcHeight), call([this] { projectileExplode(); }));
 }
 
+// Firing shows the ball, and with it every emitter.
+void StunCannonProjectile::onShotPerformed() {
+    if (!smokeHidden_) return;
+    for (const Emitter& emitter : getEmitters()) {
+        emitter.emitterParticle->setVisible(false);
+        emitter.emitterParticle->stopSystem();
+    }
+}
+
 void StunCannonProjectile::projectileExplode() {
     const std::vector<Ref<Tower>>& towers = GameLogic::sharedLogic().getTowers();
     const auto struck = std::ranges::find_if(

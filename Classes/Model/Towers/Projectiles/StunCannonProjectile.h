@@ -11,9 +11,18 @@ public:
                                 const ProjectileKey& key);
     using CannonProjectile::initWithTargetPosition;
 
+    /// While set, its smoke stays out of sight even once it is fired, as when it leaves from behind the admiral's
+    /// hull. The caller hides what is already showing.
+    bool getSmokeHidden() const { return smokeHidden_; }
+    void setSmokeHidden(bool hidden) { smokeHidden_ = hidden; }
+
 protected:
     Ref<Action> hitAction() override;
+    void onShotPerformed() override;
     void projectileExplode() override;
+
+private:
+    bool smokeHidden_ = false;
 };
 
 }  // namespace ombrelast

@@ -75,6 +75,51 @@ TEST_F(BossTest, AVolleyAimsAtTwoTowersButNoDroneAndMissesWithTheRest) {
     EXPECT_TRUE(std::ranges::any_of(logic().getTowers(), [](const Tower* tower) { return tower->getStunCount() > 0; }));
 }
 
+// Degrees run counter-clockwise from straight up. Front on, the cannon on the left takes the half that begins upwards
+// and the one on the right the half that begins downwards. Side on, the last three sixths are fired from behind the
+// hull, and such a shot stays out of sight until it has cleared the ship.
+TEST_F(BossTest, EachShotOfAVolleyLeavesByTheSideThatFacesItsTower) {
+    const auto admiral = meet<AdmiralEnemy>(12);
+    admiral->stopFollowingPath();
+    admiral->setPosition({500, 380});
+    changeProperty(*admiral, "TowersToTarget", "1-2");
+    changeProperty(*admiral, "MinimumMissingProjectiles", "0-0");
+    const Ref<Tower> tower = buildTower("CannonTower");
+    const auto aimAt = [&](float degrees, float distance) {
+        tower->setPosition(admiral->getPosition() + Point(0, distance).rotated(toRadians(degrees)));
+        // His own volleys come every few seconds too.
+        const auto before = nodesOfClass<StunCannonProjectile>();
+        admiral->fireShockCannons();
+        auto shots = nodesOfClass<StunCannonProjectile>();
+        std::erase_if(shots, [&](StunCannonProjectile* shot) { return std::ranges::count(before, shot) > 0; });
+        EXPECT_EQ(shots.size(), 1u);
+        return shots.empty() ? nullptr : shots.front();
+    };
+
+    admiral->updateOrientation(SpriteOrientation::Front);
+    for (const auto& [degrees, fromTheRight] : {std::pair{20.f, false}, {290.f, true}, {100.f, false}}) {
+        SCOPED_TRACE(degrees);
+        StunCannonProjectile* shot = aimAt(degrees, 200);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->getTargetPosition(), tower->getPosition());
+        EXPECT_EQ(shot->getPositionX() > admiral->getPositionX(), fromTheRight);
+        step(3);
+    }
+
+    admiral->updateOrientation(SpriteOrientation::Right);
+    StunCannonProjectile* shot = aimAt(300, 320);
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(admiral->boundingBox().containsPoint(shot->getPosition()));
+    ASSERT_FALSE(shot->getEmitters().empty());
+    const ParticleSystem& smoke = *shot->getEmitters().front().emitterParticle;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            EXPECT_FALSE(smoke.isVisible() && admiral->boundingBox().containsPoint(shot->getPosition()));
+            return smoke.isVisible();
+        },
+        3));
+}
+
 TEST_F(BossTest, TheAdmiralIsOutOfReachUntilTheGolemHasRisenAndItsFallSinksTheFleet) {
     const auto admiral = meet<AdmiralEnemy>(12);
     const auto escort = spawnEnemy("HeavyGalleonEnemy", 0, 12);
@@ -119,6 +164,25 @@ TEST_F(BossTest, TheWitchDoctorDrainsOnlyWhenHurtAndStandsStillMeanwhile) {
     EXPECT_FALSE(doctor->getFollowingPath());
     doctor->updateOrientation(SpriteOrientation::Back);
     EXPECT_TRUE(stepUntil([&] { return doctor->getFollowingPath(); }, 3));
+}
+
+TEST_F(BossTest, ADrainTakesFromOneUnitButNoWitchDoctorAndNeverOverheals) {
+    const auto doctor = meet<WitchDoctorEnemy>(8);
+    const auto rival = spawnEnemy("WitchDoctorEnemy", 0, 30);
+    const Ref<Enemy> victims[] = {spawnEnemy("HeavyGalleonEnemy", 0, 30), spawnEnemy("HeavyGalleonEnemy", 0, 30)};
+    const auto lost = [&] {
+        float sum = 0;
+        for (const Ref<Enemy>& victim : victims) sum += victim->getMaxHP() - victim->HP();
+        return sum;
+    };
+    const float drained = doctor->getPropertyDictionary()["Drained_HP"].asFloat();
+    ASSERT_GT(drained, 50);
+    hurt(*doctor, 50);
+    hurt(*rival, 50);
+    ASSERT_TRUE(stepUntil([&] { return lost() >= 2 * drained; }, 8));
+    EXPECT_EQ(lost(), 2 * drained);
+    EXPECT_EQ(doctor->HP(), doctor->getMaxHP());
+    EXPECT_EQ(rival->HP(), rival->getMaxHP());
 }
 
 TEST_F(BossTest, TheWitchDoctorSwimsOnBelowHalfHisHealth) {

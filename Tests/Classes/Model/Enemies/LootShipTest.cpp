@@ -77,5 +77,32 @@ TEST_F(LootShipTest, EachCrowdedGuardHoldsTheShipUntilItIsClearOrSunk) {
     EXPECT_EQ(referee_->attacks, 0);
 }
 
+// Here a path point is 30 units long, so that the lead can be judged apart from crowding.
+TEST_F(LootShipTest, AGuardHoldsTheShipOnlyOnceItsLeadHasShrunkByMoreThanFive) {
+    const auto lane = addLane({{50, 500}, {350, 500}, {650, 500}, {950, 500}}, "LootPath01");
+    const auto place = [&](Enemy& unit, int pointIndex) {
+        unit.setPathIndex(pointIndex);
+        unit.setPosition(lane->getSmoothPathPointAtIndex(pointIndex));
+    };
+    const auto ship = makeEnemy<LootShipAsian>();
+    ship->setPath(lane);
+    place(*ship, 10);
+    field_->addChild(ship);
+    logic_.setLootShip(ship);
+    const auto guard = moor<LootGuardEnemy>();
+    guard->setPath(lane);
+    place(*guard, 22);
+    step();
+    ASSERT_EQ(ship->getSpeedModifier(), 1);
+
+    for (const auto& [pointIndex, holding] : {std::pair{17, false}, {16, true}, {16, true}, {17, false}}) {
+        SCOPED_TRACE(pointIndex);
+        place(*guard, pointIndex);
+        ASSERT_GE(guard->getPosition().distance(ship->getPosition()), 80);
+        step();
+        EXPECT_FLOAT_EQ(ship->getSpeedModifier(), holding ? 0.001f : 1);
+    }
+}
+
 }  // namespace
 }  // namespace ombrelast
