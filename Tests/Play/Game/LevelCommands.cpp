@@ -47,6 +47,15 @@ const Command kTapMap("tap-map", [](Driver& driver, Line& line) {
     driver.tap(bringIntoView(*runningLevel(), point));
 });
 
+/// What the host's switch for unlimited coins does, at any moment of a battle.
+const Command kCoins("coins", [](Driver& driver, Line& line) {
+    const float coins = line.number();
+    if (!runningLevel()) failCommand("no level is running");
+    if (coins < 0) failCommand("coins cannot be fewer than none");
+    runningLevel()->getMothership()->setCredits(static_cast<int>(coins));
+    driver.step();
+});
+
 /// A field that has a meaning only in a level.
 Field levelField(const char* name, std::function<FieldValue(MapScene&)> read) {
     return {name, [read](Driver&) { return runningLevel() ? read(*runningLevel()) : FieldValue(); }};
