@@ -87,20 +87,21 @@ TEST_F(TowerTest, ASpecialisationCostsItsOwnPriceAndAPreviewNothing) {
 }
 
 TEST_F(TowerTest, TheTechTreeLengthensEachRangeByItsOwnUpgradeAndQuickensTheVoodooTower) {
-    const std::tuple<std::string, int, void (UpgradeCache::*)(float)> cases[] = {
-        {"CannonTower", 0, &UpgradeCache::setCannonTowerRangeUpgrade},
-        {"ChemTower", 0, &UpgradeCache::setChemTowerRangeUpgrade},
-        {"GrapeTower", 0, &UpgradeCache::setGrapeTowerRangeLV2Upgrade},
-        {"VoodooTower", 1, &UpgradeCache::setVoodooTowerRangeUpgrade},
+    using SetPercent = void (*)(PlayerProfile&, float);
+    const std::tuple<std::string, int, SetPercent> cases[] = {
+        {"CannonTower", 0, [](PlayerProfile& profile, float p) { profile.setCannonTowerRangeUpgrade(p); }},
+        {"ChemTower", 0, [](PlayerProfile& profile, float p) { profile.setChemTowerRangeUpgrade(p); }},
+        {"GrapeTower", 0, [](PlayerProfile& profile, float p) { profile.setGrapeTowerRangeLV2Upgrade(p); }},
+        {"VoodooTower", 1, [](PlayerProfile& profile, float p) { profile.setVoodooTowerRangeUpgrade(p); }},
     };
     for (const auto& [className, upgrade, setPercent] : cases) {
         SCOPED_TRACE(className);
         const Ref<Tower> tower = build(className, 2);
         const float range = tower->range(), next = tower->rangeForLevel(2);
-        (profile_.*setPercent)(20);
+        setPercent(profile_, 20);
         EXPECT_FLOAT_EQ(tower->range(), range);  // not yet bought
         buyUpgrade(className, upgrade);
-        (profile_.*setPercent)(20);
+        setPercent(profile_, 20);
         EXPECT_FLOAT_EQ(tower->range(), range * 1.2f);
         EXPECT_FLOAT_EQ(tower->rangeForLevel(2), next * 1.2f);
         EXPECT_GT(tower->rangeForLevel(2), tower->range());
