@@ -116,6 +116,21 @@ TEST_F(TowerTest, TheTechTreeLengthensEachRangeByItsOwnUpgradeAndQuickensTheVood
                     1.5f + voodoo->shootAnimationDuration() - clock_->seconds);  // never shot yet
 }
 
+TEST_F(TowerTest, AShotOrPowerOfAClassThatDoesNotExistIsLeftOut) {
+    const Ref<Enemy> target = hulk();
+    const Ref<Tower> tower = build("VoodooTower", 3);
+    Value levels = tower->getAttributesByLevelArray();
+    Value& specialised = levels.edit(3);
+    specialised.edit("Projectiles").set("Stray", Value::dictionary({{"Class", "NoSuchProjectile"}, {"Delay", 0}}));
+    specialised.edit("Powers").append(Value::dictionary({{"Class", "NoSuchPower"}, {"Cost", 10}}));
+    tower->setAttributesByLevelArray(levels);
+    tower->innerUpgradeToLevel(4);
+
+    EXPECT_EQ(tower->getPowers().size(), tower->attributes()["Powers"].size() - 1);
+    EXPECT_TRUE(stepUntil([&] { return damageTo(*target) > 0; }, 5));
+    EXPECT_EQ(tower->buildProjectilesTargetingEnemy(target).size(), tower->attributes()["Projectiles"].size() - 1);
+}
+
 TEST_F(TowerTest, EachVolleyOfTheSecondAndThirdLevelsLandsOneBallOfItsChoosing) {
     const Ref<Enemy> target = hulk();
     for (const int level : {2, 3}) {
