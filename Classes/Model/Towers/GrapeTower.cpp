@@ -32,12 +32,12 @@ std::string GrapeTower::levelFile(const char* part) const {
 }
 
 void GrapeTower::setupAnimationsForCurrentLevel() {
-    lastShootingAnimation_.clear();
-    idleAnimationName_.clear();  // the new gunner may not have the old one's facing
+    setLastShootingAnimation({});
+    setIdleAnimationName({});  // the new gunner may not have the old one's facing
     setupBody();
     setupWater();
     setupShooter();
-    if (gunSmokePlist_.empty()) gunSmokePlist_ = levelFile("fx.plist");
+    if (gunSmokePlist_.empty()) setGunSmokePlist(levelFile("fx.plist"));
 }
 
 void GrapeTower::setupBody() {

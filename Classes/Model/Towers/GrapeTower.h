@@ -44,8 +44,16 @@ public:
     ShooterOrientation getOrientation() const { return orientation_; }
     RSAnimatedSprite* getShooterSprite() const { return shooterSprite_; }
     RSAnimatedSprite* getGunSmokeSprite() const { return gunSmokeSprite_; }
+    void setGunSmokeSprite(Ref<RSAnimatedSprite> smoke) { gunSmokeSprite_ = std::move(smoke); }
+    /// Taken from the first level that the tower had, and kept.
+    const std::string& getGunSmokePlist() const { return gunSmokePlist_; }
+    void setGunSmokePlist(std::string plist) { gunSmokePlist_ = std::move(plist); }
+    /// The gunner's rest after the last shot, for his facing.
     const std::string& getIdleAnimationName() const { return idleAnimationName_; }
+    void setIdleAnimationName(std::string name) { idleAnimationName_ = std::move(name); }
+    /// Empty before the first shot of the level.
     const std::string& getLastShootingAnimation() const { return lastShootingAnimation_; }
+    void setLastShootingAnimation(std::string name) { lastShootingAnimation_ = std::move(name); }
     /// The poison that harpoons carry; null for none.
     const Value& getPoisonEffect() const { return poisonEffect_; }
     void setPoisonEffect(Value attributes) { poisonEffect_ = std::move(attributes); }

@@ -61,26 +61,27 @@ std::string GrapeTower::takeAim(Point target, bool sniper) {
         shooterSprite_->setScaleX(mirrors && isWestward(orientation_) ? -1 : 1);
 
     if (level() == kHarpoonLevel) {
-        idleAnimationName_ = secondHarpoonNext_ ? "idle_ne" : "idle_e_2";
+        setIdleAnimationName(secondHarpoonNext_ ? "idle_ne" : "idle_e_2");
         return secondHarpoonNext_ ? "shoot_e_2" : "shoot_se";
     }
     const std::string facing = Utils::toLowerCase(directionText(mirrors ? eastward(orientation_) : orientation_));
-    idleAnimationName_ = "idle_" + facing;
+    setIdleAnimationName("idle_" + facing);
     return (sniper && level() == kMinigunLevel ? "sniper_" : "shoot_") + facing;
 }
 
 void GrapeTower::fireWithTargetEnemy(Enemy* enemy, bool sniper) {
     setStatus(TowerStatus::Busy);
     setLastShotTime(currentGameTime());
-    lastShootingAnimation_ = takeAim(enemy ? enemy->getPosition() : Point(), sniper);
+    std::string shot = takeAim(enemy ? enemy->getPosition() : Point(), sniper);
 
     const bool minigun = level() == kMinigunLevel;
     const bool harpoon = level() == kHarpoonLevel;
     TowerPower* grenades = minigun && enemy && !sniper ? readyPower("GrenadesPower") : nullptr;
     TowerPower* chumBait = harpoon && enemy && !enemy->isFlying() ? readyPower("ChumBaitPower") : nullptr;
     if (harpoon) takePoisonFromPower();
-    if (grenades) lastShootingAnimation_ = "grenade";
-    if (chumBait) lastShootingAnimation_ = "chum_bait_throw";
+    if (grenades) shot = "grenade";
+    if (chumBait) shot = "chum_bait_throw";
+    setLastShootingAnimation(std::move(shot));
 
     shooterSprite_->animateByName(lastShootingAnimation_, 1);
     unschedule(&GrapeTower::didFireBeingSniper);
@@ -164,7 +165,7 @@ Point GrapeTower::projectilePositionWithSpawnPoint(Point /*spawnPoint*/) const {
 
 void GrapeTower::prepareGunSmokeSprite() {
     if (level() >= kFirstSpecialization) {
-        gunSmokeSprite_.reset();
+        setGunSmokeSprite(nullptr);
     } else if (!gunSmokeSprite_ && (gunSmokeSprite_ = RSAnimatedSprite::createWithPlist(gunSmokePlist_))) {
         gunSmokeSprite_->setAnchorPoint({0.2307f, 0.5f});
         gunSmokeSprite_->addAnimationWithName("shot_smoke", "1-4");

@@ -156,8 +156,12 @@ public:
     /// 0 unless stunned; then one more than the taps that are still needed.
     int getStunCount() const { return stunCount_; }
     void setStunCount(int count) { stunCount_ = count; }
+    /// The flames of the running stun, which go out at the recovery.
     const std::vector<Ref<RSAnimatedSprite>>& getStunAnimations() const { return stunAnimations_; }
+    void setStunAnimations(std::vector<Ref<RSAnimatedSprite>> flames) { stunAnimations_ = std::move(flames); }
+    /// On the map, not on the tower; it leaves by itself.
     RSAnimatedSprite* getStunHandAnimation() const { return stunHand_; }
+    void setStunHandAnimation(Ref<RSAnimatedSprite> hand) { stunHand_ = std::move(hand); }
 
     // Morale
 

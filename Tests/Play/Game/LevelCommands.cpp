@@ -5,6 +5,7 @@
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/WaveManager.h"
 #include "Classes/Model/Mothership/Mothership.h"
+#include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
 #include "Tests/Play/Game/RunningLevel.h"
 #include "Tests/Play/Vocabulary.h"
@@ -47,6 +48,15 @@ const Command kTapMap("tap-map", [](Driver& driver, Line& line) {
     driver.tap(bringIntoView(*runningLevel(), point));
 });
 
+/// What the host's switch for unlimited coins does, at any moment of a battle.
+const Command kCoins("coins", [](Driver& driver, Line& line) {
+    const float coins = line.number();
+    if (!runningLevel()) failCommand("no level is running");
+    if (coins < 0) failCommand("coins cannot be fewer than none");
+    runningLevel()->getMothership()->setCredits(static_cast<int>(coins));
+    driver.step();
+});
+
 /// A field that has a meaning only in a level.
 Field levelField(const char* name, std::function<FieldValue(MapScene&)> read) {
     return {name, [read](Driver&) { return runningLevel() ? read(*runningLevel()) : FieldValue(); }};
@@ -57,6 +67,16 @@ std::string resultOf(MapScene& level) {
     return level.getResult() == MapScene::Result::Victory ? "victory" : "defeat";
 }
 
+/// Such as "1,3,3": the levels of the towers, lowest first.
+std::string towerLevels() {
+    std::vector<int> levels;
+    for (const Tower* tower : logic().getTowers()) levels.push_back(tower->level());
+    std::ranges::sort(levels);
+    std::string text;
+    for (const int level : levels) text += (text.empty() ? "" : ",") + std::to_string(level);
+    return text;
+}
+
 const Field kFields[] = {
     levelField("gameState", [](MapScene&) { return static_cast<int>(logic().getGameState()); }),
     levelField("wave", [](MapScene&) { return WaveManager::shareManager().currentWave(); }),
@@ -65,6 +85,7 @@ const Field kFields[] = {
     levelField("coins", [](MapScene& level) { return level.getMothership()->getCredits(); }),
     levelField("enemies", [](MapScene&) { return static_cast<int>(logic().getEnemies().size()); }),
     levelField("towers", [](MapScene&) { return static_cast<int>(logic().getTowers().size()); }),
+    levelField("towerLevels", [](MapScene&) { return towerLevels(); }),
     levelField("result", resultOf),
 };
 

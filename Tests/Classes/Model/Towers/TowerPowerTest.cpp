@@ -369,6 +369,45 @@ TEST_F(TowerPowerTest, ABalloonDriftsUpTheLaneAndBurstsOnceOrLeavesAtItsStart) {
     EXPECT_NEAR(damageTo(*armoured), 75, 10);
 }
 
+TEST_F(TowerPowerTest, GrenadesLandInARowThroughTheTargetThatSlidesWithTheLaneInRange) {
+    // Beside the target only the first five places ahead of it are in range, so the row is centred on the fifth
+    // grenade; from a little ahead the whole row is, and the centre is one of the first four.
+    for (const float ahead : {0.0f, 126.0f}) {
+        SCOPED_TRACE(ahead);
+        tower_ = build("GrapeTower", 4, kSpot + Point(ahead, 0));
+        const Weak<TowerPower> power = buy("GrenadesPower", 3);
+        step();
+        power->setLastShotTime(-100);
+        const Ref<Enemy> target = hulkOnLane(kSpot.x);
+        ASSERT_TRUE(stepUntil([&] { return power->getActionReady(); }));
+        ASSERT_TRUE(stepUntil([&] { return !power->getActionReady(); }));
+
+        const float aim = lane_->getSmoothPathPointAtIndex(target->getPathIndex()).x;
+        std::vector<float> landings;
+        for (const Projectile* grenade : Projectile::liveProjectiles())
+            landings.push_back(grenade->getTargetPosition().x - aim);
+        std::ranges::sort(landings);
+        ASSERT_EQ(landings.size(), 8u);
+        const auto centre = std::ranges::find_if(landings, [](float x) { return std::abs(x + 1) < 0.01f; });
+        ASSERT_NE(centre, landings.end());
+        const auto behind = centre - landings.begin();
+        if (ahead == 0) {
+            EXPECT_EQ(behind, 4);
+        } else {
+            EXPECT_LT(behind, 4);
+        }
+        for (auto next = landings.begin() + 1; next != landings.end(); ++next) {
+            const float gap = next == centre ? 35 : next == centre + 1 ? 37 : 36;  // the centre lies 1 behind
+            EXPECT_NEAR(*next - *(next - 1), gap, 0.01f);
+        }
+
+        sell(*std::exchange(tower_, nullptr));
+        logic_.removeEnemy(*target);
+        target->removeFromParent();
+        step(5);
+    }
+}
+
 TEST_F(TowerPowerTest, PowersThatNeedALaneHandTheTowerBackWithoutOne) {
     logic_.getEnemyPaths().clear();
     buy("PufferMinePower");

@@ -1,5 +1,7 @@
 #include "Tests/Classes/Model/Towers/TowerTest.h"
 
+#include <set>
+
 #include "Classes/Model/Battle/WaveManager.h"
 #include "Classes/Model/Towers/Buoy.h"
 #include "Classes/Model/Towers/DroneTower.h"
@@ -82,6 +84,70 @@ TEST_F(TowerTest, ASpecialisationCostsItsOwnPriceAndAPreviewNothing) {
     step(3);
     EXPECT_EQ(preview->getSpentCredits(), 0);
     EXPECT_EQ(damageTo(*target), 0);
+}
+
+TEST_F(TowerTest, TheTechTreeLengthensEachRangeByItsOwnUpgradeAndQuickensTheVoodooTower) {
+    using SetPercent = void (*)(PlayerProfile&, float);
+    const std::tuple<std::string, int, SetPercent> cases[] = {
+        {"CannonTower", 0, [](PlayerProfile& profile, float p) { profile.setCannonTowerRangeUpgrade(p); }},
+        {"ChemTower", 0, [](PlayerProfile& profile, float p) { profile.setChemTowerRangeUpgrade(p); }},
+        {"GrapeTower", 0, [](PlayerProfile& profile, float p) { profile.setGrapeTowerRangeLV2Upgrade(p); }},
+        {"VoodooTower", 1, [](PlayerProfile& profile, float p) { profile.setVoodooTowerRangeUpgrade(p); }},
+    };
+    for (const auto& [className, upgrade, setPercent] : cases) {
+        SCOPED_TRACE(className);
+        const Ref<Tower> tower = build(className, 2);
+        const float range = tower->range(), next = tower->rangeForLevel(2);
+        setPercent(profile_, 20);
+        EXPECT_FLOAT_EQ(tower->range(), range);  // not yet bought
+        buyUpgrade(className, upgrade);
+        setPercent(profile_, 20);
+        EXPECT_FLOAT_EQ(tower->range(), range * 1.2f);
+        EXPECT_FLOAT_EQ(tower->rangeForLevel(2), next * 1.2f);
+        EXPECT_GT(tower->rangeForLevel(2), tower->range());
+    }
+
+    const Ref<Tower> voodoo = build("VoodooTower");
+    voodoo->setAttributesForCurrentLevelDictionary(attributesOf("VoodooTower", 1, {{"ShotInterval", 2}}));
+    buyUpgrade("VoodooTower", 3);
+    profile_.setVoodooTowerAttackSpeedUpgrade(25);
+    EXPECT_FLOAT_EQ(voodoo->shotInterval(), 1.5f);
+    EXPECT_FLOAT_EQ(voodoo->remainingCooldown(),
+                    1.5f + voodoo->shootAnimationDuration() - clock_->seconds);  // never shot yet
+}
+
+TEST_F(TowerTest, AShotOrPowerOfAClassThatDoesNotExistIsLeftOut) {
+    const Ref<Enemy> target = hulk();
+    const Ref<Tower> tower = build("VoodooTower", 3);
+    Value levels = tower->getAttributesByLevelArray();
+    Value& specialised = levels.edit(3);
+    specialised.edit("Projectiles").set("Stray", Value::dictionary({{"Class", "NoSuchProjectile"}, {"Delay", 0}}));
+    specialised.edit("Powers").append(Value::dictionary({{"Class", "NoSuchPower"}, {"Cost", 10}}));
+    tower->setAttributesByLevelArray(levels);
+    tower->innerUpgradeToLevel(4);
+
+    EXPECT_EQ(tower->getPowers().size(), tower->attributes()["Powers"].size() - 1);
+    EXPECT_TRUE(stepUntil([&] { return damageTo(*target) > 0; }, 5));
+    EXPECT_EQ(tower->buildProjectilesTargetingEnemy(target).size(), tower->attributes()["Projectiles"].size() - 1);
+}
+
+TEST_F(TowerTest, EachVolleyOfTheSecondAndThirdLevelsLandsOneBallOfItsChoosing) {
+    const Ref<Enemy> target = hulk();
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        const Ref<Tower> tower = build("CannonTower", level);
+        std::set<int> hitters;
+        for (int volley = 0; volley < 20; ++volley) {
+            const Projectiles balls = tower->buildProjectilesTargetingEnemy(target);
+            ASSERT_EQ(std::ssize(balls), level);
+            const auto hitter = std::ranges::find_if(balls, &Projectile::willHitEnemy);
+            ASSERT_NE(hitter, balls.end());
+            EXPECT_EQ(std::ranges::count_if(balls, &Projectile::willHitEnemy), 1);
+            hitters.insert(static_cast<int>(hitter - balls.begin()));
+        }
+        EXPECT_EQ(std::ssize(hitters), level);
+        sell(*tower);
+    }
 }
 
 TEST_F(TowerTest, AimsAtTheLeaderThatItCanHitAndShootsOnceAPeriod) {
@@ -178,11 +244,20 @@ TEST_F(TowerTest, HarpoonsComeInPairsAndALoneOneIsReloaded) {
     const Ref<Enemy> target = hulk();
     const Ref<GrapeTower> tower = as<GrapeTower>(build("GrapeTower", 5));
     std::vector<std::string> shots;
+    std::vector<float> times;
     for (float last = 0; shots.size() < 3; last = tower->getLastShotTime()) {
         ASSERT_TRUE(stepUntil([&] { return tower->getLastShotTime() > last; }));
         shots.push_back(className(typeid(*Projectile::liveProjectiles().back().get())));
+        times.push_back(tower->getLastShotTime());
     }
     EXPECT_THAT(shots, ElementsAre("GrapeProjectileHarpoonA", "GrapeProjectileHarpoonB", "GrapeProjectileHarpoonA"));
+    // A pair takes the whole interval and both animations; the second harpoon follows the first closely.
+    const Value& attributes = tower->attributes();
+    const RSAnimatedSprite& gunner = *tower->getShooterSprite();
+    const float between = attributes["ShotIntervalHarpoon"].asFloat();
+    EXPECT_NEAR(times[1] - times[0], between + gunner.animationDurationForName("shoot_se"), 0.04f);
+    EXPECT_NEAR(times[2] - times[1],
+                attributes["ShotInterval"].asFloat() - between + gunner.animationDurationForName("shoot_e_2"), 0.04f);
     kill(*target);
     EXPECT_TRUE(stepUntil([&] { return tower->getShooterSprite()->getCurrentAnimation() == "reload"; }, 2));
     step(1);
