@@ -58,7 +58,8 @@ float PufferBalloon::explosionRadius() const {
 }
 
 void PufferBalloon::setPosition(Point position) {
-    turnAlong(position - getPosition());
+    // Before its first placing it has no heading.
+    if (getPosition() != Point()) turnAlong(position - getPosition());
     Enemy::setPosition(position);
 }
 

@@ -157,5 +157,24 @@ TEST_F(MothershipTest, BirdsRideABounceAndReturnToTheirPerches) {
     }
 }
 
+TEST_F(MothershipTest, EachStartledBirdSettlesAfterItsOwnPause) {
+    ship_->setUpToucans({"toucan", "love_bird", "parrot"});
+    const float pauses[] = {0.2f, 0.3f, 0.1f};
+    const std::vector<Ref<Bird>>& birds = ship_->getToucans();
+    ASSERT_EQ(birds.size(), std::size(pauses));
+    power<BombardPower>()->fireWithTargetPosition({400, 200});
+
+    std::vector<float> settled(birds.size(), -1);
+    for (float seconds = 0; seconds < 2; seconds += kFrameSeconds) {
+        for (size_t index = 0; index < birds.size(); ++index) {
+            const bool idle = birds[index]->getCurrentAnimation().starts_with("idle");
+            if (idle && settled[index] < 0) settled[index] = seconds;
+        }
+        step();
+    }
+    for (size_t index = 0; index < birds.size(); ++index)
+        EXPECT_NEAR(settled[index], birds[index]->animationDurationForName("action") + pauses[index], 0.05f) << index;
+}
+
 }  // namespace
 }  // namespace ombrelast
