@@ -18,8 +18,11 @@ public:
     bool initWithPosition(Point position) { return initWithFilename("circle_blue.png", position); }
 };
 
-/// Deep water answers as shallow water does.
-using DeepWaterAura = WaterAura;
+/// Deep water rings as shallow water does.
+class DeepWaterAura : public MapAura {
+public:
+    bool initWithPosition(Point position) { return initWithFilename("circle_blue.png", position); }
+};
 
 /// The cross where a power cannot be used.
 class PowerUnavailableAura : public RSAnimatedSprite {

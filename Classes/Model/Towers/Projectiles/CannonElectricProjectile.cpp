@@ -86,6 +86,7 @@ void CannonElectricProjectile::damageEnemyPerFrameInterval() {
     if (!hasValidTarget()) return;
     Enemy& target = *getTargetEnemy();
     const float damage = afterArmour(Damage(), target.getArmour()) / kDamageTicks;
+    // An exactly lethal tick waits too, or the kill would go to the bolt and not to the tower.
     if (damage >= target.HP()) return target.setHP(kLastBreathHP);
     target.modifyHPModifiedBy(-damage, this);
     if (!std::exchange(sparked_, true)) make<CannonElectricDetonation>()->initWithHitEnemy(target);

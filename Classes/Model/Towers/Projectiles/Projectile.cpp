@@ -80,6 +80,7 @@ bool Projectile::initWithBasename(const std::string& basename, Point target, Poi
     targetIsPosition_ = true;
     targetPosition_ = target;
     targetEnemy_.reset();
+    calculateTargetPositionWithEnemy(nullptr);
     resolveShoot();
     return true;
 }

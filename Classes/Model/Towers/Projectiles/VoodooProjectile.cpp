@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kArrivalMargin = 6;
 constexpr float kHexChance = 0.1f;
+constexpr int kFlashMoveTag = 1001;
 
 struct BoltLook {
     int particles;
@@ -96,6 +97,8 @@ void VoodooProjectile::playHitAnimation() {
     const Ref<RSAnimatedSprite> flash = RSAnimatedSprite::createWithPlist(projectileFile("tower_type03_fx.plist"));
     if (!flash) return;
     leaveBlast(*flash, getTargetPosition());
+    // The bolt may have stopped short of a moving target: the flash shows on the target itself.
+    if (hasValidTarget()) flash->runAction(place(getTargetEnemy()->targetPosition()))->setTag(kFlashMoveTag);
     ZOrderManager::sharedManager().addFlaggedObject(flash);
     playOnceAndRemove(*flash, format("hitlvl%02d", level_), lookForLevel(level_).hitFrames);
 }

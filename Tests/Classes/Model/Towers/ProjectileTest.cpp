@@ -12,10 +12,11 @@ namespace {
 class ProjectileTest : public TowerTest {
 protected:
     static Ref<Projectile> shoot(const char* className, Enemy* target, const Value& attributes,
-                                 const char* shooter = "CannonTower", const char* key = "MainProjectile") {
+                                 const char* shooter = "CannonTower", const char* key = "MainProjectile",
+                                 EnemyDamagerProtocol* damager = nullptr) {
         Ref<Projectile> shot = Projectile::newProjectile(className);
         shot->setTowerName(shooter);
-        EXPECT_TRUE(shot->initWithTargetEnemy(target, {100, 100}, 0, attributes, key, nullptr));
+        EXPECT_TRUE(shot->initWithTargetEnemy(target, {100, 100}, 0, attributes, key, damager));
         return shot;
     }
 
@@ -65,6 +66,64 @@ TEST_F(ProjectileTest, ABlastFallsOffAndNeverHeals) {
     EXPECT_NEAR(damageTo(*target), 80, 0.01f);
     EXPECT_NEAR(damageTo(*bystander), 50, 0.01f);
     EXPECT_EQ(damageTo(*tall), 10);
+}
+
+TEST_F(ProjectileTest, ABallFliesTheSameTimeAtAnyDistance) {
+    for (const Point target : {Point(130, 120), Point(1000, 600)}) {
+        shoot("CannonProjectile", hulk(target), ball());
+        EXPECT_NEAR(secondsUntilLanded(), 0.5f, 0.06f) << target.x;
+    }
+}
+
+TEST_F(ProjectileTest, ShotsStillLandWhenTheirTowerIsSold) {
+    struct Case {
+        const char* tower;
+        int level;
+        const char* shot;
+    };
+    for (const auto& [className, level, shotClass] : {Case{"CannonTower", 1, "CannonProjectile"},
+                                                      {"CannonTower", 5, "CannonElectricProjectile"},
+                                                      {"VoodooTower", 1, "VoodooProjectile"},
+                                                      {"GrapeTower", 5, "GrapeProjectileHarpoonA"}}) {
+        const Ref<Enemy> target = hulk({700, 300});
+        Ref<Tower> tower = build(className, level, {100, 100});
+        tower->unscheduleUpdate();
+        const Value attributes = attributesOf(className, level, {{"Damage", "50-50"}, {"Accuracy", 100}});
+        const Ref<Projectile> shot = shoot(shotClass, target, attributes, className, "MainProjectile", tower);
+        shot->setOwnerTower(tower);
+        sell(*tower);
+        const Weak<Tower> sold = std::exchange(tower, nullptr);
+        step();
+        EXPECT_EQ(sold, nullptr) << className << " " << level;
+        EXPECT_EQ(shot->getDamager(), nullptr);
+        secondsUntilLanded();
+        EXPECT_GT(damageTo(*target), 0) << shotClass;
+    }
+}
+
+TEST_F(ProjectileTest, BonusesOfHiredHandsAndTheirMoraleMultiply) {
+    struct Cheering : Object, EnemyDamagerProtocol {
+        bool applyHexWhenAttacking() const override { return false; }
+        bool moraleBoostActivated() const override { return true; }
+    };
+    const Ref<Cheering> crew = make<Cheering>();
+    buyUpgrade("General", 2);
+    profile_.setGeneralNPCDamageUpgdrade(20);
+    profile_.setGeneralMoraleBoostUpgrade(10);
+    struct Case {
+        const char* shooter;
+        EnemyDamagerProtocol* damager;
+        float damage;
+    };
+    for (const auto& [shooter, damager, damage] :
+         {Case{"NPCPirate", crew, 100 * 1.2f * 1.1f}, {"NPCPirate", nullptr, 120}, {"CannonTower", crew, 110}}) {
+        const Ref<Projectile> shot = Projectile::newProjectile("Projectile");
+        shot->setTowerName(shooter);
+        ASSERT_TRUE(shot->initWithTargetPosition({300, 300}, {100, 100}, 0, ball(), "MainProjectile", damager));
+        EXPECT_NEAR(shot->Damage(), damage, 0.01f) << shooter;
+        EXPECT_FLOAT_EQ(shot->getDamage(), 100) << "drawn once, before the bonuses";
+    }
+    Projectile::removeAllProjectiles();
 }
 
 TEST_F(ProjectileTest, AMissedBallStillHurtsButAMissedHarpoonDoesNot) {
@@ -119,6 +178,38 @@ TEST_F(ProjectileTest, ATrailOutlivesItsBallBriefly) {
     EXPECT_EQ(tail, nullptr);
 }
 
+TEST_F(ProjectileTest, ATrailSamplesOnlyWhenStartedKeepsFifteenAndShedsThemOnceLeft) {
+    const Ref<Node> ball = add(make<Node>());
+    ball->setContentSize({20, 20});
+    const Ref<CannonBallTail> idle = CannonBallTail::createWithProjectile(*ball);
+    const Weak<CannonBallTail> moving = CannonBallTail::createWithProjectile(*ball);
+    for (CannonBallTail* tail : {idle.get(), moving.get()}) ball->addChild(tail, -2);
+    moving->startTail();
+    ball->runAction(moveBy(1, {300, 0}));
+    step(1);
+    EXPECT_TRUE(idle->getTailArray().empty());
+    ASSERT_EQ(moving->getTailArray().size(), 15u);
+    EXPECT_EQ(moving->getTailRadius(), 10);
+
+    // A sample every 0.02 s comes every second frame.
+    const float period = 2 * kFrameSeconds;
+    moving->removeFromParentAndCleanup(false);
+    field_->addChild(moving);
+    step(14 * period);
+    ASSERT_NE(moving, nullptr);
+    EXPECT_FALSE(moving->isAlive());
+    EXPECT_TRUE(stepUntil([&] { return !moving; }, 2.5f * period));
+}
+
+TEST_F(ProjectileTest, ABombardShellFliesLongerTheFartherItGoes) {
+    for (const auto& [share, seconds] : {std::pair{1.0f, 1.8f}, {0.5f, 1.05f}}) {
+        const Point target(100 + winSize().width * share, 100);
+        make<BombardProjectile>()->initWithTargetPosition(target, {100, 100}, 0, ball(), "MainProjectile", nullptr,
+                                                          false);
+        EXPECT_NEAR(secondsUntilLanded(), seconds, 0.06f) << share;
+    }
+}
+
 TEST_F(ProjectileTest, AStunBallStunsTheTowerUnderItAndHurtsNobody) {
     const Ref<Tower> tower = build("ChemTower");
     tower->unscheduleUpdate();
@@ -157,6 +248,20 @@ TEST_F(ProjectileTest, LightningCompoundsItsBonusAlongTheChainAndStopsAtTheLimit
     EXPECT_NEAR(damageTo(*row[0]), 144, 0.1f);
     EXPECT_NEAR(damageTo(*row[1]), 86.4f, 0.1f);
     EXPECT_EQ(damageTo(*row[2]), 0) << "a link without a listed share is harmless";
+}
+
+TEST_F(ProjectileTest, LightningLeapsToTheFirstListedOfTwoEqualNeighbours) {
+    const Ref<Enemy> target = hulk({300, 300}), second = hulk({360, 300}), first = hulk({240, 300});
+    ASSERT_EQ(logic_.getEnemies().front(), first) << "newcomers go to the front of the list";
+    const Value attributes = attributesOf("CannonTower", 5,
+                                          {{"Damage", "100-100"},
+                                           {"ChainLimit", 2},
+                                           {"ChainRange", 100},
+                                           {"ChainDamagePercentage", Value::array({1, 1})}});
+    shoot("CannonElectricProjectile", target, attributes);
+    secondsUntilLanded();
+    EXPECT_NEAR(damageTo(*first), 100, 0.1f);
+    EXPECT_EQ(damageTo(*second), 0);
 }
 
 TEST_F(ProjectileTest, LightningLeavesTheKillToItsTower) {
@@ -225,6 +330,16 @@ TEST_F(ProjectileTest, ABulletFliesByDistanceAndDealsWholePoints) {
           attributesOf("CannonTower", 1, {{"Damage", "13-13"}, {"ProjectileVelocity", 240}}));
     EXPECT_NEAR(secondsUntilLanded(), 2, 0.06f);
     EXPECT_EQ(damageTo(*target), 9);
+}
+
+TEST_F(ProjectileTest, HellfireLeadsItsTargetByTheDistanceAndIsFiniteBeforeItHasASpeed) {
+    const Ref<HellfireMissile> missile = launchHellfire(hulk({400, 100}));
+    EXPECT_NEAR(missile->attackDuration(), 0.1f * 300 / 500 + 1.4f, 0.001f);
+    missile->setVelocity(0);
+    EXPECT_FLOAT_EQ(missile->attackDuration(), 1.4f);
+    missile->setVelocity(300);
+    EXPECT_NEAR(missile->attackDuration(), 1.5f, 0.001f);
+    Projectile::removeAllProjectiles();
 }
 
 TEST_F(ProjectileTest, HellfireMovesOnWhenItsTargetDies) {

@@ -322,6 +322,24 @@ TEST_F(DroneTest, RanksUpAndLivesLongerEvenAfterAnotherHasSunk) {
     EXPECT_FALSE(Enemy::isKilledEnemyProtocol());
 }
 
+TEST_F(TowerTest, TheTapMarksLastTheirTime) {
+    struct Case {
+        Ref<Node> mark;
+        float seconds;
+    };
+    for (const auto& [mark, seconds] : {Case{makeAura<WaterAura>(kSpot), 0.4f},
+                                        {makeAura<PowerUnavailableAura>(kSpot), 1.05f},
+                                        {makeAura<RelicPowerActivationAura>(kSpot), 0.6f},
+                                        {makeAura<PiratePowerActivationAura>(kSpot), 7.0f / 12}}) {
+        ASSERT_NE(mark, nullptr) << seconds;
+        field_->addChild(mark);
+        step(seconds - 0.05f);
+        EXPECT_EQ(mark->getParent(), field_) << seconds;
+        step(0.1f);
+        EXPECT_EQ(mark->getParent(), nullptr) << seconds;
+    }
+}
+
 TEST_F(TowerTest, TheConstructionBarAndTheAurasRemoveThemselves) {
     const Ref<LoadingBar> bar = LoadingBar::createLoadingBar(1.5f, kSpot);
     for (Node* node : std::initializer_list<Ref<Node>>{
