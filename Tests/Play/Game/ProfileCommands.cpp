@@ -44,6 +44,11 @@ const Command kFunded("profile funded", [](Driver&, Line&) {
     profile.setAnchorTotalBalance(12);
 });
 
+/// The present player holds exactly that many toes, as the price of a revive or a relic asks.
+const Command kToes("profile toes", [](Driver&, Line& line) {
+    PlayerProfile::sharedInstance().setVoodooToesBalance(static_cast<int>(line.number()));
+});
+
 /// The present player has sailed into every level and met every enemy, which fills the encyclopedia.
 const Command kTravelled("profile travelled", [](Driver&, Line&) {
     PlayerProfile& profile = PlayerProfile::sharedInstance();

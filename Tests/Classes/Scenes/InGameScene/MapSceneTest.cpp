@@ -1,5 +1,6 @@
 // Setting a level up, its opening, its battle, and leaving it.
 
+#include "Classes/Application/Configuration.h"
 #include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Enemies/Eggs.h"
 #include "Classes/Model/Enemies/LootShip.h"
@@ -10,6 +11,7 @@
 #include "Classes/Model/Props/VisualProp.h"
 #include "Classes/Model/Towers/Effects/Auras.h"
 #include "Classes/Scenes/InGameScene/Dialogs/MiniVoodooShop.h"
+#include "Classes/Scenes/InGameScene/LevelProps.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Tests/Support/LevelTest.h"
 
@@ -185,6 +187,28 @@ TEST_F(MapSceneTest, AMenuKeepsItsSizeOnScreenAndIsScrolledIntoView) {
     level().checkTouchLocationForScrollingView(spot.getPosition());
     step(0.5f);
     EXPECT_GT(map.convertToWorldSpace(spot.getPosition()).y, 96);
+}
+
+TEST_F(MapSceneTest, PropsStandOnWholePoints) {
+    openLevel(1);
+    for (const auto& [text, whole] : {std::pair{"{10.7,20.9}", Point(10, 20)}, {"{-3.5,7.2}", Point(-3, 7)}}) {
+        const Value entry = Value::dictionary({{"className", "FishVisualProp"}, {"position", text}, {"scale", "1"}});
+        const Ref<LevelProps> props = LevelProps::create(level(), Value::array({entry}));
+        ASSERT_EQ(logic().getVisualProps().size(), 1u) << text;
+        EXPECT_EQ(logic().getVisualProps()[0]->getPosition(), whole) << text;
+    }
+}
+
+TEST_F(MapSceneTest, TheTestersSwitchesFillTheShipAtTheStartAndAfterARevive) {
+    UserDefaults::shared().setBool(Setting::kUnlimitedLives, true);
+    UserDefaults::shared().setBool(Setting::kUnlimitedCredits, true);
+    openLevel(2);
+    EXPECT_EQ(ship().getLives(), 9999);
+    EXPECT_EQ(ship().getCredits(), 99999);
+    skipToWave(2);
+    loseAndRevive();
+    EXPECT_EQ(ship().getLives(), 999999);
+    EXPECT_EQ(ship().getCredits(), 999999);
 }
 
 TEST_F(MapSceneTest, TheMarkOfACriticalHitGoesAgain) {

@@ -133,6 +133,22 @@ TEST_F(TutorialsTest, TheFirstMapTeachesWaveByWaveAndAlwaysLetsGo) {
         stepUntil([] { return waves().currentWave() == 9 || level().getResult() != MapScene::Result::None; }, 200));
 }
 
+TEST_F(TutorialsTest, TheHiringLessonLeavesCoinsEnoughToHire) {
+    for (const auto& [coins, withLesson] : {std::pair{50, 120}, {119, 120}, {200, 200}}) {
+        SCOPED_TRACE(coins);
+        beginLevel(1);
+        skipToWave(4);
+        ship().setCredits(coins);
+        readCard(Tutorial::StrategyBasics);
+        readCard(Tutorial::TurtleCannon);
+        ASSERT_TRUE(stepUntil([] { return cardOnShow() != 0; }, 5));
+        EXPECT_EQ(cardOnShow(), Tutorial::HiringNPCs);
+        EXPECT_EQ(ship().getCredits(), withLesson);
+        EXPECT_TRUE(isUp(ToolTip::HireNPCs));
+        EXPECT_TRUE(level().getShopHintsAllowed());
+    }
+}
+
 TEST_F(TutorialsTest, WithoutAKrakenTheRelicsComeInWithoutTheirCard) {
     profile().setRelicPowerKrackenBalance(0);
     beginLevel(1);
@@ -172,6 +188,35 @@ TEST_F(TutorialsTest, TheSecondMapTeachesTheBarrageAndTheTwisterEvenWithTheRelic
     tapMap({654, 270});
     EXPECT_FALSE(level().getTutorialPaused());
     EXPECT_EQ(profile().getRelicPowerTwisterBalance(), 0);
+}
+
+TEST_F(TutorialsTest, TheFirstTowerOfTheSecondMapPointsAtItsUpgradeFromTheSideOfTheMiddle) {
+    for (const bool east : {false, true}) {
+        SCOPED_TRACE(east ? "east" : "west");
+        beginLevel(2);
+        const auto eastward = [&](const Ref<Buoy>& spot) {
+            return east ? spot->getPositionX() : -spot->getPositionX();
+        };
+        std::vector<Ref<Buoy>> spots = logic().getBuoys();
+        std::ranges::sort(spots, std::ranges::greater(), eastward);
+        level().startBuildTowerAtBuoy(*spots[0], "CannonTower");
+        step(2);
+        const Ref<Node> tooltip = level().getToolTips().get(ToolTip::UpgradeTowers);
+        ASSERT_NE(tooltip, nullptr);
+
+        // Its text stands wholly beside the tower, on the side of the middle of the map.
+        const Node* box = *std::ranges::find_if(tooltip->getChildren(),
+                                                [](const Ref<Node>& child) { return child->getZOrder() < 0; });
+        const Rect text = box->boundingBox();
+        const float nearEdge = tooltip->convertToWorldSpace({east ? text.maxX() : text.minX(), text.minY()}).x;
+        const float towerX = level().getGameLayer()->convertToWorldSpace(spots[0]->getPosition()).x;
+        EXPECT_EQ(nearEdge < towerX, east);
+
+        // The second tower is no lesson.
+        level().startBuildTowerAtBuoy(*spots[1], "CannonTower");
+        step(2);
+        EXPECT_EQ(level().getToolTips().get(ToolTip::UpgradeTowers), tooltip);
+    }
 }
 
 TEST_F(TutorialsTest, ANewTowerIsAnnouncedAfterTheBoosterMenu) {
