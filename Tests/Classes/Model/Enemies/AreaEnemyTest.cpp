@@ -1,4 +1,6 @@
+#include "Classes/Model/Battle/ManageObjectName.h"
 #include "Classes/Model/Enemies/Effects/DeathAnimation.h"
+#include "Classes/Model/Enemies/Eggs.h"
 #include "Classes/Model/Enemies/ExplosiveBargeEnemy.h"
 #include "Classes/Model/Enemies/MarauderEnemy.h"
 #include "Classes/Model/Enemies/NecromancerEnemy.h"
@@ -36,6 +38,63 @@ TEST_F(AreaEnemyTest, TheMageWardsAndTheTugRepairsWhatIsInRange) {
     EXPECT_GT(near->HP(), far->HP());
     EXPECT_FALSE(mage->hasShield());
 }
+
+/// A class that a booster's aura reaches. The boosts multiply a base armour, so each of these needs one.
+struct Boosted {
+    std::string className;
+    bool magic;  // the dark mage's ward; otherwise the berserker's drum
+
+    std::string name() const { return className + (magic ? "UnderTheWard" : "UnderTheDrum"); }
+    friend std::ostream& operator<<(std::ostream& out, const Boosted& row) { return out << row.name(); }
+};
+
+std::vector<Boosted> everyBoostedClass() {
+    // The drummer's folk, himself included.
+    std::vector<Boosted> rows = {
+        {"BerserkerEnemy", false}, {"HeadHunterEnemy", false}, {"SpeedBoatEnemy", false}, {"SkinBalloonEnemy", false}};
+    // The mage wards every unit on the field but other mages; loot ships sail outside it.
+    for (const auto& [name, create] : enemyClasses())
+        if (name != "DarkMageEnemy" && !name.starts_with("LootShip")) rows.push_back({std::string(name), true});
+    rows.push_back({"WaterEgg", true});
+    rows.push_back({"FlyingEgg", true});
+    return rows;
+}
+
+class EveryBoostedClass : public AreaEnemyTest, public testing::WithParamInterface<Boosted> {
+protected:
+    static Ref<Enemy> spawn(const std::string& className) {
+        if (!className.ends_with("Egg")) return ManageObjectName::newEnemyWithName(className);
+        const Ref<WaterEgg> egg = className == "FlyingEgg" ? Ref<WaterEgg>(make<FlyingEgg>()) : make<WaterEgg>();
+        return egg->initEnemyWithPolymorphedEnemy(*makeEnemy<RaftEnemy>()) ? egg : nullptr;
+    }
+};
+
+TEST_P(EveryBoostedClass, GainsWhatTheBoosterGives) {
+    const auto& [className, magic] = GetParam();
+    const Ref<Enemy> unit = spawn(className);
+    ASSERT_TRUE(unit);
+    unit->setPosition({520, 300});
+    field_->addChild(unit);
+    logic_.addEnemy(*unit);
+    const auto armour = [&, magic] { return magic ? unit->getMagicArmour() : unit->getArmour(); };
+    const float base = armour();
+    EXPECT_GT(base, 0) << "the boost would be void";
+
+    // A berserker drums for himself as well; a second one would stack.
+    float factor = 0;
+    if (magic) {
+        factor = 1 + moor<DarkMageEnemy>()->getMagicArmourBoost();
+    } else {
+        auto* own = as<BerserkerEnemy>(unit);
+        factor = 1 + (own ? own->getArmourBoost() : moor<BerserkerEnemy>()->getArmourBoost());
+    }
+    ASSERT_GT(factor, 1);
+    ASSERT_TRUE(stepUntil([&] { return armour() != base; }, 10));
+    EXPECT_FLOAT_EQ(armour(), base * factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBoostedClass, testing::ValuesIn(everyBoostedClass()),
+                         [](const auto& info) { return info.param.name(); });
 
 TEST_F(AreaEnemyTest, AGustSparesShipsWellBehindTheWindship) {
     const auto lane = addStraightLane();
