@@ -90,6 +90,39 @@ TEST_F(HeroPlaneArmsTest, GunsAndPropellersSitByEachPlanesTables) {
     EXPECT_EQ(right.getCurrentAnimation(), "idle_SE");
 }
 
+TEST_F(HeroPlaneArmsTest, EachAcesNumbersFitItsArms) {
+    // The last two planes have places for this many guns, the first two for any number; a rocket plane must reach
+    // beyond the rockets' least distance; a barrage has a fan of twelve.
+    constexpr size_t kMostGuns[] = {SIZE_MAX, SIZE_MAX, 3, 2};
+    constexpr float kRocketsLeastDistance = 200;
+    constexpr int kFan = 12;
+    for (int id = 1; id <= 4; ++id) {
+        SCOPED_TRACE(id);
+        openWithHero(id);
+        EXPECT_EQ(plane().getMaxLevels(), 10);
+        EXPECT_GT(plane().getPropertyDictionary()["ShadowDistance"].asFloat() * 1.3f, 20);
+        for (int row = 0; row < plane().getMaxLevels(); ++row) {
+            SCOPED_TRACE(row);
+            const Value& level = plane().getPropertyDictionary()["Levels"][row];
+            EXPECT_LE(level["Towers"].size(), kMostGuns[id - 1]);
+            for (const Value& gun : level["Towers"].items()) {
+                for (const char* key : {"MinRange", "MaxRange", "Range", "BlastRadius", "Damage", "ShotInterval"})
+                    EXPECT_TRUE(gun.contains(key)) << key;
+            }
+            for (const Value& weapon : level["Weapons"].items()) {
+                const std::string& name = weapon["WeaponClass"].asString();
+                if (name != "RocketFuryWeapon" && name != "SideWinderWeapon") continue;
+                EXPECT_GT(level["Range"].asFloat(), kRocketsLeastDistance);
+                EXPECT_GT(level["AttackAngle"].asFloat(), 0);
+                EXPECT_LT(level["AttackAngle"].asFloat(), 180);
+                if (name == "RocketFuryWeapon") {
+                    EXPECT_LE(weapon["ProjectileCount"].asInt(), kFan);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(HeroPlaneArmsTest, ABurstHurtsAllInItsEllipseAheadOfTheGunAlike) {
     openWithHero(1);
     markerAside();
