@@ -130,15 +130,18 @@ TEST_F(HeroPlaneArmsTest, ABurstHurtsAllInItsEllipseAheadOfTheGunAlike) {
     const Point centre{400, 400};
     const Ref<Enemy> middle = placeUnit("RaftEnemy", centre);
     const Ref<Enemy> armoured = placeUnit("RaftEnemy", centre + Point(38, 0), 40);
-    const Ref<Enemy> flier = placeUnit("PufferBalloon", centre + Point(0, 26));
+    const Ref<Enemy> flier = placeUnit("GyrocopterEnemy", centre + Point(0, 26));
     const Ref<Enemy> beside = placeUnit("RaftEnemy", centre + Point(0, 30));
     const Ref<Enemy> beyond = placeUnit("RaftEnemy", centre + Point(42, 0));
+    ASSERT_TRUE(flier->isFlying());
     step();
 
-    plane().airstrikeFromPoint(centre - Point(100, 0), {900, 400}, {600, 400});
+    // Aimed far ahead, so that the plane itself does not strafe for a while.
+    plane().airstrikeFromPoint(centre - Point(100, 0), {1194, 400}, {1000, 400});
     ASSERT_TRUE(planeIs(HeroPlaneState::Running));
-    HeroPlaneTower& gun = *plane().getTowers().at(0);
+    HeroPlaneGun& gun = *as<HeroPlaneGun>(plane().getTowers().at(0));
     gun.fireWithTargetEnemy(nullptr);
+    EXPECT_TRUE(gun.getFlash()->isVisible());
     EXPECT_EQ(lost(*middle), 10);
     EXPECT_EQ(lost(*armoured), 6);
     EXPECT_EQ(lost(*flier), 10);
@@ -147,6 +150,11 @@ TEST_F(HeroPlaneArmsTest, ABurstHurtsAllInItsEllipseAheadOfTheGunAlike) {
 
     gun.fireWithTargetEnemy(nullptr);
     EXPECT_EQ(lost(*middle), 10) << "fired again within its interval";
+    // The flash goes out one round of its four frames after the last burst.
+    step(0.15f);
+    EXPECT_TRUE(gun.getFlash()->isVisible());
+    step(0.1f);
+    EXPECT_FALSE(gun.getFlash()->isVisible());
 }
 
 /// A bomb that goes off where it is put.
@@ -168,7 +176,7 @@ TEST_F(HeroPlaneArmsTest, ABlastWeakensTowardsItsEdgeAndStopsThere) {
     const Point centre{400, 400};
     const Ref<Enemy> under = placeUnit("RaftEnemy", centre);
     const Ref<Enemy> halfway = placeUnit("RaftEnemy", centre + Point(0, 50), 50);
-    const Ref<Enemy> flier = placeUnit("PufferBalloon", centre - Point(50, 0));
+    const Ref<Enemy> flier = placeUnit("GyrocopterEnemy", centre - Point(50, 0));
     const Ref<Enemy> atTheEdge = placeUnit("RaftEnemy", centre + Point(100, 0));
     step();
 
@@ -193,7 +201,7 @@ TEST_F(HeroPlaneArmsTest, RocketsPickTheFirstShipAheadBetweenTheirLeastDistanceA
     const Ref<Enemy> tooFar = placeUnit("RaftEnemy", from + Point(410, 0));
     const Ref<Enemy> aside = placeUnit("RaftEnemy", from + Point(250, 220));
     const Ref<Enemy> behind = placeUnit("RaftEnemy", from - Point(300, 0));
-    const Ref<Enemy> ahead = placeUnit("PufferBalloon", from + Point(300, 60));
+    const Ref<Enemy> ahead = placeUnit("GyrocopterEnemy", from + Point(300, 60));
     step();
 
     plane().airstrikeFromPoint(from, {1100, 400}, {700, 400});
