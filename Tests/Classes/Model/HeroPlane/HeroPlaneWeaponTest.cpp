@@ -1,6 +1,7 @@
 #include "Classes/Model/HeroPlane/Weapons/BambooMine.h"
 #include "Classes/Model/HeroPlane/Weapons/Bombs.h"
 #include "Classes/Model/HeroPlane/Weapons/Rockets.h"
+#include "Classes/Model/Towers/Projectiles/OilDropProjectile.h"
 #include "Tests/Classes/Model/HeroPlane/HeroTest.h"
 
 namespace ombrelast {
@@ -101,6 +102,23 @@ TEST_F(HeroPlaneWeaponTest, NoBombFallsOnAFlier) {
     EXPECT_TRUE(aimedAtIt);
     EXPECT_FALSE(dropped);
     EXPECT_LT(flier->HP(), flier->getMaxHP()) << "the guns hit fliers";
+}
+
+TEST_F(HeroPlaneWeaponTest, AnOilDropReleasesTwoDrumsWithTheirOwnDamage) {
+    openWithHero(2);
+    keepWeapon(0, {{"Damage", "30-40"}});
+    ASSERT_EQ(weapon().getName(), "OilDropWeapon");
+    startEmptyBattle();
+    anchorTarget();
+    ASSERT_TRUE(stepUntil([] { return !nodesOfClass<OilDropProjectile>().empty(); }, 30));
+    step(0.2f);
+    const std::vector<OilDropProjectile*> drums = nodesOfClass<OilDropProjectile>();
+    ASSERT_EQ(drums.size(), 2u);
+    for (const OilDropProjectile* drum : drums) {
+        EXPECT_GE(drum->getDamage(), 30);
+        EXPECT_LT(drum->getDamage(), 40);
+    }
+    EXPECT_EQ(weapon().status(), WeaponStatus::Idle) << "it reported its drop";
 }
 
 TEST_F(HeroPlaneWeaponTest, ABarrageMayBeLongerThanItsFan) {
