@@ -157,6 +157,18 @@ TEST_F(HeroPlaneArmsTest, ABurstHurtsAllInItsEllipseAheadOfTheGunAlike) {
     EXPECT_FALSE(gun.getFlash()->isVisible());
 }
 
+TEST_F(HeroPlaneArmsTest, BombsAndRocketsLeaveTheBodyBesideItsMiddle) {
+    openWithHero(4);
+    plane().setPosition({500, 400});
+    plane().updateHeroPlaneDirection(S);
+    const Point southward = plane().launchPoint();
+    plane().updateHeroPlaneDirection(N);
+    // Ten points to one side of the middle, turned with the guns: to the other side when heading the other way.
+    EXPECT_THAT(plane().launchPoint() - southward, isNear({20, 0}, 0.05f));
+    plane().updateHeroPlaneDirection(E);
+    EXPECT_THAT(plane().launchPoint() - southward, isNear({10, 10}, 0.05f));
+}
+
 /// A bomb that goes off where it is put.
 class TestBomb : public PlaneOrdnance {
 public:
