@@ -32,7 +32,7 @@ bool BambooMine::initWithDelegate(BambooMineWeapon& weapon) {
 void BambooMine::dropMine(HeroPlane& plane) {
     const Point height = plane.shadowOffsetFromAnchorPoint(kHatch);
     setPosition(plane.getPosition() + height);
-    addToBattleAtZOrder(*this, MapShared::calculateZOrderWithLayer(BattleLayer::kUnits, plane.getPositionY()));
+    addToBattleAtZOrder(*this, MapShared::calculateZOrderWithLayer(BattleLayer::kUnits, getPositionY()));
     plane.addOrdnance(*this);
     runAction(sequence(spawn(rotateBy(kFallSeconds, 360), moveBy(kFallSeconds, {0, -height.y})),
                        call([this] { animateBySplash(); })));

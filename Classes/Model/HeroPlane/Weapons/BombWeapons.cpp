@@ -90,7 +90,8 @@ void BombWeapon::dropDetonation() {
 }
 
 bool BambooMineWeapon::hasRoomToFire() const {
-    return std::ssize(mines_) < maxMines();
+    // A mine that left the map without exploding no longer counts.
+    return std::ranges::count_if(mines_, [](const BambooMine* mine) { return mine != nullptr; }) < maxMines();
 }
 
 bool BambooMineWeapon::shouldDropDetonation() const {
@@ -110,6 +111,7 @@ void BambooMineWeapon::dropProjectile() {
 
 void BambooMineWeapon::bambooMineExploded(BambooMine& mine) {
     std::erase(mines_, &mine);
+    std::erase(mines_, nullptr);
 }
 
 void BambooMineWeapon::didRevive() {

@@ -1,5 +1,7 @@
 #include "Classes/Model/HeroPlane/Weapons/BambooMine.h"
+#include "Classes/Model/HeroPlane/Weapons/Bombs.h"
 #include "Classes/Model/HeroPlane/Weapons/Rockets.h"
+#include "Classes/Model/Towers/Projectiles/OilDropProjectile.h"
 #include "Tests/Classes/Model/HeroPlane/HeroTest.h"
 
 namespace ombrelast {
@@ -74,6 +76,49 @@ TEST_F(HeroPlaneWeaponTest, MinesGoOnAfterTheLimitAndLeaveWithTheirPlane) {
     EXPECT_GT(waves().currentWave(), 1);
     anchorTarget();
     EXPECT_TRUE(stepUntil(hasMine, 30));
+}
+
+TEST_F(HeroPlaneWeaponTest, NoBombFallsOnAFlier) {
+    openWithHero(3);
+    keepWeapon(0, {{"SpawnRate", 1}});
+    startEmptyBattle();
+    const int middle = logic().getEnemyPaths()[0]->getSmoothPointCount() / 2;
+    const Ref<Enemy> flier = spawnEnemy("GyrocopterEnemy", 0, middle);
+    flier->stopFollowingPath();
+    Value properties = flier->getPropertyDictionary();
+    properties.set("MaxHP", 1000000);
+    flier->setPropertyDictionary(properties);
+    flier->setHP(flier->getMaxHP());
+    plane().setInfluenceCentrePoint(flier->getPosition());
+    ASSERT_TRUE(flier->isFlying());
+
+    bool aimedAtIt = false;
+    const bool dropped = stepUntil(
+        [&] {
+            aimedAtIt = aimedAtIt || (plane().getTargetEnemy() == flier && weapon().status() == WeaponStatus::Firing);
+            return !nodesOfClass<CarpetBombProjectile>().empty();
+        },
+        20);
+    EXPECT_TRUE(aimedAtIt);
+    EXPECT_FALSE(dropped);
+    EXPECT_LT(flier->HP(), flier->getMaxHP()) << "the guns hit fliers";
+}
+
+TEST_F(HeroPlaneWeaponTest, AnOilDropReleasesTwoDrumsWithTheirOwnDamage) {
+    openWithHero(2);
+    keepWeapon(0, {{"Damage", "30-40"}});
+    ASSERT_EQ(weapon().getName(), "OilDropWeapon");
+    startEmptyBattle();
+    anchorTarget();
+    ASSERT_TRUE(stepUntil([] { return !nodesOfClass<OilDropProjectile>().empty(); }, 30));
+    step(0.2f);
+    const std::vector<OilDropProjectile*> drums = nodesOfClass<OilDropProjectile>();
+    ASSERT_EQ(drums.size(), 2u);
+    for (const OilDropProjectile* drum : drums) {
+        EXPECT_GE(drum->getDamage(), 30);
+        EXPECT_LT(drum->getDamage(), 40);
+    }
+    EXPECT_EQ(weapon().status(), WeaponStatus::Idle) << "it reported its drop";
 }
 
 TEST_F(HeroPlaneWeaponTest, ABarrageMayBeLongerThanItsFan) {
