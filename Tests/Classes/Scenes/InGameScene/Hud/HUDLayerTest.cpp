@@ -2,6 +2,8 @@
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
 #include "Classes/Model/HeroPlane/HeroPlane.h"
+#include "Classes/Model/Mothership/Relics/Twister.h"
+#include "Classes/Model/Mothership/Relics/TwisterPower.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/Hud/IngameUI.h"
 #include "Classes/Scenes/InGameScene/Hud/NewEnemyDialog.h"
@@ -162,6 +164,18 @@ TEST_F(HudTest, ThePauseSwitchesOpenInTheSettingsAndFlipThemAtOnce) {
         EXPECT_EQ(SoundManager::soundFXEnabled(), !on);
         EXPECT_EQ(toggle("sound_button"), on ? "on" : "off");
     }
+}
+
+TEST_F(HudTest, AResumedBattleGivesTheTwisterBackItsTilt) {
+    openLevel(1);
+    startWaves();
+    auto* power = as<TwisterPower>(level().getRelicPowerOfType(RelicPowerType::Twister));
+    ASSERT_TRUE(power && power->fireWithPosition({500, 400}));
+    const Twister& twister = *power->getTwister();
+    press("button_pause_A.png");
+    EXPECT_FALSE(twister.isAccelerometerEnabled());
+    press("resume_button", 1);
+    EXPECT_TRUE(twister.isAccelerometerEnabled());
 }
 
 TEST_F(HudTest, OnlyAChallengeHasItsBoardUnderThePauseMenu) {
