@@ -1,6 +1,9 @@
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Text/Localization.h"
+#include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
 #include "Classes/Model/HeroPlane/HeroPlane.h"
+#include "Classes/Model/Mothership/Relics/Twister.h"
+#include "Classes/Model/Mothership/Relics/TwisterPower.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/Hud/IngameUI.h"
 #include "Classes/Scenes/InGameScene/Hud/NewEnemyDialog.h"
@@ -141,6 +144,54 @@ TEST_F(HudTest, ThePauseMenuFreezesTheBattleAndAsksBeforeQuitting) {
     press("resume_button", 1);
     EXPECT_GT(level().getCurrentGameTime(), time);
     EXPECT_TRUE(nodesOfClass<PauseMenu>().empty());
+}
+
+TEST_F(HudTest, ThePauseSwitchesOpenInTheSettingsAndFlipThemAtOnce) {
+    openLevel(1);
+    SoundManager::setMusicEnabled(false);
+    SoundManager::setSoundFXEnabled(true);
+    press("button_pause_A.png");
+    const auto toggle = [](const char* id) {
+        return first<PauseMenu>()->getObjectWithId<SpriterAnimMenuItemToggle>(id)->toggleState();
+    };
+    EXPECT_EQ(toggle("sound_button"), "off");
+    EXPECT_EQ(toggle("fx_button"), "on");
+
+    for (const bool on : {true, false}) {
+        press("sound_button");
+        press("fx_button");
+        EXPECT_EQ(SoundManager::musicEnabled(), on);
+        EXPECT_EQ(SoundManager::soundFXEnabled(), !on);
+        EXPECT_EQ(toggle("sound_button"), on ? "on" : "off");
+    }
+}
+
+TEST_F(HudTest, AResumedBattleGivesTheTwisterBackItsTilt) {
+    openLevel(1);
+    startWaves();
+    auto* power = as<TwisterPower>(level().getRelicPowerOfType(RelicPowerType::Twister));
+    ASSERT_TRUE(power && power->fireWithPosition({500, 400}));
+    const Twister& twister = *power->getTwister();
+    press("button_pause_A.png");
+    EXPECT_FALSE(twister.isAccelerometerEnabled());
+    press("resume_button", 1);
+    EXPECT_TRUE(twister.isAccelerometerEnabled());
+}
+
+TEST_F(HudTest, OnlyAChallengeHasItsBoardUnderThePauseMenu) {
+    std::map<GamedDifficulty, float> heights;
+    for (const GamedDifficulty difficulty : {GamedDifficulty::Medium, GamedDifficulty::Challenge}) {
+        openLevel(5, difficulty);
+        hud().pauseGame();
+        const bool challenge = difficulty == GamedDifficulty::Challenge;
+        SCOPED_TRACE(challenge ? "challenge" : "medium");
+        heights[difficulty] = first<PauseMenu>()->getPositionY();
+        const Node* board = shown("challage_board.png", *first<PauseMenu>());
+        EXPECT_EQ(board != nullptr, challenge);
+        EXPECT_EQ(shown(localized("CHALLANGE_DESCRIPTION_LEVEL05")) != nullptr, challenge);
+        hud().resumeButtonTapped();
+    }
+    EXPECT_FLOAT_EQ(heights[GamedDifficulty::Challenge] - heights[GamedDifficulty::Medium], 80 * typeDevice());
 }
 
 TEST_F(HudTest, ARestartRefundsBoostersOnlyBeforeTheFirstWave) {

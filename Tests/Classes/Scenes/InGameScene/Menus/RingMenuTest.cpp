@@ -172,6 +172,12 @@ TEST_F(RingMenuTest, APowerIsBoughtThreeTimesWithTheMenuOpen) {
     tower->innerUpgradeToLevel(4);
     openMenuOf(*tower);
     ASSERT_EQ(menu()->getMenuItems().size(), 3u);
+    // Upper right, upper left, bottom; the ring sits lower over its tower than a ring of four.
+    for (const auto& [index, degrees] : {std::pair{0, 45.0f}, {1, 135.0f}, {2, 270.0f}}) {
+        EXPECT_THAT(element(index).getMenuItem()->getPosition(),
+                    isNear(Point::forAngle(toRadians(degrees)) * 96 * typeDevice(), 0.01f));
+    }
+    EXPECT_NEAR(menu()->getPositionY() - tower->getPositionY(), (34 - 12) * typeDevice() * menu()->getScale(), 0.5f);
 
     for (int bought = 1; bought <= 3; ++bought) {
         const int left = ship().getCredits() - element(1).getCost();
@@ -287,6 +293,30 @@ TEST_F(RingMenuTest, RangesAreNamedByTheirLowerBound) {
         EXPECT_EQ(TowerDescription::calculateAverageRangeWithDictionary(tower, 0),
                   localized("TOWER_POPUP_MENU_RANGE_" + name));
     }
+}
+
+TEST_F(RingMenuTest, ThePanelOpensWhereThereIsRoomAndShowsStatsOnlyForTowers) {
+    openLevel(1);
+    const Node& map = *logic().getGameLayer();
+    const auto statIcons = [](const TowerDescription& panel) {
+        return std::ranges::count_if(panel.getChildren(),
+                                     [](const Ref<Node>& part) { return part->debugName().starts_with("stat_icon_"); });
+    };
+    for (const float x : {0.1f, 0.9f}) {
+        SCOPED_TRACE(x);
+        const auto panel = make<TowerDescription>();
+        ASSERT_TRUE(panel->initWithTower("CannonTower", map.convertToNodeSpace(Point(winSize().width * x, 300)), 0));
+        EXPECT_EQ(panel->getPositionX() > 0, x < 0.5f);
+        EXPECT_EQ(statIcons(*panel), 2);
+        EXPECT_THAT(namesIn(*panel), Contains(localized("CANNON_TOWER_1_NAME")));
+    }
+
+    const Ref<Tower> tower = buildTower("CannonTower");
+    tower->innerUpgradeToLevel(4);
+    ASSERT_FALSE(tower->getPowers().empty());
+    const auto power = make<TowerDescription>();
+    ASSERT_TRUE(power->initWithPower("power", {}, tower->getPowers()[0]->rootDictionary(), 0));
+    EXPECT_EQ(statIcons(*power), 0);
 }
 
 TEST_F(RingMenuTest, AnInstalledDetailsStripFollowsTheTaps) {
