@@ -8,6 +8,8 @@
 #include "Classes/Model/Towers/SpecialPowers/PufferBalloon.h"
 #include "Classes/Model/Towers/SpecialPowers/PufferMine.h"
 #include "Classes/Model/Towers/SpecialPowers/PufferMinePower.h"
+#include "Classes/Model/Towers/SpecialPowers/SingleTargetPowers.h"
+#include "Classes/Model/Towers/SpecialPowers/SniperTarget.h"
 #include "Classes/Model/Towers/SpecialPowers/Tentacle.h"
 #include "Tests/Classes/Model/Towers/TowerTest.h"
 
@@ -312,6 +314,32 @@ TEST_F(TowerPowerTest, TheSniperIgnoresArmourAndGivesUpOnATargetThatLeaves) {
     ship->removeFromParent();
     step(0.1f);
     EXPECT_EQ(tower_->getStatus(), TowerStatus::Idle);
+}
+
+TEST_F(TowerPowerTest, TheCrosshairMultipliesItsDamageOnlyWithinItsSuccessRate) {
+    wavesStarted_ = false;
+    const auto power = buy<SniperShotPower>("SniperShotPower");
+    silenceGun();
+    constexpr int kDamage = 10;
+    struct Case {
+        int successRate, leastFactor, mostFactor;
+    };
+    for (const Case& sure : {Case{0, 1, 1}, Case{100, 2, 4}}) {
+        SCOPED_TRACE(sure.successRate);
+        std::set<int> factors;
+        for (int shot = 0; shot < 24; ++shot) {
+            const Ref<Enemy> ship = hulk();
+            const Ref<SniperTarget> crosshair = make<SniperTarget>();
+            ASSERT_TRUE(crosshair->initWithEnemy(*ship, sure.successRate, kDamage, *power));
+            ship->addChild(crosshair);
+            ASSERT_TRUE(stepUntil([&] { return !crosshair->getParent(); }, 3));
+            factors.insert(static_cast<int>(damageTo(*ship)) / kDamage);
+            logic_.removeEnemy(*ship);
+            ship->removeFromParent();
+        }
+        EXPECT_EQ(*factors.begin(), sure.leastFactor);
+        EXPECT_EQ(*factors.rbegin(), sure.mostFactor);
+    }
 }
 
 TEST_F(TowerPowerTest, TeleportSendsTheLeadingShipsBackButNoBoss) {
