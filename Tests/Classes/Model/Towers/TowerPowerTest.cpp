@@ -357,6 +357,17 @@ TEST_F(TowerPowerTest, TeleportSendsTheLeadingShipsBackButNoBoss) {
     EXPECT_TRUE(first->getFollowingPath());
 }
 
+TEST_F(TowerPowerTest, TeleportStopsAtTheSecondPointOfTheLane) {
+    tower_ = build("VoodooTower", 4, {160, 360});
+    buy("TeleportPower");
+    silenceGun();
+    const Ref<Enemy> ship = hulkOnLane(110);
+    ASSERT_TRUE(stepUntil([&] { return !ship->isValid(); }));
+    ASSERT_TRUE(stepUntil([&] { return ship->isValid(); }, 3));
+    EXPECT_EQ(ship->getPosition(), lane_->getSmoothPathPointAtIndex(1));
+    EXPECT_EQ(ship->getOpacity(), 255);
+}
+
 TEST_F(TowerPowerTest, MinesSpreadOutUpToTheirLimitAndOnlyShipsSetThemOff) {
     const auto power = buy<PufferMinePower>("PufferMinePower");
     silenceGun();
