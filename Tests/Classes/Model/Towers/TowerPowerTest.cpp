@@ -475,6 +475,8 @@ TEST_F(TowerPowerTest, ThreeBombsShareTheLoopAndDiveOnlyAtShips) {
     EXPECT_NEAR(clock_->seconds - lapStart, FlyingBomb::lapDuration(), 0.1f);
 
     const Ref<Enemy> ship = hulkOnLane();
+    ASSERT_TRUE(stepUntil([&] { return power->getBombs().size() < 3; }, 5));
+    EXPECT_EQ(power->status(), PowerStatus::Firing) << "the diving bomb's place is filled at once";
     ASSERT_TRUE(stepUntil([&] { return damageTo(*ship) > 0; }, 5));
     EXPECT_NEAR(damageTo(*ship), 225, 25);
     EXPECT_EQ(damageTo(*flier), 0);
