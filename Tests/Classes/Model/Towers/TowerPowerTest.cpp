@@ -223,6 +223,16 @@ TEST_F(TowerPowerTest, MeteorsFallOnAnArcThroughTheEnemyInTheirOrder) {
     EXPECT_GT(five[4].x, five[1].x);
 }
 
+TEST_F(TowerPowerTest, MeteorsOfAVolleyLeaveOneAfterAnotherWithinASecond) {
+    buy("MeteorShowerPower", 3);
+    silenceGun();
+    hulkOnLane();
+    ASSERT_TRUE(stepUntil([] { return !Projectile::liveProjectiles().empty(); }));
+    std::vector<float> delays;
+    for (const Ref<Projectile>& meteor : Projectile::liveProjectiles()) delays.push_back(meteor->getDelay());
+    EXPECT_THAT(delays, testing::Pointwise(testing::FloatNear(0.001f), {0.25f, 0.4f, 0.55f, 0.7f, 0.85f}));
+}
+
 TEST_F(TowerPowerTest, TheBarrageComesAfterUnpackingAndDoesNotWaitForABusyDrone) {
     buyUpgrade("DroneTower", 4);
     const Ref<Enemy> ship = hulkOnLane(100);
