@@ -11,6 +11,7 @@
 #include "Classes/Model/Towers/SpecialPowers/SingleTargetPowers.h"
 #include "Classes/Model/Towers/SpecialPowers/SniperTarget.h"
 #include "Classes/Model/Towers/SpecialPowers/Tentacle.h"
+#include "Classes/Model/Towers/SpecialPowers/TentacleGrabPower.h"
 #include "Tests/Classes/Model/Towers/TowerTest.h"
 
 namespace ombrelast {
@@ -271,6 +272,25 @@ TEST_F(TowerPowerTest, TentaclesHoldShipsButNeitherFliersNorBosses) {
     EXPECT_EQ(damageTo(*flier) + damageTo(*boss), 0);
     EXPECT_EQ(power->status(), PowerStatus::Idle);
     EXPECT_EQ(tower_->getAnimationPrefix(), "");
+}
+
+TEST_F(TowerPowerTest, AShipHeldByTwoTentaclesSailsOnlyWhenBothHaveLetGo) {
+    wavesStarted_ = false;
+    const auto power = buy<TentacleGrabPower>("TentacleGrabPower");
+    silenceGun();
+    const Ref<Enemy> ship = hulkOnLane();
+    ship->resumeFollowingPath();
+    for (const float holdSeconds : {1.0f, 3.0f}) {
+        const Ref<Tentacle> tentacle = make<Tentacle>();
+        ASSERT_TRUE(tentacle->initWithEnemy(*ship, holdSeconds, 1, 0.5f, *power));
+        field_->addChild(tentacle);
+    }
+    step(2);
+    EXPECT_EQ(ship->getTentacleAmount(), 1);
+    EXPECT_FALSE(ship->getFollowingPath());
+    step(2);
+    EXPECT_EQ(ship->getTentacleAmount(), 0);
+    EXPECT_TRUE(ship->getFollowingPath());
 }
 
 TEST_F(TowerPowerTest, TheReaperTakesTheNextShipWhenTheLeaderSinksFirst) {
