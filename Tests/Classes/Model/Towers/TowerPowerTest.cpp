@@ -556,12 +556,16 @@ TEST_F(TowerPowerTest, TheSharkThrowsTheTargetBackAlongItsLaneAndOthersOutwards)
     changeProperty(*target, "Speed", 0);
     target->resumeFollowingPath();
     ASSERT_TRUE(stepUntil([&] { return !power->getActionReady(); }, 3));
+    const float usedAt = clock_->seconds;
     step(2.5f);
     EXPECT_LT(target->getPositionX(), 460);
     EXPECT_NEAR(target->getPositionY(), 300, 1);
     EXPECT_LT(other->getPositionY(), 255);
     EXPECT_GT(damageTo(*other), 0);
     EXPECT_FLOAT_EQ(target->getSpeedModifier(), 1);
+
+    ASSERT_TRUE(stepUntil([&] { return power->getActionReady(); }, 20));
+    EXPECT_NEAR(clock_->seconds - usedAt, power->attributesForCurrentLevel()["rechargeTime"].asFloat(), kFrameSeconds);
 }
 
 TEST_F(TowerPowerTest, OverlappingOverchargePulsesEachEndAfterASecond) {
