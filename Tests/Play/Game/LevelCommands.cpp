@@ -5,6 +5,7 @@
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/WaveManager.h"
 #include "Classes/Model/Mothership/Mothership.h"
+#include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
 #include "Tests/Play/Game/RunningLevel.h"
@@ -77,6 +78,14 @@ std::string towerLevels() {
     return text;
 }
 
+/// How many powers the towers have bought, of every level.
+int boughtPowers() {
+    int bought = 0;
+    for (const Ref<Tower>& tower : logic().getTowers())
+        bought += static_cast<int>(std::ranges::count_if(tower->getPowers(), &TowerPower::getBought));
+    return bought;
+}
+
 const Field kFields[] = {
     levelField("gameState", [](MapScene&) { return static_cast<int>(logic().getGameState()); }),
     levelField("wave", [](MapScene&) { return WaveManager::shareManager().currentWave(); }),
@@ -86,6 +95,7 @@ const Field kFields[] = {
     levelField("enemies", [](MapScene&) { return static_cast<int>(logic().getEnemies().size()); }),
     levelField("towers", [](MapScene&) { return static_cast<int>(logic().getTowers().size()); }),
     levelField("towerLevels", [](MapScene&) { return towerLevels(); }),
+    levelField("powers", [](MapScene&) { return boughtPowers(); }),
     levelField("result", resultOf),
 };
 

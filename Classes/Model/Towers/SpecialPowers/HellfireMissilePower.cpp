@@ -23,11 +23,11 @@ void HellfireMissilePower::act() {
     if (enemies.empty()) return didFire();
     animateTower("missileShot", [this] { didFire(); });
     tower().setChosenEnemy(enemies.front());
-    launchAt(*enemies.front());
+    buildProjectiles(*enemies.front());
     playSoundAfter(kSoundDelay, "rocket_hell_launch.mp3");
 }
 
-void HellfireMissilePower::launchAt(Enemy& enemy) {
+void HellfireMissilePower::buildProjectiles(Enemy& enemy) {
     const Value& entry = tower().attributes()[kEntry];
     const Ref<HellfireMissile> missile = as<HellfireMissile>(Projectile::newProjectile(entry["Class"].asString()));
     if (!missile) return;

@@ -19,7 +19,8 @@ protected:
     void act() override;
 
 private:
-    void launchAt(Enemy& enemy);
+    /// The missile at the enemy, which shows itself after its delay. None when the tower names no missile class.
+    void buildProjectiles(Enemy& enemy);
 
     Weak<HellfireMissile> latestMissile_;
 };

@@ -33,7 +33,11 @@ Enemies MeteorShowerPower::candidates() const {
 void MeteorShowerPower::act() {
     const Enemies enemies = candidates();
     if (enemies.empty()) return didFire();
-    spawnMeteors(*enemies.front());
+    fireWithEnemy(*enemies.front());
+}
+
+void MeteorShowerPower::fireWithEnemy(const Enemy& enemy) {
+    spawnMeteors(enemy);
     animateTower(tower().getAnimationPrefix() + "shoot", [this] { didFire(); });
 }
 

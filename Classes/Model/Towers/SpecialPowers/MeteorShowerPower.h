@@ -21,6 +21,8 @@ protected:
 
     bool hasTargets() const override { return !candidates().empty(); }
     void act() override;
+    /// The volley, while the tower plays its shot.
+    void fireWithEnemy(const Enemy& enemy);
     virtual void spawnMeteors(const Enemy& enemy);
     void launchVolley(const Enemy& enemy, std::string_view projectileClass);
 

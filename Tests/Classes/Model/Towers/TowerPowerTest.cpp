@@ -8,7 +8,10 @@
 #include "Classes/Model/Towers/SpecialPowers/PufferBalloon.h"
 #include "Classes/Model/Towers/SpecialPowers/PufferMine.h"
 #include "Classes/Model/Towers/SpecialPowers/PufferMinePower.h"
+#include "Classes/Model/Towers/SpecialPowers/SingleTargetPowers.h"
+#include "Classes/Model/Towers/SpecialPowers/SniperTarget.h"
 #include "Classes/Model/Towers/SpecialPowers/Tentacle.h"
+#include "Classes/Model/Towers/SpecialPowers/TentacleGrabPower.h"
 #include "Tests/Classes/Model/Towers/TowerTest.h"
 
 namespace ombrelast {
@@ -221,6 +224,16 @@ TEST_F(TowerPowerTest, MeteorsFallOnAnArcThroughTheEnemyInTheirOrder) {
     EXPECT_GT(five[4].x, five[1].x);
 }
 
+TEST_F(TowerPowerTest, MeteorsOfAVolleyLeaveOneAfterAnotherWithinASecond) {
+    buy("MeteorShowerPower", 3);
+    silenceGun();
+    hulkOnLane();
+    ASSERT_TRUE(stepUntil([] { return !Projectile::liveProjectiles().empty(); }));
+    std::vector<float> delays;
+    for (const Ref<Projectile>& meteor : Projectile::liveProjectiles()) delays.push_back(meteor->getDelay());
+    EXPECT_THAT(delays, testing::Pointwise(testing::FloatNear(0.001f), {0.25f, 0.4f, 0.55f, 0.7f, 0.85f}));
+}
+
 TEST_F(TowerPowerTest, TheBarrageComesAfterUnpackingAndDoesNotWaitForABusyDrone) {
     buyUpgrade("DroneTower", 4);
     const Ref<Enemy> ship = hulkOnLane(100);
@@ -259,6 +272,25 @@ TEST_F(TowerPowerTest, TentaclesHoldShipsButNeitherFliersNorBosses) {
     EXPECT_EQ(damageTo(*flier) + damageTo(*boss), 0);
     EXPECT_EQ(power->status(), PowerStatus::Idle);
     EXPECT_EQ(tower_->getAnimationPrefix(), "");
+}
+
+TEST_F(TowerPowerTest, AShipHeldByTwoTentaclesSailsOnlyWhenBothHaveLetGo) {
+    wavesStarted_ = false;
+    const auto power = buy<TentacleGrabPower>("TentacleGrabPower");
+    silenceGun();
+    const Ref<Enemy> ship = hulkOnLane();
+    ship->resumeFollowingPath();
+    for (const float holdSeconds : {1.0f, 3.0f}) {
+        const Ref<Tentacle> tentacle = make<Tentacle>();
+        ASSERT_TRUE(tentacle->initWithEnemy(*ship, holdSeconds, 1, 0.5f, *power));
+        field_->addChild(tentacle);
+    }
+    step(2);
+    EXPECT_EQ(ship->getTentacleAmount(), 1);
+    EXPECT_FALSE(ship->getFollowingPath());
+    step(2);
+    EXPECT_EQ(ship->getTentacleAmount(), 0);
+    EXPECT_TRUE(ship->getFollowingPath());
 }
 
 TEST_F(TowerPowerTest, TheReaperTakesTheNextShipWhenTheLeaderSinksFirst) {
@@ -314,6 +346,32 @@ TEST_F(TowerPowerTest, TheSniperIgnoresArmourAndGivesUpOnATargetThatLeaves) {
     EXPECT_EQ(tower_->getStatus(), TowerStatus::Idle);
 }
 
+TEST_F(TowerPowerTest, TheCrosshairMultipliesItsDamageOnlyWithinItsSuccessRate) {
+    wavesStarted_ = false;
+    const auto power = buy<SniperShotPower>("SniperShotPower");
+    silenceGun();
+    constexpr int kDamage = 10;
+    struct Case {
+        int successRate, leastFactor, mostFactor;
+    };
+    for (const Case& sure : {Case{0, 1, 1}, Case{100, 2, 4}}) {
+        SCOPED_TRACE(sure.successRate);
+        std::set<int> factors;
+        for (int shot = 0; shot < 24; ++shot) {
+            const Ref<Enemy> ship = hulk();
+            const Ref<SniperTarget> crosshair = make<SniperTarget>();
+            ASSERT_TRUE(crosshair->initWithEnemy(*ship, sure.successRate, kDamage, *power));
+            ship->addChild(crosshair);
+            ASSERT_TRUE(stepUntil([&] { return !crosshair->getParent(); }, 3));
+            factors.insert(static_cast<int>(damageTo(*ship)) / kDamage);
+            logic_.removeEnemy(*ship);
+            ship->removeFromParent();
+        }
+        EXPECT_EQ(*factors.begin(), sure.leastFactor);
+        EXPECT_EQ(*factors.rbegin(), sure.mostFactor);
+    }
+}
+
 TEST_F(TowerPowerTest, TeleportSendsTheLeadingShipsBackButNoBoss) {
     buy("TeleportPower");
     silenceGun();
@@ -327,6 +385,17 @@ TEST_F(TowerPowerTest, TeleportSendsTheLeadingShipsBackButNoBoss) {
     EXPECT_NEAR(first->getPositionX(), 540 - 150, 25);
     EXPECT_EQ(first->getOpacity(), 255);
     EXPECT_TRUE(first->getFollowingPath());
+}
+
+TEST_F(TowerPowerTest, TeleportStopsAtTheSecondPointOfTheLane) {
+    tower_ = build("VoodooTower", 4, {160, 360});
+    buy("TeleportPower");
+    silenceGun();
+    const Ref<Enemy> ship = hulkOnLane(110);
+    ASSERT_TRUE(stepUntil([&] { return !ship->isValid(); }));
+    ASSERT_TRUE(stepUntil([&] { return ship->isValid(); }, 3));
+    EXPECT_EQ(ship->getPosition(), lane_->getSmoothPathPointAtIndex(1));
+    EXPECT_EQ(ship->getOpacity(), 255);
 }
 
 TEST_F(TowerPowerTest, MinesSpreadOutUpToTheirLimitAndOnlyShipsSetThemOff) {
@@ -436,6 +505,8 @@ TEST_F(TowerPowerTest, ThreeBombsShareTheLoopAndDiveOnlyAtShips) {
     EXPECT_NEAR(clock_->seconds - lapStart, FlyingBomb::lapDuration(), 0.1f);
 
     const Ref<Enemy> ship = hulkOnLane();
+    ASSERT_TRUE(stepUntil([&] { return power->getBombs().size() < 3; }, 5));
+    EXPECT_EQ(power->status(), PowerStatus::Firing) << "the diving bomb's place is filled at once";
     ASSERT_TRUE(stepUntil([&] { return damageTo(*ship) > 0; }, 5));
     EXPECT_NEAR(damageTo(*ship), 225, 25);
     EXPECT_EQ(damageTo(*flier), 0);
@@ -485,12 +556,16 @@ TEST_F(TowerPowerTest, TheSharkThrowsTheTargetBackAlongItsLaneAndOthersOutwards)
     changeProperty(*target, "Speed", 0);
     target->resumeFollowingPath();
     ASSERT_TRUE(stepUntil([&] { return !power->getActionReady(); }, 3));
+    const float usedAt = clock_->seconds;
     step(2.5f);
     EXPECT_LT(target->getPositionX(), 460);
     EXPECT_NEAR(target->getPositionY(), 300, 1);
     EXPECT_LT(other->getPositionY(), 255);
     EXPECT_GT(damageTo(*other), 0);
     EXPECT_FLOAT_EQ(target->getSpeedModifier(), 1);
+
+    ASSERT_TRUE(stepUntil([&] { return power->getActionReady(); }, 20));
+    EXPECT_NEAR(clock_->seconds - usedAt, power->attributesForCurrentLevel()["rechargeTime"].asFloat(), kFrameSeconds);
 }
 
 TEST_F(TowerPowerTest, OverlappingOverchargePulsesEachEndAfterASecond) {
