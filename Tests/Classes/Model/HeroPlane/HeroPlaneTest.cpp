@@ -10,9 +10,11 @@ namespace {
 
 using HeroPlaneTest = HeroTest;
 
-Ref<PathFinder> laneThrough(Point from, Point to) {
+/// A straight lane of `points` evenly spaced points; few of them leave its smoothed points far apart.
+Ref<PathFinder> laneThrough(Point from, Point to, int points = 50) {
     const Ref<PathFinder> lane = PathFinder::create();
-    for (const float t : {0.0f, 0.3f, 0.7f, 1.0f}) lane->addPointWithPosition(from.lerp(to, t));
+    for (int point = 0; point < points; ++point)
+        lane->addPointWithPosition(from.lerp(to, static_cast<float>(point) / static_cast<float>(points - 1)));
     lane->calculateSmoothLinePoints();
     lane->calculateDistancesToMothership();
     return lane;
@@ -24,6 +26,8 @@ TEST_F(HeroPlaneTest, ARunFollowsTheLaneFromBorderToBorder) {
     EXPECT_THAT(level->entry, isNear({-170, 300}));
     EXPECT_THAT(level->exit, isNear({1194, 300}));
     EXPECT_FALSE(trajectoryAlongPath(*laneThrough({0, 0}, {0, 0}), 10));
+    // Its direction is measured within 20 points of the spot, and a lane of two points has no neighbour that near.
+    EXPECT_FALSE(trajectoryAlongPath(*laneThrough({0, 300}, {900, 300}, 2), 0));
 
     for (const float lean : {0.0f, 0.001f}) {
         const AirstrikeCourse course = planAirstrike({900, -170}, {900 + lean, 938}, {900, 500}, 150, 100);
