@@ -104,6 +104,61 @@ TEST_F(HeroPlaneTest, ABoundaryAngleBelongsToTheEarlierHeading) {
         EXPECT_EQ(HeroPlane::getDirectionForAngle(angle), heading) << angle;
 }
 
+TEST_F(HeroPlaneTest, EachHeadingShowsItsPictureWithThePropellerAndGunsInPlace) {
+    struct Heading {
+        int angle;
+        const char* body;
+        float flip;
+        const char* propeller;
+        float propellerScaleY;
+        int firstGunZ, secondGunZ;
+    };
+    openWithHero(2);
+    const HeroPlaneTower& first = *plane().getTowers().at(0);
+    const HeroPlaneTower& second = *plane().getTowers().at(1);
+    for (const Heading& heading : {
+             Heading{270, "idle_N", 1, "idle_S", -1, -10, -10},
+             {225, "idle_NE", 1, "idle_SE", -1, -10, -10},
+             {180, "idle_E", 1, "idle_E", 1, -10, 10},
+             {135, "idle_SE", 1, "idle_SE", 1, 10, 10},
+             {90, "idle_S", 1, "idle_S", -1, 10, 10},
+             {45, "idle_SE", -1, "idle_SE", 1, 10, 10},
+             {0, "idle_E", -1, "idle_E", 1, -10, 10},
+             {315, "idle_NE", -1, "idle_SE", -1, -10, -10},
+         }) {
+        plane().updateOrientationForAngle(heading.angle);
+        const PlanePropeller& propeller = *plane().propellers().at(0);
+        EXPECT_EQ(plane().getCurrentAnimation(), heading.body) << heading.angle;
+        EXPECT_EQ(plane().getScaleX(), heading.flip) << heading.angle;
+        EXPECT_EQ(propeller.getCurrentAnimation(), heading.propeller) << heading.angle;
+        EXPECT_EQ(propeller.getScaleY(), heading.propellerScaleY) << heading.angle;
+        EXPECT_EQ(first.getZOrder(), heading.firstGunZ) << heading.angle;
+        EXPECT_EQ(second.getZOrder(), heading.secondGunZ) << heading.angle;
+    }
+}
+
+TEST_F(HeroPlaneTest, DamageRaisesTheLevelAndTheExcessIsLost) {
+    openWithHero(1);
+    setInEveryLevel("DamageToNextLevel", 100);
+    const Ref<Enemy> raft = spawnEnemy("RaftEnemy", 0, 30);
+    plane().damagedEnemy(*raft, 50);  // healing
+    plane().damagedEnemy(*raft, -99);
+    EXPECT_EQ(plane().getLevel(), 0);
+    const float fullWidth = plane().getLevelProgressBar()->getTextureRect().size.width / 0.99f;
+    EXPECT_GT(fullWidth, 0);
+    plane().damagedEnemy(*raft, -1);
+    EXPECT_EQ(plane().getLevel(), 1);
+    plane().damagedEnemy(*raft, -150);
+    EXPECT_EQ(plane().getLevel(), 2);
+    EXPECT_EQ(plane().getDamageDoneThisLevel(), 0);
+
+    raiseToTopLevel();
+    plane().damagedEnemy(*raft, -500);
+    EXPECT_EQ(plane().getLevel() + 1, plane().getMaxLevels());
+    EXPECT_EQ(plane().getDamageDoneThisLevel(), 500);
+    EXPECT_NEAR(plane().getLevelProgressBar()->getTextureRect().size.width, fullWidth, 0.5f);
+}
+
 TEST_F(HeroPlaneTest, TheButtonAndATapMoveTheMarker) {
     openWithHero(2);
     const AreaMarker& marker = *plane().getAreaMarker();
@@ -127,6 +182,33 @@ TEST_F(HeroPlaneTest, TheButtonAndATapMoveTheMarker) {
     step(0.35f);
     EXPECT_EQ(marker.getRangeSprite()->getOpacity(), 0);
     EXPECT_EQ(marker.getFlagSprite()->getOpacity(), 0);
+
+    // A tap while the range shows keeps it up for two seconds more.
+    press("FA_2.png");
+    tapMap({500, 400});
+    step(1.5f);
+    press("FA_2.png");
+    tapMap({520, 400});
+    step(1.5f);
+    EXPECT_EQ(marker.getRangeSprite()->getOpacity(), 255);
+
+    hud().getHeroIconMenu()->setEnabled(false);
+    plane().selected();
+    EXPECT_FALSE(level().getSelectedPlane());
+}
+
+TEST_F(HeroPlaneTest, EachWaveShowsTheFlagForTwoSeconds) {
+    openWithHero(1);
+    const RSAnimatedSprite& flag = *plane().getAreaMarker()->getFlagSprite();
+    EXPECT_EQ(flag.getOpacity(), 0);
+    for (const int wave : {1, 2}) {
+        if (wave == 1) startEmptyBattle();
+        if (wave == 2) skipToWave(2);
+        step(0.2f);
+        EXPECT_EQ(flag.getOpacity(), 255) << wave;
+        step(2.1f);
+        EXPECT_EQ(flag.getOpacity(), 0) << wave;
+    }
 }
 
 TEST_F(HeroPlaneTest, ALevelGainedInABurstMayLeaveFewerGuns) {
