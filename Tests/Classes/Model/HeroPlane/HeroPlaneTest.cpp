@@ -59,6 +59,19 @@ TEST_F(HeroPlaneTest, StrafesOnlyAroundThePointBeforeItsTarget) {
     EXPECT_EQ(plane().getShadowDistanceY(), height);
 }
 
+TEST_F(HeroPlaneTest, ARunEntersOnTheSideNearerItsTarget) {
+    // Spots whose nearer border comes first, and later, in the order bottom, left, top, right.
+    for (const int pointsAhead : {-100, -60, 0}) {
+        openWithHero(1);
+        const Ref<Enemy> target = anchorTarget(pointsAhead);
+        ASSERT_TRUE(stepUntil([] { return !planeIs(HeroPlaneState::Ready); }, 1));
+        const Point entry = plane().getPosition();
+        EXPECT_LT(entry.distance(target->getPosition()),
+                  plane().getAirstrikeFinalPoint().distance(target->getPosition()))
+            << pointsAhead;
+    }
+}
+
 TEST_F(HeroPlaneTest, StaysReadyWithoutSpeed) {
     openWithHero(1);
     setInEveryLevel("Speed", 0);
