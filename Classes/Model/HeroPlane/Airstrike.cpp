@@ -17,8 +17,8 @@ Rect borderRect() {
     return {-margin, -margin, map.width + 2 * margin, map.height + 2 * margin};
 }
 
-/// Points back towards the lane's start, from the farthest points within the window on either side. The lane's first
-/// point never counts, as it often lies far off the map; where the window holds no neighbour the result is zero.
+/// Points back towards the lane's start, between the farthest points within the window on either side; the walk back
+/// never takes the lane's first point. Zero where the window holds no neighbour.
 Point directionAround(const std::vector<LinePoint>& points, int index) {
     const float window = kDirectionWindow * typeDevice();
     const float here = points[index].distanceToMothership;
