@@ -17,14 +17,15 @@ Rect borderRect() {
     return {-margin, -margin, map.width + 2 * margin, map.height + 2 * margin};
 }
 
-/// Points back towards the lane's start.
+/// Points back towards the lane's start, between the farthest points within the window on either side; the walk back
+/// never takes the lane's first point. Zero where the window holds no neighbour.
 Point directionAround(const std::vector<LinePoint>& points, int index) {
     const float window = kDirectionWindow * typeDevice();
     const float here = points[index].distanceToMothership;
     int back = index;
-    while (back > 1 && points[back].distanceToMothership - here < window) --back;
+    for (int i = index; i > 0 && points[i].distanceToMothership - here < window; --i) back = i;
     int forward = index;
-    while (forward + 1 < std::ssize(points) && here - points[forward].distanceToMothership < window) ++forward;
+    for (int j = index; j < std::ssize(points) && here - points[j].distanceToMothership < window; ++j) forward = j;
     return points[back].position - points[forward].position;
 }
 

@@ -69,17 +69,23 @@ bool HeroPlane::fireWeapons() {
 }
 
 bool HeroPlane::shootWeapon() {
-    HeroPlaneWeapon* chosen = nullptr;
+    // The first ready weapon that did not fire last, unless one before it is not ready: then the last one fires again,
+    // if it is ready.
     for (HeroPlaneWeapon* weapon : planeWeapons_) {
-        if (!weapon->isReadyToFire()) continue;
-        chosen = weapon;
-        if (weapon != lastFiredWeapon_) break;
+        HeroPlaneWeapon* chosen = nullptr;
+        if (weapon->isReadyToFire() && weapon != lastFiredWeapon_) {
+            chosen = weapon;
+        } else if (lastFiredWeapon_ && lastFiredWeapon_->isReadyToFire()) {
+            chosen = lastFiredWeapon_;
+        }
+        if (!chosen) continue;
+        lastFiredWeapon_ = chosen;
+        // What an earlier weapon reported after its run was over must not free the lock that this one takes.
+        weaponDidFireFlag_ = false;
+        chosen->fire();
+        return true;
     }
-    if (!chosen) return false;
-    lastFiredWeapon_ = chosen;
-    weaponDidFireFlag_ = false;
-    chosen->fire();
-    return true;
+    return false;
 }
 
 void HeroPlane::finishRunOfWeapons() {

@@ -45,6 +45,13 @@ const Field kAceState("aceState", [](Driver&) {
     return plane ? FieldValue(static_cast<int>(plane->getHeroPlaneState())) : FieldValue();
 });
 
+/// The way it last faced, "N" to "NW"; "none" before its first run.
+const Field kAceHeading("aceHeading", [](Driver&) {
+    constexpr const char* kHeadings[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "none"};
+    const HeroPlane* plane = runningAce();
+    return plane ? FieldValue(kHeadings[static_cast<int>(plane->getLastDirectionAnimated())]) : FieldValue();
+});
+
 /// Where the ace is seen, in window pixels from the top left, as "X Y".
 const Field kAcePlace("acePlace", [](Driver&) {
     const HeroPlane* plane = runningAce();

@@ -10,9 +10,11 @@ namespace {
 
 using HeroPlaneTest = HeroTest;
 
-Ref<PathFinder> laneThrough(Point from, Point to) {
+/// A straight lane of `points` evenly spaced points; few of them leave its smoothed points far apart.
+Ref<PathFinder> laneThrough(Point from, Point to, int points = 50) {
     const Ref<PathFinder> lane = PathFinder::create();
-    for (const float t : {0.0f, 0.3f, 0.7f, 1.0f}) lane->addPointWithPosition(from.lerp(to, t));
+    for (int point = 0; point < points; ++point)
+        lane->addPointWithPosition(from.lerp(to, static_cast<float>(point) / static_cast<float>(points - 1)));
     lane->calculateSmoothLinePoints();
     lane->calculateDistancesToMothership();
     return lane;
@@ -24,6 +26,8 @@ TEST_F(HeroPlaneTest, ARunFollowsTheLaneFromBorderToBorder) {
     EXPECT_THAT(level->entry, isNear({-170, 300}));
     EXPECT_THAT(level->exit, isNear({1194, 300}));
     EXPECT_FALSE(trajectoryAlongPath(*laneThrough({0, 0}, {0, 0}), 10));
+    // Its direction is measured within 20 points of the spot, and a lane of two points has no neighbour that near.
+    EXPECT_FALSE(trajectoryAlongPath(*laneThrough({0, 300}, {900, 300}, 2), 0));
 
     for (const float lean : {0.0f, 0.001f}) {
         const AirstrikeCourse course = planAirstrike({900, -170}, {900 + lean, 938}, {900, 500}, 150, 100);
@@ -53,6 +57,19 @@ TEST_F(HeroPlaneTest, StrafesOnlyAroundThePointBeforeItsTarget) {
     EXPECT_NEAR(first, 850, 8);
     EXPECT_NEAR(last, 550, 8);
     EXPECT_EQ(plane().getShadowDistanceY(), height);
+}
+
+TEST_F(HeroPlaneTest, ARunEntersOnTheSideNearerItsTarget) {
+    // Spots whose nearer border comes first, and later, in the order bottom, left, top, right.
+    for (const int pointsAhead : {-100, -60, 0}) {
+        openWithHero(1);
+        const Ref<Enemy> target = anchorTarget(pointsAhead);
+        ASSERT_TRUE(stepUntil([] { return !planeIs(HeroPlaneState::Ready); }, 1));
+        const Point entry = plane().getPosition();
+        EXPECT_LT(entry.distance(target->getPosition()),
+                  plane().getAirstrikeFinalPoint().distance(target->getPosition()))
+            << pointsAhead;
+    }
 }
 
 TEST_F(HeroPlaneTest, StaysReadyWithoutSpeed) {
@@ -100,6 +117,61 @@ TEST_F(HeroPlaneTest, ABoundaryAngleBelongsToTheEarlierHeading) {
         EXPECT_EQ(HeroPlane::getDirectionForAngle(angle), heading) << angle;
 }
 
+TEST_F(HeroPlaneTest, EachHeadingShowsItsPictureWithThePropellerAndGunsInPlace) {
+    struct Heading {
+        int angle;
+        const char* body;
+        float flip;
+        const char* propeller;
+        float propellerScaleY;
+        int firstGunZ, secondGunZ;
+    };
+    openWithHero(2);
+    const HeroPlaneTower& first = *plane().getTowers().at(0);
+    const HeroPlaneTower& second = *plane().getTowers().at(1);
+    for (const Heading& heading : {
+             Heading{270, "idle_N", 1, "idle_S", -1, -10, -10},
+             {225, "idle_NE", 1, "idle_SE", -1, -10, -10},
+             {180, "idle_E", 1, "idle_E", 1, -10, 10},
+             {135, "idle_SE", 1, "idle_SE", 1, 10, 10},
+             {90, "idle_S", 1, "idle_S", -1, 10, 10},
+             {45, "idle_SE", -1, "idle_SE", 1, 10, 10},
+             {0, "idle_E", -1, "idle_E", 1, -10, 10},
+             {315, "idle_NE", -1, "idle_SE", -1, -10, -10},
+         }) {
+        plane().updateOrientationForAngle(heading.angle);
+        const PlanePropeller& propeller = *plane().propellers().at(0);
+        EXPECT_EQ(plane().getCurrentAnimation(), heading.body) << heading.angle;
+        EXPECT_EQ(plane().getScaleX(), heading.flip) << heading.angle;
+        EXPECT_EQ(propeller.getCurrentAnimation(), heading.propeller) << heading.angle;
+        EXPECT_EQ(propeller.getScaleY(), heading.propellerScaleY) << heading.angle;
+        EXPECT_EQ(first.getZOrder(), heading.firstGunZ) << heading.angle;
+        EXPECT_EQ(second.getZOrder(), heading.secondGunZ) << heading.angle;
+    }
+}
+
+TEST_F(HeroPlaneTest, DamageRaisesTheLevelAndTheExcessIsLost) {
+    openWithHero(1);
+    setInEveryLevel("DamageToNextLevel", 100);
+    const Ref<Enemy> raft = spawnEnemy("RaftEnemy", 0, 30);
+    plane().damagedEnemy(*raft, 50);  // healing
+    plane().damagedEnemy(*raft, -99);
+    EXPECT_EQ(plane().getLevel(), 0);
+    const float fullWidth = plane().getLevelProgressBar()->getTextureRect().size.width / 0.99f;
+    EXPECT_GT(fullWidth, 0);
+    plane().damagedEnemy(*raft, -1);
+    EXPECT_EQ(plane().getLevel(), 1);
+    plane().damagedEnemy(*raft, -150);
+    EXPECT_EQ(plane().getLevel(), 2);
+    EXPECT_EQ(plane().getDamageDoneThisLevel(), 0);
+
+    raiseToTopLevel();
+    plane().damagedEnemy(*raft, -500);
+    EXPECT_EQ(plane().getLevel() + 1, plane().getMaxLevels());
+    EXPECT_EQ(plane().getDamageDoneThisLevel(), 500);
+    EXPECT_NEAR(plane().getLevelProgressBar()->getTextureRect().size.width, fullWidth, 0.5f);
+}
+
 TEST_F(HeroPlaneTest, TheButtonAndATapMoveTheMarker) {
     openWithHero(2);
     const AreaMarker& marker = *plane().getAreaMarker();
@@ -123,6 +195,33 @@ TEST_F(HeroPlaneTest, TheButtonAndATapMoveTheMarker) {
     step(0.35f);
     EXPECT_EQ(marker.getRangeSprite()->getOpacity(), 0);
     EXPECT_EQ(marker.getFlagSprite()->getOpacity(), 0);
+
+    // A tap while the range shows keeps it up for two seconds more.
+    press("FA_2.png");
+    tapMap({500, 400});
+    step(1.5f);
+    press("FA_2.png");
+    tapMap({520, 400});
+    step(1.5f);
+    EXPECT_EQ(marker.getRangeSprite()->getOpacity(), 255);
+
+    hud().getHeroIconMenu()->setEnabled(false);
+    plane().selected();
+    EXPECT_FALSE(level().getSelectedPlane());
+}
+
+TEST_F(HeroPlaneTest, EachWaveShowsTheFlagForTwoSeconds) {
+    openWithHero(1);
+    const RSAnimatedSprite& flag = *plane().getAreaMarker()->getFlagSprite();
+    EXPECT_EQ(flag.getOpacity(), 0);
+    for (const int wave : {1, 2}) {
+        if (wave == 1) startEmptyBattle();
+        if (wave == 2) skipToWave(2);
+        step(0.2f);
+        EXPECT_EQ(flag.getOpacity(), 255) << wave;
+        step(2.1f);
+        EXPECT_EQ(flag.getOpacity(), 0) << wave;
+    }
 }
 
 TEST_F(HeroPlaneTest, ALevelGainedInABurstMayLeaveFewerGuns) {

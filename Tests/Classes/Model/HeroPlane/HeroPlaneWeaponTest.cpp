@@ -52,6 +52,38 @@ TEST_F(HeroPlaneWeaponTest, ADroppedWeaponFreesTheOthers) {
     EXPECT_TRUE(stepUntil([] { return weapon().status() == WeaponStatus::Firing; }, 20));
 }
 
+TEST_F(HeroPlaneWeaponTest, TheWeaponThatFiredLastGoesFirstWhileItIsReady) {
+    // Thirty seconds of runs, with the carpet (listed first) reloading in that many seconds and the big bomb in one.
+    const auto shotsWithCarpetReloadingIn = [this](int seconds) {
+        openWithHero(3);
+        Value weapons = plane().getPropertyDictionary()["Levels"][9]["Weapons"];
+        weapons.edit(0).set("SpawnRate", seconds);
+        weapons.edit(1).set("SpawnRate", 1);
+        setInEveryLevel("Weapons", weapons);
+        startEmptyBattle();
+        anchorTarget();
+        std::map<std::string, int> shots;
+        std::map<std::string, WeaponStatus> was;
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            step();
+            for (HeroPlaneWeapon* armed : plane().getPlaneWeapons()) {
+                if (armed->status() == WeaponStatus::Firing && was[armed->getName()] == WeaponStatus::Idle)
+                    ++shots[armed->getName()];
+                was[armed->getName()] = armed->status();
+            }
+        }
+        return std::pair{shots["CarpetBombWeapon"], shots["BigBerthaWeapon"]};
+    };
+    // Both always ready: the carpet keeps its turn.
+    const auto [carpet, bomb] = shotsWithCarpetReloadingIn(1);
+    EXPECT_GE(carpet, 2);
+    EXPECT_EQ(bomb, 0);
+    // While the carpet reloads the bomb has the turns, and it gives them back once the carpet is ready.
+    const auto [slowCarpet, quickBomb] = shotsWithCarpetReloadingIn(8);
+    EXPECT_GE(slowCarpet, 1);
+    EXPECT_GE(quickBomb, 2);
+}
+
 TEST_F(HeroPlaneWeaponTest, MinesGoOnAfterTheLimitAndLeaveWithTheirPlane) {
     openWithHero(1);
     skipToWave(7);
