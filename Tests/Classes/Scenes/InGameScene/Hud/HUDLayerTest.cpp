@@ -83,6 +83,29 @@ TEST_F(NextWaveButtons, BeforeTheBattleTheyCountTheFirstWaveAndStartIt) {
     EXPECT_TRUE(nodesOfClass<WavePreview>().empty());
 }
 
+TEST_F(NextWaveButtons, LanesThatRunSideBySideShareTheButtonOfTheMiddleOne) {
+    openLevel(1);
+    for (const int lane : {90, 91, 92}) {
+        const Ref<PathFinder> path = PathFinder::createWithName(format("EnemyPath%02d", lane));
+        const float y = 100 + 20 * static_cast<float>(lane - 90);
+        for (const float x : {1100, 900, 700}) path->addPointWithPosition(Point(x, y) * typeDevice());
+        path->calculateSmoothLinePoints();
+        logic().getEnemyPaths().push_back(path);
+    }
+    // No delay comes before the first wave, so its button starts the battle.
+    waves().setWaveElementsArray(
+        processWavesArray(Value::array({"### 1", "RowBoatEnemy;92", "RaftEnemy;90", "RowBoatEnemy;90"})));
+    hud().createNextWaveButtons();
+
+    ASSERT_EQ(hud().getNextWaveItems().size(), 1u);
+    const NextWaveItem& item = *hud().getNextWaveItems().front();
+    EXPECT_EQ(item.getPath()->getName(), "EnemyPath91");
+    EXPECT_EQ(item.getEnemyPaths().size(), 3u);
+    EXPECT_TRUE(item.startsBattle());
+    step(2);
+    EXPECT_EQ(item.percentageLeft(), 100);
+}
+
 TEST_F(NextWaveButtons, AnEarlyCallPaysOnceForTheSecondsSaved) {
     openLevel(1);
     startWaves();
