@@ -1,6 +1,5 @@
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Text/Localization.h"
-#include "Classes/Model/Battle/WaveScript.h"
 #include "Classes/Model/HeroPlane/HeroPlane.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/Hud/IngameUI.h"
