@@ -242,7 +242,10 @@ void HUDLayer::startBattle(Node* sender) {
     scene.getToolTips().hide(ToolTip::StartButton);
     PlayerProfile::sharedInstance().tutorialSeen(kStartButtonTutorial);
 
-    if (revived_ && pirateMenu_ && scene.getPiratePowersAtStart()) pirateMenu_->unlockAll();
+    if (revived_ && pirateMenu_ && scene.getPiratePowersAtStart()) {
+        pirateMenu_->unlockBombard();
+        pirateMenu_->unlockTurtleCannon();
+    }
     if (revived_ && relicMenu_ && scene.getRelicsMenuAtPreGame()) relicMenu_->closeRelics();
 
     scene.stopNextBackgroundMusic();

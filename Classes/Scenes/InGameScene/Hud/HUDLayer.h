@@ -155,7 +155,8 @@ private:
     void takeOverScreenShot();
     void prepareToLeave();
     void resetToes();
-    void showMapWithName(const std::string& levelFile);
+    /// Takes a copy: the name may belong to the level that the move frees.
+    void showMapWithName(std::string levelFile);
 
     Ref<LayerColor> fadeLayer_;
     Ref<RenderTexture> screenShot_;

@@ -70,7 +70,7 @@ bool NewEnemyDialog::init(const std::string& enemyClass) {
     content->addChild(description, 1000);
 
     const Size box(kWidth * s, kMargin * s - bottomOf(*description).y);
-    content->setPositionY(std::trunc(box.height / 2));
+    content->setPositionY(std::trunc(box.height) / 2);
     background->setContentSize(box);
     setContentSize(box);
     addChild(background, -1);

@@ -85,6 +85,29 @@ TEST_F(NextWaveButtons, BeforeTheBattleTheyCountTheFirstWaveAndStartIt) {
     EXPECT_TRUE(nodesOfClass<WavePreview>().empty());
 }
 
+TEST_F(NextWaveButtons, LanesThatRunSideBySideShareTheButtonOfTheMiddleOne) {
+    openLevel(1);
+    for (const int lane : {90, 91, 92}) {
+        const Ref<PathFinder> path = PathFinder::createWithName(format("EnemyPath%02d", lane));
+        const float y = 100 + 20 * static_cast<float>(lane - 90);
+        for (const float x : {1100, 900, 700}) path->addPointWithPosition(Point(x, y) * typeDevice());
+        path->calculateSmoothLinePoints();
+        logic().getEnemyPaths().push_back(path);
+    }
+    // No delay comes before the first wave, so its button starts the battle.
+    waves().setWaveElementsArray(
+        processWavesArray(Value::array({"### 1", "RowBoatEnemy;92", "RaftEnemy;90", "RowBoatEnemy;90"})));
+    hud().createNextWaveButtons();
+
+    ASSERT_EQ(hud().getNextWaveItems().size(), 1u);
+    const NextWaveItem& item = *hud().getNextWaveItems().front();
+    EXPECT_EQ(item.getPath()->getName(), "EnemyPath91");
+    EXPECT_EQ(item.getEnemyPaths().size(), 3u);
+    EXPECT_TRUE(item.startsBattle());
+    step(2);
+    EXPECT_EQ(item.percentageLeft(), 100);
+}
+
 TEST_F(NextWaveButtons, AnEarlyCallPaysOnceForTheSecondsSaved) {
     openLevel(1);
     startWaves();
@@ -108,6 +131,62 @@ TEST_F(NextWaveButtons, ThePreviewGoesWhenTheWaveComesByItself) {
     ASSERT_TRUE(stepUntil([] { return waves().currentWave() == 2; }));
     step(0.5f);
     EXPECT_TRUE(nodesOfClass<WavePreview>().empty());
+}
+
+TEST_F(HudTest, ThePreviewCountsTheClassesOfItsLanesAndCentresItsLastRow) {
+    openLevel(1);
+    const Ref<PathFinder> lane = logic().getEnemyPaths().front();
+    const std::string own = ";" + std::to_string(parseInt(lane->getName().substr(lane->getName().size() - 2)));
+    const std::string elsewhere =
+        ";" + std::to_string(parseInt(lane->getName().substr(lane->getName().size() - 2)) + 1);
+    waves().setWaveElementsArray(processWavesArray(
+        Value::array({"### 1", "RowBoatEnemy" + own, "RaftEnemy" + own, "LootShipAsian" + own, "RowBoatEnemy" + own,
+                      "PedaloEnemy" + own, "MarauderEnemy" + elsewhere, "PiranhaEnemy" + own, "RaiderEnemy" + own})));
+    const auto preview = add(WavePreview::create({lane}));
+
+    std::vector<Point> pictures;
+    for (const Ref<Node>& child : preview->getChildren()) {
+        if (as<Sprite>(child.get()) && child->getAnchorPoint() == Point(0.5f, 1))
+            pictures.push_back(child->getPosition());
+    }
+    ASSERT_EQ(pictures.size(), 5u);  // neither the loot ship nor the other lane's raider
+    EXPECT_TRUE(shown("x2", *preview));
+    EXPECT_FALSE(shown("x3", *preview));
+    for (int i : {1, 2}) EXPECT_EQ(pictures[i].y, pictures[0].y);
+    EXPECT_EQ(pictures[4].y, pictures[3].y);
+    EXPECT_LT(pictures[3].y, pictures[0].y);
+    EXPECT_NEAR(pictures[3].x + pictures[4].x, 2 * pictures[1].x, 1);
+    EXPECT_GE(preview->getContentSize().width, pictures[2].x - pictures[0].x);
+
+    waves().setWaveElementsArray(processWavesArray(Value::array({"### 1", "MarauderEnemy" + elsewhere})));
+    EXPECT_TRUE(WavePreview::create({lane}));
+}
+
+TEST_F(HudTest, TheNewEnemyTabKeepsClearOfTheLanes) {
+    openLevel(1);
+    const float height = winSize().height;
+    const Node& map = *level().getMapLayer();
+    const auto laneAlongTheLeftEdge = [&](float bottom, float top) {
+        const Ref<PathFinder> lane = PathFinder::createWithName("EnemyPath90");
+        for (float y = bottom; y <= top; y += 10) lane->addPointWithPosition(map.convertToNodeSpace({0, y}));
+        lane->calculateSmoothLinePoints();
+        logic().getEnemyPaths().push_back(lane);
+    };
+    const auto tabHeight = [] {
+        step(1);
+        return hud().getNewEnemyIcon()->getPositionY();
+    };
+
+    hud().createEnemyInfoIcon(*spawnEnemy("PedaloEnemy"));
+    const float first = tabHeight();
+    laneAlongTheLeftEdge(first - 40, first + 40);
+    hud().getNewEnemyIcon()->layout();
+    // Searched again from the top down, it stops above the new lane.
+    EXPECT_GT(tabHeight(), first + 100);
+
+    laneAlongTheLeftEdge(0, height);
+    hud().getNewEnemyIcon()->layout();
+    EXPECT_FLOAT_EQ(tabHeight(), 0.6f * height);
 }
 
 TEST_F(HudTest, TheNewEnemyTabOutlivesItsEnemy) {

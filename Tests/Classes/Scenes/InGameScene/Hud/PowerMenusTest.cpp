@@ -1,4 +1,6 @@
+#include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Spriter/Spriter.h"
+#include "Classes/Model/Battle/ChallengeManager.h"
 #include "Classes/Model/Mothership/PiratePower.h"
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/RelicPowerMask.h"
@@ -79,6 +81,36 @@ TEST_F(PowerMenus, OneRelicIsSelectedAtATimeAndFiringTakesItFromTheStock) {
     EXPECT_EQ(profile().getRelicPowerKrackenBalance(), 0);
     EXPECT_TRUE(shown("getMoreButtonNormal", toggle("relic_kracken")));
     EXPECT_EQ(relics().getCurrentState(), State::Collapsed);
+}
+
+TEST_F(PowerMenus, ARelicLessonKeepsTheRowOutUntilItIsDone) {
+    startBattle();
+    const Ref<Node> lesson = Node::create();
+    level().getToolTips().set(ToolTip::RelicPowers, lesson);
+    press("voodoo_doll", 1);
+    ASSERT_TRUE(level().getToolTips().isUp(ToolTip::Kraken));
+    EXPECT_TRUE(shown(localized("TUTORIAL_BOX_RELIC_SELECT")));
+
+    press("voodoo_doll", 1);
+    hud().didReceiveTouchFrom(nullptr);
+    EXPECT_EQ(relics().getCurrentState(), State::Open);
+    level().getToolTips().hide(ToolTip::Kraken);
+    press("voodoo_doll", 1);
+    EXPECT_EQ(relics().getCurrentState(), State::Collapsed);
+}
+
+TEST_F(PowerMenus, OutOfAmmoKeepsBothPiratePowersLocked) {
+    ChallengeManager::sharedInstance().setActive(true);
+    logic().setMapName("level10.plist");
+    ASSERT_TRUE(ChallengeManager::sharedInstance().isActive(Challenge::kOutOfAmmo));
+    startBattle();
+    pirates().unlockAll();
+    step(2);
+    for (const char* id : {"turtle_toggle", "cannon_toggle"}) {
+        press(id);
+        EXPECT_NE(toggle(id).toggleState(), "on") << id;
+    }
+    ChallengeManager::sharedInstance().setActive(false);
 }
 
 TEST_F(PowerMenus, EmptyRelicsHopOnlyBeforeTheBattle) {
