@@ -7,6 +7,7 @@
 #include "Classes/Model/Mothership/Mothership.h"
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Tests/Play/Game/RunningLevel.h"
 #include "Tests/Play/Vocabulary.h"
 #include "Tests/Support/LevelChoice.h"
@@ -54,6 +55,15 @@ const Command kCoins("coins", [](Driver& driver, Line& line) {
     if (!runningLevel()) failCommand("no level is running");
     if (coins < 0) failCommand("coins cannot be fewer than none");
     runningLevel()->getMothership()->setCredits(static_cast<int>(coins));
+    driver.step();
+});
+
+/// Shows a tutorial card over the running level, whether the player has seen it or not.
+const Command kTutorial("tutorial", [](Driver& driver, Line& line) {
+    const int id = static_cast<int>(line.number());
+    if (!runningLevel()) failCommand("no level is running");
+    if (id < Tutorial::Tips || id > Tutorial::DeathTower) failCommand("there is no such card");
+    runningLevel()->showTutorialDialog(id, true, true);
     driver.step();
 });
 
