@@ -1,3 +1,4 @@
+#include "Classes/Extensions/Spriter/SpriterAnimMenuItem.h"
 #include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
 #include "Classes/Scenes/InGameScene/Dialogs/MiniVoodooShop.h"
@@ -93,8 +94,14 @@ TEST_F(LevelDialogsTest, TheRelicShopSellsDownToTheLastToe) {
     EXPECT_EQ(profile().getRelicPowerTwisterBalance(), 1);
     EXPECT_EQ(timesPlayed("no_money.mp3"), 1);
 
-    press("dismiss_button", 0.05f);
+    // An item that the shop does not stock sells nothing.
+    const auto stranger = make<SpriterAnimMenuItem>();
+    stranger->setname("parrot_button");
     profile().setVoodooToesBalance(500);
+    first<MiniVoodooShop>()->onTouchUp(*stranger, {});
+    EXPECT_EQ(profile().getVoodooToesBalance(), 500);
+
+    press("dismiss_button", 0.05f);
     press("kraken_button", 1);
     EXPECT_EQ(profile().getVoodooToesBalance(), 500);
     EXPECT_FALSE(first<MiniVoodooShop>());
