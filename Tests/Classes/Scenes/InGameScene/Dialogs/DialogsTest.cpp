@@ -72,10 +72,12 @@ TEST_F(LevelDialogsTest, TappingAHeroEquipsAndUnequipsHim) {
     openBoosterMenu(0);
     press("ace_thumb_mini3.png");
     EXPECT_EQ(profile().getEquippedHero(), 3);
+    EXPECT_EQ(logic().getHeroPlanes().size(), 1u);
     EXPECT_TRUE(shown("ace_thumb_select_mini.png"));
     press("ace_thumb_mini3.png");
     EXPECT_EQ(profile().getEquippedHero(), 0);
     EXPECT_FALSE(shown("tick.png"));
+    EXPECT_TRUE(logic().getHeroPlanes().empty());
 }
 
 TEST_F(LevelDialogsTest, TheRelicShopSellsDownToTheLastToe) {
