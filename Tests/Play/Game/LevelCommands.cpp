@@ -87,6 +87,14 @@ std::string towerLevels() {
     return text;
 }
 
+/// The tutorial card on show, 0 for none.
+int cardOnShow(MapScene& level) {
+    for (const Ref<Node>& child : level.getChildren()) {
+        if (const auto* card = as<TutorialDialog>(child.get())) return card->getId();
+    }
+    return 0;
+}
+
 const Field kFields[] = {
     levelField("gameState", [](MapScene&) { return static_cast<int>(logic().getGameState()); }),
     levelField("wave", [](MapScene&) { return WaveManager::shareManager().currentWave(); }),
@@ -97,6 +105,7 @@ const Field kFields[] = {
     levelField("towers", [](MapScene&) { return static_cast<int>(logic().getTowers().size()); }),
     levelField("towerLevels", [](MapScene&) { return towerLevels(); }),
     levelField("result", resultOf),
+    levelField("card", cardOnShow),
 };
 
 }  // namespace
