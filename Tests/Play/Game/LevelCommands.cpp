@@ -8,6 +8,7 @@
 #include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Tests/Play/Game/RunningLevel.h"
 #include "Tests/Play/Vocabulary.h"
 #include "Tests/Support/LevelChoice.h"
@@ -58,6 +59,15 @@ const Command kCoins("coins", [](Driver& driver, Line& line) {
     driver.step();
 });
 
+/// Shows a tutorial card over the running level, whether the player has seen it or not.
+const Command kTutorial("tutorial", [](Driver& driver, Line& line) {
+    const int id = static_cast<int>(line.number());
+    if (!runningLevel()) failCommand("no level is running");
+    if (id < Tutorial::Tips || id > Tutorial::DeathTower) failCommand("there is no such card");
+    runningLevel()->showTutorialDialog(id, true, true);
+    driver.step();
+});
+
 /// A field that has a meaning only in a level.
 Field levelField(const char* name, std::function<FieldValue(MapScene&)> read) {
     return {name, [read](Driver&) { return runningLevel() ? read(*runningLevel()) : FieldValue(); }};
@@ -86,6 +96,14 @@ int boughtPowers() {
     return bought;
 }
 
+/// The tutorial card on show, 0 for none.
+int cardOnShow(MapScene& level) {
+    for (const Ref<Node>& child : level.getChildren()) {
+        if (const auto* card = as<TutorialDialog>(child.get())) return card->getId();
+    }
+    return 0;
+}
+
 const Field kFields[] = {
     levelField("gameState", [](MapScene&) { return static_cast<int>(logic().getGameState()); }),
     levelField("wave", [](MapScene&) { return WaveManager::shareManager().currentWave(); }),
@@ -97,6 +115,7 @@ const Field kFields[] = {
     levelField("towerLevels", [](MapScene&) { return towerLevels(); }),
     levelField("powers", [](MapScene&) { return boughtPowers(); }),
     levelField("result", resultOf),
+    levelField("card", cardOnShow),
 };
 
 }  // namespace

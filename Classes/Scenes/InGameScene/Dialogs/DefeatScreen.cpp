@@ -61,7 +61,7 @@ void DefeatScreen::init() {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
     profile.setCurrentActiveScreen("revive_screen");
     const int balanceBefore = profile.getVoodooToesBalance();
-    const int earned = LevelResult::bankToes();
+    const float collected = LevelResult::bankToes();
 
     setPosition(winSize().center());
     const Point centre = scaled({-8, isIpadHD() ? 24 : 0});
@@ -76,7 +76,7 @@ void DefeatScreen::init() {
         addChild(header);
     }
     addToeCounters(background);
-    startToesBalanceAnimation(balanceBefore, earned);
+    startToesBalanceAnimation(balanceBefore, collected);
 
     setOpacity(0);
     runAction(easeInOut(fadeIn(kFadeSeconds), 2));
@@ -132,13 +132,14 @@ void DefeatScreen::addToeCounters(Sprite& background) {
     earnedLabel_->setScale(typeDevice() * std::min(0.5f, 90 / earnedLabel_->getContentSize().width));
 }
 
-void DefeatScreen::startToesBalanceAnimation(int balanceBefore, int earned) {
+void DefeatScreen::startToesBalanceAnimation(int balanceBefore, float collected) {
+    const int earned = static_cast<int>(collected);
     balanceLabel_->setString(std::to_string(balanceBefore));
     runAction(whileCounting(tween(kCountSeconds, 0, static_cast<float>(earned), [this, balanceBefore](float counted) {
         setToesEarned(static_cast<int>(counted));
         setToesBalance(balanceBefore + static_cast<int>(counted));
     })));
-    if (earned <= 0) return;
+    if (collected <= 0) return;
     for (LabelBMFont* label : {balanceLabel_, earnedLabel_}) {
         const float scale = label->getScale();
         const Ref<Action> pulse = sequence(scaleTo(kPulseSeconds, scale + kPulseGrowth), scaleTo(kPulseSeconds, scale));

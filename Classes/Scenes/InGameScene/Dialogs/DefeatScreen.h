@@ -24,7 +24,8 @@ private:
     void addHeroBanner(Point position);
     void addButtons(Point centre, const Node& plank);
     void addToeCounters(Sprite& background);
-    void startToesBalanceAnimation(int balanceBefore, int earned);
+    /// Even a part of a toe makes the counters pulse.
+    void startToesBalanceAnimation(int balanceBefore, float collected);
     MenuCallback choose(Choice choice);
 
     ScreenSheets sheets_;

@@ -12,10 +12,10 @@ GamedDifficulty playedDifficulty() {
     return challenge ? GamedDifficulty::Challenge : GameLogic::sharedLogic().getDifficulty();
 }
 
-int bankToes() {
+float bankToes() {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
-    const int toes = static_cast<int>(std::exchange(profile.levelToes, 0.0f));
-    profile.addVoodooToes(toes);
+    const float toes = std::exchange(profile.levelToes, 0.0f);
+    profile.addVoodooToes(static_cast<int>(toes));
     return toes;
 }
 

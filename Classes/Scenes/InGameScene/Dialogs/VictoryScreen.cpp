@@ -110,10 +110,10 @@ void VictoryScreen::addToeCounter() {
     toesLabel_->setScale(typeDevice() * std::min(0.5f, 90 / toesLabel_->getContentSize().width));
 }
 
-void VictoryScreen::startToesBalanceAnimation(int toes) {
+void VictoryScreen::startToesBalanceAnimation(float toes) {
     setToesEarned(0);
     const auto count = [this](float counted) { setToesEarned(static_cast<int>(counted)); };
-    runAction(sequence(delay(kCountDelay), tween(kCountSeconds, 0, static_cast<float>(toes), count)));
+    runAction(sequence(delay(kCountDelay), tween(kCountSeconds, 0, toes, count)));
     if (toes <= 0) return;
 
     const float scale = toesLabel_->getScale();

@@ -30,7 +30,7 @@ private:
 
     void setupVictoryScreen();
     void addToeCounter();
-    void startToesBalanceAnimation(int toes);
+    void startToesBalanceAnimation(float toes);
     /// `side` is -1 for the left corner and 1 for the right one.
     void slideInButton(const char* textKey, float side, Choice choice);
     void showAnchors(GamedDifficulty difficulty);

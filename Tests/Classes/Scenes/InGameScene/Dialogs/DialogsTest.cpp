@@ -1,3 +1,4 @@
+#include "Classes/Extensions/Spriter/SpriterAnimMenuItem.h"
 #include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
 #include "Classes/Scenes/InGameScene/Dialogs/MiniVoodooShop.h"
@@ -10,6 +11,18 @@ namespace ombrelast {
 namespace {
 
 using testing::ElementsAre;
+
+/// Notes the choices made on an end screen.
+struct EndScreenChoices : Object, DefeatScreenDelegate, VictoryScreenDelegate {
+    void defeatScreenRestartTapped(DefeatScreen&) override { chosen.emplace_back("restart"); }
+    void defeatScreenQuitTapped(DefeatScreen&) override { chosen.emplace_back("quit"); }
+    void defeatScreenReviveTapped(DefeatScreen&) override { chosen.emplace_back("revive"); }
+    void defeatScreenHeroViewTapped(DefeatScreen&) override { chosen.emplace_back("aces"); }
+    void victoryScreenDidPressRestartButton(VictoryScreen&) override { chosen.emplace_back("replay"); }
+    void victoryScreenDidPressContinueButton(VictoryScreen&) override { chosen.emplace_back("continue"); }
+
+    std::vector<std::string> chosen;
+};
 
 class LevelDialogsTest : public HudTest {
 protected:
@@ -47,6 +60,9 @@ TEST_F(LevelDialogsTest, TheExactPriceBuysNoBoosterAndClosingPaysNothing) {
     press("parrot_a.png");
     press("lovebird_a.png");
     EXPECT_FALSE(shown("lovebird_b.png"));
+    EXPECT_TRUE(shown("Buy"));
+    press("parrot_b.png");
+    EXPECT_FALSE(shown("Buy"));
     press("dismiss_a.png", 1);
     EXPECT_THAT(level().getToucansUsed(), ElementsAre());
     EXPECT_EQ(profile().getVoodooToesBalance(), 600);
@@ -56,10 +72,12 @@ TEST_F(LevelDialogsTest, TappingAHeroEquipsAndUnequipsHim) {
     openBoosterMenu(0);
     press("ace_thumb_mini3.png");
     EXPECT_EQ(profile().getEquippedHero(), 3);
+    EXPECT_EQ(logic().getHeroPlanes().size(), 1u);
     EXPECT_TRUE(shown("ace_thumb_select_mini.png"));
     press("ace_thumb_mini3.png");
     EXPECT_EQ(profile().getEquippedHero(), 0);
     EXPECT_FALSE(shown("tick.png"));
+    EXPECT_TRUE(logic().getHeroPlanes().empty());
 }
 
 TEST_F(LevelDialogsTest, TheRelicShopSellsDownToTheLastToe) {
@@ -78,7 +96,16 @@ TEST_F(LevelDialogsTest, TheRelicShopSellsDownToTheLastToe) {
     EXPECT_EQ(profile().getRelicPowerTwisterBalance(), 1);
     EXPECT_EQ(timesPlayed("no_money.mp3"), 1);
 
-    press("dismiss_button", 1);
+    // An item that the shop does not stock sells nothing.
+    const auto stranger = make<SpriterAnimMenuItem>();
+    stranger->setname("parrot_button");
+    profile().setVoodooToesBalance(500);
+    first<MiniVoodooShop>()->onTouchUp(*stranger, {});
+    EXPECT_EQ(profile().getVoodooToesBalance(), 500);
+
+    press("dismiss_button", 0.05f);
+    press("kraken_button", 1);
+    EXPECT_EQ(profile().getVoodooToesBalance(), 500);
     EXPECT_FALSE(first<MiniVoodooShop>());
     EXPECT_FALSE(hud().getPaused());
 }
@@ -111,8 +138,9 @@ TEST_F(LevelDialogsTest, TheSharePanelFollowsTheLastAnchorAndPostsOnce) {
     step(5.5f);
     EXPECT_EQ(timesPlayed("victory_cannon.mp3"), 3);
     EXPECT_FALSE(shown("painting_03.png"));
-    step(1);
-    ASSERT_TRUE(shown("painting_03.png"));
+    ASSERT_TRUE(stepUntil([] { return shown("painting_03.png") != nullptr; }, 1));
+    press("button_facebook_01.png", 1);
+    EXPECT_TRUE(sent("facebookCompleteLevelPost").empty());
     press("button_facebook_01.png", 0.02f);
     press("button_facebook_01.png", 2);
     ASSERT_EQ(sent("facebookCompleteLevelPost").size(), 1u);
@@ -120,6 +148,61 @@ TEST_F(LevelDialogsTest, TheSharePanelFollowsTheLastAnchorAndPostsOnce) {
 
     press("Replay", 1);
     EXPECT_EQ(level().getResult(), MapScene::Result::None);
+}
+
+TEST_F(LevelDialogsTest, AButtonPressedBeforeTheLastAnchorEndsTheShowAndNoToesMeansNoPulse) {
+    enterLevel(3, GamedDifficulty::Hard);
+    step(3);
+    profile().levelToes = 0;
+    const int toes = profile().getVoodooToesBalance();
+    const auto choices = make<EndScreenChoices>();
+    const auto screen = make<VictoryScreen>();
+    ASSERT_TRUE(screen->initWithLives(20));
+    screen->setDelegate(choices.get());
+    add(screen);
+    step(0.1f);
+    Node* counter = shown("+0", *screen);
+    ASSERT_TRUE(counter);
+    const float scale = counter->getScale();
+
+    step(1.3f);
+    EXPECT_EQ(timesPlayed("victory_cannon.mp3"), 1);
+    EXPECT_EQ(counter->getScale(), scale);
+    press("Continue", 8);
+    EXPECT_THAT(choices->chosen, ElementsAre("continue"));
+    EXPECT_EQ(timesPlayed("victory_cannon.mp3"), 1);
+    EXPECT_FALSE(screen->getFacebook());
+    EXPECT_EQ(profile().getVoodooToesBalance(), toes);
+}
+
+TEST_F(LevelDialogsTest, ADefeatWithoutToesCountsNothingAndItsPlankOffersTheAcesOnceUnlocked) {
+    openLevel(3);
+    const auto choices = make<EndScreenChoices>();
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked);
+        if (unlocked) profile().unlockHeroes();
+        profile().setVoodooToesBalance(40);
+        profile().levelToes = 0;
+        const Ref<DefeatScreen> screen = DefeatScreen::createWithDelegate(choices.get());
+        add(screen);
+        step(0.1f);
+        Node* earned = shown("0", *screen);
+        ASSERT_TRUE(earned);
+        const float scale = earned->getScale();
+        step(1.1f);
+        EXPECT_EQ(earned->getScale(), scale);
+        step(1.5f);
+        EXPECT_TRUE(shown("+0", *screen) && shown("40", *screen));
+        EXPECT_EQ(profile().getVoodooToesBalance(), 40);
+
+        const Node* plank = shown("DEFEAT_bg_b.png", *screen);
+        ASSERT_TRUE(plank);
+        tap(*plank);
+        step(0.1f);
+        EXPECT_EQ(choices->chosen, unlocked ? std::vector<std::string>{"aces"} : std::vector<std::string>{});
+        choices->chosen.clear();
+        screen->removeFromParent();
+    }
 }
 
 TEST_F(LevelDialogsTest, ADefeatKeepsTheToesWhichCanPayForTheRevive) {

@@ -6,6 +6,12 @@
 namespace ombrelast {
 namespace {
 
+/// Counts the cards that it is told are closing.
+struct ClosingCounter : Object, TutorialDialogDelegate {
+    void tutorialDialogClosing(TutorialDialog&) override { ++closed; }
+    int closed = 0;
+};
+
 class TutorialsTest : public HudTest {
 protected:
     static int cardOnShow() {
@@ -66,6 +72,26 @@ TEST_F(TutorialsTest, EveryCardHasItsPictureAndTextsAndCanBeClosed) {
         readCard(id);
         EXPECT_EQ(cardOnShow(), 0) << id;
     }
+}
+
+TEST_F(TutorialsTest, ACardTellsOfItsClosingOnceAndOnlyATitledCardHasAPlank) {
+    openLevel(3);
+    const auto counter = make<ClosingCounter>();
+    for (const int id : {Tutorial::Towers, Tutorial::Rivers}) {
+        SCOPED_TRACE(id);
+        const Ref<TutorialDialog> card = add(TutorialDialog::create(id, counter.get()));
+        card->fadeIn();
+        step(0.6f);
+        EXPECT_EQ(shown("header_plank.png", *card) != nullptr, id == Tutorial::Towers);
+        const Node* button = shown("button_gmt_a.png", *card);
+        ASSERT_TRUE(button);
+        tap(*button);
+        tap(*button);
+        card->fadeOut();
+        step(1);
+        EXPECT_FALSE(card->getParent());
+    }
+    EXPECT_EQ(counter->closed, 2);
 }
 
 TEST_F(TutorialsTest, CardsComeOneAtATimeAndOnceUnlessForced) {
