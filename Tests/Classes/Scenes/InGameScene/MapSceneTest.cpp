@@ -199,6 +199,22 @@ TEST_F(MapSceneTest, PropsStandOnWholePoints) {
     }
 }
 
+TEST_F(MapSceneTest, TheDragonsFlameBurnsOnlyTheFirstSheepAndGoesOut) {
+    openLevel(2);
+    std::vector<Ref<VisualProp>> sheep;
+    std::ranges::copy_if(logic().getVisualProps(), std::back_inserter(sheep),
+                         [](const Ref<VisualProp>& prop) { return prop->getClassName() == "SheepVisualProp"; });
+    ASSERT_EQ(sheep.size(), 3u);
+    const size_t mapChildren = level().getMapLayer()->getChildren().size();
+    level().getProps()->dragonWillFireFlameFromPosition({100, 40});
+    EXPECT_EQ(level().getMapLayer()->getChildren().size(), mapChildren + 1);
+    step(0.3f);
+    EXPECT_TRUE(sheep[0]->isVisible());
+    ASSERT_TRUE(stepUntil([&] { return !sheep[0]->isVisible(); }, 3));
+    EXPECT_TRUE(sheep[1]->isVisible() && sheep[2]->isVisible());
+    EXPECT_TRUE(stepUntil([&] { return level().getMapLayer()->getChildren().size() == mapChildren; }, 2));
+}
+
 TEST_F(MapSceneTest, TheTestersSwitchesFillTheShipAtTheStartAndAfterARevive) {
     UserDefaults::shared().setBool(Setting::kUnlimitedLives, true);
     UserDefaults::shared().setBool(Setting::kUnlimitedCredits, true);
