@@ -1,6 +1,7 @@
 // Taps on the map that open no menu.
 
 #include "Classes/Model/Enemies/LootShip.h"
+#include "Classes/Model/HeroPlane/HeroPlane.h"
 #include "Classes/Model/Mothership/PiratePower.h"
 #include "Classes/Model/Mothership/TreasureChest.h"
 #include "Classes/Model/Props/VisualProp.h"
@@ -69,6 +70,25 @@ TEST_F(MapTapsTest, AGuidedPauseIgnoresSpotsButTheWaterStillSplashes) {
     level().tutorialPause(false);
     click(spot->getPosition());
     EXPECT_EQ(menuSource(), spot.get());
+}
+
+TEST_F(MapTapsTest, ASelectedAceFliesToTheTapInsteadOfOpeningAMenu) {
+    openLevel(3);
+    level().replaceHeroWithHeroID(1);
+    ASSERT_EQ(logic().getHeroPlanes().size(), 1u);
+    HeroPlane& plane = *logic().getHeroPlanes()[0];
+    profile().setRelicPowerAmountOfType(RelicPowerType::Kraken, 1);
+    level().enableSelectionOfRelicWithType(RelicPowerType::Kraken);
+    level().setSelectedPlane(&plane);
+    EXPECT_FALSE(level().getTargetingRelic());
+
+    const Point spot = logic().getBuoys()[0]->getPosition();
+    click(spot);
+    EXPECT_EQ(plane.getInfluenceCentrePoint(), spot);
+    EXPECT_EQ(level().getSelectedPlane(), nullptr);
+    EXPECT_EQ(level().getDislayedMenu(), nullptr);
+    click(spot);
+    EXPECT_EQ(menuSource(), logic().getBuoys()[0].get());
 }
 
 TEST_F(MapTapsTest, SceneryAnswersWithTheSoundOfItsLevel) {
