@@ -72,6 +72,28 @@ TEST_F(MapTapsTest, AGuidedPauseIgnoresSpotsButTheWaterStillSplashes) {
     EXPECT_EQ(menuSource(), spot.get());
 }
 
+TEST_F(MapTapsTest, TheShipSpeaksAtEveryTapWithoutRepeatingItself) {
+    openLevel(1);
+    startEmptyBattle();
+    level().enableSelectionOfPiratePowerWithType(PiratePowerType::Drone);
+    std::vector<std::string> voices;
+    for (int taps = 0; taps < 12; ++taps) {
+        const size_t before = sounds_.size();
+        click(ship().getPosition());
+        for (size_t i = before; i < sounds_.size(); ++i) voices.push_back(sounds_[i].path);
+        step(1.6f);
+    }
+    ASSERT_EQ(voices.size(), 12u);
+    for (size_t i = 0; i < voices.size(); ++i) {
+        EXPECT_THAT(voices[i], testing::MatchesRegex(".*pirate_ship_(0[1-9]|1[01])\\.mp3"));
+        if (i > 0) {
+            EXPECT_NE(voices[i], voices[i - 1]);
+        }
+    }
+    EXPECT_EQ(level().getTargetingPiratePower(), PiratePowerType::Drone);
+    EXPECT_EQ(level().getRotaCannonMenu(), nullptr);
+}
+
 TEST_F(MapTapsTest, ASelectedAceFliesToTheTapInsteadOfOpeningAMenu) {
     openLevel(3);
     level().replaceHeroWithHeroID(1);
