@@ -15,6 +15,8 @@ namespace {
 
 class MapTapsTest : public LevelTest {
 protected:
+    static constexpr int kAceOrderTutorial = 29;
+
     /// Played here or by the host.
     int timesHeard(const std::string& name) const {
         const std::vector<Value> byHost = sent("playEffectOne");
@@ -95,7 +97,11 @@ TEST_F(MapTapsTest, TheShipSpeaksAtEveryTapWithoutRepeatingItself) {
 }
 
 TEST_F(MapTapsTest, ASelectedAceFliesToTheTapInsteadOfOpeningAMenu) {
-    openLevel(3);
+    // A player who has not been shown how to order the ace yet.
+    for (const int won : {1, 2}) profile().completedLevel(format("level%02d.plist", won), GamedDifficulty::Easy);
+    enterLevel(2);
+    ASSERT_TRUE(stepUntil([] { return logic().getGameState() == GameState::PreGame; }, 3));
+    ASSERT_FALSE(profile().hasSeenTutorial(kAceOrderTutorial));
     level().replaceHeroWithHeroID(1);
     ASSERT_EQ(logic().getHeroPlanes().size(), 1u);
     HeroPlane& plane = *logic().getHeroPlanes()[0];
@@ -109,6 +115,7 @@ TEST_F(MapTapsTest, ASelectedAceFliesToTheTapInsteadOfOpeningAMenu) {
     EXPECT_EQ(plane.getInfluenceCentrePoint(), spot);
     EXPECT_EQ(level().getSelectedPlane(), nullptr);
     EXPECT_EQ(level().getDislayedMenu(), nullptr);
+    EXPECT_TRUE(profile().hasSeenTutorial(kAceOrderTutorial));
     click(spot);
     EXPECT_EQ(menuSource(), logic().getBuoys()[0].get());
 }
