@@ -11,8 +11,10 @@
 #include "Classes/Model/Props/VisualProp.h"
 #include "Classes/Model/Towers/Effects/Auras.h"
 #include "Classes/Scenes/InGameScene/Dialogs/MiniVoodooShop.h"
+#include "Classes/Scenes/InGameScene/Dialogs/ToucanBoostMenu.h"
 #include "Classes/Scenes/InGameScene/LevelProps.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Tests/Support/LevelTest.h"
 
 namespace ombrelast {
@@ -152,6 +154,22 @@ TEST_F(MapSceneTest, BoostersAddToWhatHappensMeanwhile) {
     EXPECT_FLOAT_EQ(level().getPiratePowerOfType(PiratePowerType::Drone)->getRefreshModification(), 0.75f);
 }
 
+TEST_F(MapSceneTest, TheBirdsComeBeforeTheCardOfTheMap) {
+    const auto cardAfterBirds = [this](int map) {
+        enterLevel(map);
+        EXPECT_TRUE(stepUntil([] { return !nodesOfClass<ToucanBoostMenu>().empty(); }, 4)) << map;
+        EXPECT_TRUE(nodesOfClass<TutorialDialog>().empty()) << map;
+        level().toucanBoostLayerWillCloseWithUpgrades({}, 0);
+        EXPECT_EQ(logic().getGameState(), GameState::PreGame) << map;
+        step(1);
+        const std::vector<TutorialDialog*> cards = nodesOfClass<TutorialDialog>();
+        return cards.empty() ? 0 : static_cast<int>(cards[0]->getId());
+    };
+    for (const auto& [map, card] : {std::pair(3, 0), {4, 11}, {4, 11}, {5, 17}, {5, 0}, {10, 22}}) {
+        EXPECT_EQ(cardAfterBirds(map), card) << map;
+    }
+}
+
 TEST_F(MapSceneTest, TheHeroCanBeChangedAndAChallengeLendsOne) {
     openLevel(3);
     for (const auto& [id, planes] : {std::pair(2, 1u), {3, 1u}, {0, 0u}, {5, 0u}}) {
@@ -197,6 +215,35 @@ TEST_F(MapSceneTest, PropsStandOnWholePoints) {
         ASSERT_EQ(logic().getVisualProps().size(), 1u) << text;
         EXPECT_EQ(logic().getVisualProps()[0]->getPosition(), whole) << text;
     }
+}
+
+TEST_F(MapSceneTest, TheDragonsFlameBurnsOnlyTheFirstSheepAndGoesOut) {
+    openLevel(2);
+    std::vector<Ref<VisualProp>> sheep;
+    std::ranges::copy_if(logic().getVisualProps(), std::back_inserter(sheep),
+                         [](const Ref<VisualProp>& prop) { return prop->getClassName() == "SheepVisualProp"; });
+    ASSERT_EQ(sheep.size(), 3u);
+    const size_t mapChildren = level().getMapLayer()->getChildren().size();
+    level().getProps()->dragonWillFireFlameFromPosition({100, 40});
+    EXPECT_EQ(level().getMapLayer()->getChildren().size(), mapChildren + 1);
+    step(0.3f);
+    EXPECT_TRUE(sheep[0]->isVisible());
+    ASSERT_TRUE(stepUntil([&] { return !sheep[0]->isVisible(); }, 3));
+    EXPECT_TRUE(sheep[1]->isVisible() && sheep[2]->isVisible());
+    EXPECT_TRUE(stepUntil([&] { return level().getMapLayer()->getChildren().size() == mapChildren; }, 2));
+}
+
+TEST_F(MapSceneTest, TheLookoutFliesOffTheWindowAndIsGone) {
+    openLevel(1);
+    const size_t children = level().getChildren().size();
+    level().getProps()->throwSoldierAwayScreenAtPosition({440, 650});
+    ASSERT_EQ(level().getChildren().size(), children + 1);
+    const Node& soldier = *level().getChildren().back();
+    const Point start = soldier.getPosition();
+    step(0.6f);
+    EXPECT_TRUE(soldier.isVisible());
+    EXPECT_GT(soldier.getPosition().y, start.y);
+    EXPECT_TRUE(stepUntil([&] { return level().getChildren().size() == children; }, 1));
 }
 
 TEST_F(MapSceneTest, TheTestersSwitchesFillTheShipAtTheStartAndAfterARevive) {
