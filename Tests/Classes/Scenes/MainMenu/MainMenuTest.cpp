@@ -137,8 +137,10 @@ TEST_F(MainMenuTest, OptionsActAtOnceAndFollowTheHost) {
     EXPECT_EQ(sent("enableCloud").size(), 1u);
     EXPECT_TRUE(shows("cloudswitch_on.png"));
     EXPECT_EQ(profile_.getVoodooToesBalance(), 777);
+    profile_.setVoodooToesBalance(778);
     reply("ResponseCancelCloud");
     EXPECT_TRUE(shows("cloudswitch_off.png"));
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 778);
 
     press("icon_back_a.png");
     EXPECT_TRUE(isAtRest());
