@@ -10,7 +10,7 @@ namespace ombrelast {
 namespace {
 
 constexpr const char* kReplyGroup = "MainMenuLayer";
-constexpr const char* kSheets[] = {"mainmenuBG", "mainmenu", "profile", "common", "optionsMenu"};
+constexpr const char* kSheets[] = {"flying_aces_menu", "mainmenuBG", "mainmenu", "profile", "common", "optionsMenu"};
 
 constexpr int kDialogZOrder = 100;
 constexpr int kRenameDialogZOrder = 1000;

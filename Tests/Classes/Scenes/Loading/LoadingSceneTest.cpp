@@ -55,5 +55,24 @@ TEST_F(LoadingSceneTest, OnlyTheLaunchWaitsForTheCloud) {
     EXPECT_EQ(reportsAfter(1.6f), 1);
 }
 
+TEST_F(LoadingSceneTest, TheDotsGrowEveryHalfSecondAndStartAgain) {
+    listener_.state = LOADING_SCENE_STATE::IntoLevel;
+    show(LoadingScene::createWithDelegate(&listener_));
+    const auto message = [] {
+        const std::vector<LabelBMFont*> labels = nodesOfClass<LabelBMFont>();
+        return labels.size() == 1 ? labels[0]->getString() : "";
+    };
+    const std::pair<float, const char*> steps[] = {
+        {0.25f, "Weighing anchor"},   {0.5f, "Weighing anchor"},     {0.5f, "Weighing anchor ."},
+        {0.5f, "Weighing anchor .."}, {0.5f, "Weighing anchor ..."}, {0.5f, "Weighing anchor"},
+    };
+    float elapsed = 0;
+    for (const auto& [seconds, text] : steps) {
+        step(seconds);
+        elapsed += seconds;
+        EXPECT_EQ(message(), text) << elapsed << " s";
+    }
+}
+
 }  // namespace
 }  // namespace ombrelast

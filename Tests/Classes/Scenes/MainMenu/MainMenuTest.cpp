@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Classes/Application/Configuration.h"
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/MainMenu/MainMenuLayer.h"
@@ -137,8 +138,10 @@ TEST_F(MainMenuTest, OptionsActAtOnceAndFollowTheHost) {
     EXPECT_EQ(sent("enableCloud").size(), 1u);
     EXPECT_TRUE(shows("cloudswitch_on.png"));
     EXPECT_EQ(profile_.getVoodooToesBalance(), 777);
+    profile_.setVoodooToesBalance(778);
     reply("ResponseCancelCloud");
     EXPECT_TRUE(shows("cloudswitch_off.png"));
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 778);
 
     press("icon_back_a.png");
     EXPECT_TRUE(isAtRest());
@@ -155,8 +158,23 @@ TEST_F(MainMenuTest, TheReportCountsTheLevelThatIsAboutToOpen) {
         profile_.unlockLevel(level);
         profile_.completedLevel(level, GamedDifficulty::Easy);
     }
+    profile_.setVoodooToesBalance(42);
     sendProgressReport();
     EXPECT_EQ(sent("sendAnalytics").at(0)["action"].asString(), "map_3");
+    EXPECT_EQ(sent("sendAnalytics").at(1)["value"].asString(), "42");
+
+    messages_.clear();
+    UserDefaults::shared().setBool(Setting::kUnlimitedLevels, true);
+    sendProgressReport();
+    EXPECT_EQ(sent("sendAnalytics").at(0)["action"].asString(), "map_4");
+}
+
+TEST_F(MainMenuTest, TheBannerCountsEveryAnchorEarnedEvenWhenSpent) {
+    profile_.setAnchorTotalBalance(9);
+    profile_.setAnchorBalance(2);
+    open();
+    EXPECT_TRUE(shows("9"));
+    EXPECT_FALSE(shows("2"));
 }
 
 TEST_F(MainMenuTest, TiltMovesTheShipFromWhereTheDeviceFirstLay) {
