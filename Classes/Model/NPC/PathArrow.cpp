@@ -54,8 +54,11 @@ void PathArrow::addPaths() {
     GameLogic& logic = GameLogic::sharedLogic();
     Paths lanes = logic.getEnemyPaths();
     std::erase_if(lanes, [](const PathFinder* lane) { return !isWalkable(*lane); });
-    std::ranges::stable_sort(lanes, std::greater(),
-                             [](const PathFinder* lane) { return lane->getSmoothPathPointAtIndex(1).y; });
+    // Highest start first. Lanes that start level keep the order that a selection sort leaves them in, which decides
+    // which lane of a group is asked for its siblings.
+    const auto startHeight = [](const PathFinder* lane) { return lane->getSmoothPathPointAtIndex(1).y; };
+    for (auto first = lanes.begin(); first != lanes.end(); ++first)
+        std::iter_swap(first, std::ranges::max_element(first, lanes.end(), {}, startHeight));
     while (!lanes.empty()) {
         if (PathFinder* centre = takeGroup(lanes, false)) addPathToArray(*centre, kLaneColour, false, 0);
     }

@@ -73,6 +73,33 @@ TEST_F(PathArrowTest, ALoopIsCutIntoEqualStepsThatCloseOnItsStart) {
     }
 }
 
+class EveryLevelsPreview : public PathArrowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevelsPreview, ShowsEachGroupOfSiblingLanesOnceAndTheLootShipsLast) {
+    openLevel(GetParam());
+    const Ref<PathArrow> preview = PathArrow::createPathArrow();
+    std::vector<const PathFinder*> shown;
+    for (const auto& definition : preview->getPaths()) shown.push_back(definition->getOriginalInputPath());
+    const Paths& loot = logic().getLootPaths();
+    ASSERT_GE(shown.size(), loot.size());
+    EXPECT_TRUE(std::equal(loot.begin(), loot.end(), shown.end() - std::ssize(loot),
+                           [](const Ref<PathFinder>& a, const PathFinder* b) { return a.get() == b; }));
+    shown.resize(shown.size() - loot.size());
+
+    for (const Ref<PathFinder>& lane : logic().getEnemyPaths()) {
+        SCOPED_TRACE(lane->getName());
+        const Paths siblings = logic().getSiblingPaths(*lane, false);
+        const auto previewed = std::ranges::count_if(
+            siblings, [&](const Ref<PathFinder>& sibling) { return std::ranges::count(shown, sibling.get()) > 0; });
+        EXPECT_GE(previewed, 1);
+        if (std::ranges::count(shown, lane.get()) > 0) {
+            EXPECT_EQ(previewed, 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsPreview, testing::Values(1, 2, 6, 12));
+
 TEST_F(PathArrowTest, ALaneWithoutPointsIsNotPreviewedAndLeavesTheOthersAlone) {
     openLevel(2);
     const auto previewed = [] {
