@@ -1,5 +1,6 @@
 #include "Classes/Model/NPC/NPCPathArrow.h"
 
+#include "Classes/Application/Utils.h"
 #include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/NPC/NPCUnit.h"
 
@@ -7,10 +8,12 @@ namespace ombrelast {
 namespace {
 
 constexpr float kLapsPerNominalLap = 5;
+constexpr float kNominalSpeed = 50;
 
 class NPCPathArrowObject : public PathArrowObject {
     Ref<Action> createMovementActionWithDefinition(const PathArrowDefinition& definition) const override {
-        return repeatForever(PathArrowObject::createMovementActionWithDefinition(definition));
+        return repeatForever(
+            cardinalSplineTo(NPCPathArrow::getDurationWithDefinition(definition), definition.getPoints(), 0));
     }
     Ref<Action> setupFadeOutWithDefinition(const PathArrowDefinition& /*definition*/) override { return nullptr; }
     PathArrowTail::Shape tailShape() const override { return {20, 5, 3, 5}; }
@@ -22,9 +25,22 @@ bool NPCPathArrow::initWithNPCBuilding(BuildingNPCBase& shop, SubMenuLayer& menu
     building_ = &shop;
     if (!init() || getPaths().empty()) return false;
     menu.setSubMenuListener(this);
-    lapTime_ = PathArrowObject::getDurationWithDefinition(*getPaths().front()) / kLapsPerNominalLap;
+    lapTime_ = getDurationWithDefinition(*getPaths().front()) / kLapsPerNominalLap;
     arrowCount_ = std::max(static_cast<int>(lapTime_ / kArrowSeconds - 1), 1);
     return true;
+}
+
+float NPCPathArrow::getPathLengthWithDefinition(const PathArrowDefinition& definition) {
+    const std::vector<Point>& points = definition.getPoints();
+    if (points.empty()) return 0;
+    float length = 0;
+    Point previous = points.back();
+    for (const Point point : points) length += std::exchange(previous, point).distance(point);
+    return length;
+}
+
+float NPCPathArrow::getDurationWithDefinition(const PathArrowDefinition& definition) {
+    return getPathLengthWithDefinition(definition) / kNominalSpeed / typeDevice();
 }
 
 void NPCPathArrow::addPaths() {

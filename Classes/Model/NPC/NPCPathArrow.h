@@ -13,6 +13,11 @@ public:
     /// False when the shop has no loop.
     bool initWithNPCBuilding(BuildingNPCBase& shop, SubMenuLayer& menu);
 
+    /// Once round the loop through the definition's points, closing from the last point back to the first.
+    static float getPathLengthWithDefinition(const PathArrowDefinition& definition);
+    /// At the nominal speed, over that length.
+    static float getDurationWithDefinition(const PathArrowDefinition& definition);
+
     int getArrowCount() const { return arrowCount_; }
     float getLapTime() const { return lapTime_; }
 

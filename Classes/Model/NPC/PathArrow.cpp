@@ -11,6 +11,11 @@ constexpr float kLeaveSeconds = 1;
 constexpr float kOldArrowsLingerSeconds = 0.1f;
 constexpr float kSecondsBetweenSwitches = 3;
 
+/// A lane of fewer than two points has no direction to show, and would count as running alongside every other.
+bool isWalkable(const PathFinder& lane) {
+    return lane.getSmoothPointCount() >= 2;
+}
+
 /// Takes the first lane and its siblings off the list, and answers the one in their middle.
 PathFinder* takeGroup(Paths& lanes, bool quick) {
     const Paths siblings = GameLogic::sharedLogic().getSiblingPaths(*lanes.front(), quick);
@@ -30,7 +35,7 @@ Paths lanesOfComingWave() {
         const std::string number = std::to_string(script.enemyLaneAtIndex(index));
         const auto lane =
             std::ranges::find_if(all, [&](const PathFinder* each) { return each->getName().ends_with(number); });
-        if (lane != all.end()) lanes.push_back(*lane);
+        if (lane != all.end() && isWalkable(**lane)) lanes.push_back(*lane);
     }
     return lanes;
 }
@@ -48,8 +53,12 @@ bool PathArrow::init() {
 void PathArrow::addPaths() {
     GameLogic& logic = GameLogic::sharedLogic();
     Paths lanes = logic.getEnemyPaths();
-    std::ranges::stable_sort(lanes, std::greater(),
-                             [](const PathFinder* lane) { return lane->getSmoothPathPointAtIndex(1).y; });
+    std::erase_if(lanes, [](const PathFinder* lane) { return !isWalkable(*lane); });
+    // Highest start first. Lanes that start level keep the order that a selection sort leaves them in, which decides
+    // which lane of a group is asked for its siblings.
+    const auto startHeight = [](const PathFinder* lane) { return lane->getSmoothPathPointAtIndex(1).y; };
+    for (auto first = lanes.begin(); first != lanes.end(); ++first)
+        std::iter_swap(first, std::ranges::max_element(first, lanes.end(), {}, startHeight));
     while (!lanes.empty()) {
         if (PathFinder* centre = takeGroup(lanes, false)) addPathToArray(*centre, kLaneColour, false, 0);
     }

@@ -56,6 +56,20 @@ TEST_F(DamWallsTest, TheHintFadesWhenTheWavesStartAndGoesAtTheFirstShell) {
     EXPECT_FALSE(hint->getParent());
 }
 
+TEST_F(DamWallsTest, EveryHitOnTheSouthWallIsAnnouncedEvenOnceItIsBroken) {
+    openLevel(12);
+    int announced = 0;
+    const Ref<Object> listener = make<Object>();
+    NotificationCenter::shared().addObserver(*listener, kWallAttackedNotification, [&](Object* sender) {
+        EXPECT_EQ(sender, &wall(1));
+        ++announced;
+    });
+    for (const float change : {-1.0f, 5.0f, -wall(1).getMaxHP(), -1.0f}) wall(1).modifyHP(change, nullptr);
+    wall(0).modifyHP(-1, nullptr);
+    EXPECT_EQ(announced, 4);
+    NotificationCenter::shared().removeAllObservers(*listener);
+}
+
 TEST_F(DamWallsTest, InTheChallengeABrokenWallLosesTheLevelAndIsRefilled) {
     openLevel(12, GamedDifficulty::Challenge);
     startEmptyBattle();
