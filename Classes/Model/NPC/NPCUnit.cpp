@@ -93,7 +93,7 @@ void NPCUnit::cleanup() {
 }
 
 Point NPCUnit::triggerPosition(Trigger& /*trigger*/) {
-    return tower_ ? tower_->getPosition() : getPosition();
+    return tower_ ? tower_->getPosition() : Point();
 }
 
 float NPCUnit::triggerRange(Trigger& /*trigger*/) {

@@ -44,7 +44,9 @@ public:
     void cleanup() override;
 
     Node* getChildsProtocol() override { return this; }
+    /// The weapon's place; the origin for a unit without one.
     Point triggerPosition(Trigger& trigger) override;
+    /// The weapon's reach; 0 for a unit without one.
     float triggerRange(Trigger& trigger) override;
     EnemyTypeMask affectedEnemyTypesForTrigger(Trigger& /*trigger*/) override { return EnemyTypeMask::none(); }
 
