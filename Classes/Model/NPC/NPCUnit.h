@@ -28,6 +28,8 @@ public:
     /// Since the start of the loop.
     float getDistanceAlongPath() const { return distanceAlongPath_; }
     float getSpacingSpeedOffset() const { return spacingSpeedOffset_; }
+    /// One of the unit's two calls when it is hired, picked at random; empty for a unit that has none.
+    std::string npcSound() const;
 
     void setPath(PathFinder* path) override;
     float speed() const override;

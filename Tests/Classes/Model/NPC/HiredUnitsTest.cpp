@@ -1,3 +1,4 @@
+#include "Classes/Model/Battle/ManageObjectName.h"
 #include "Classes/Model/NPC/NPCFriendlyNativeTwo.h"
 #include "Classes/Model/NPC/NPCFriendlyPirate.h"
 #include "Classes/Model/NPC/NPCFriendlyPirateTwo.h"
@@ -86,6 +87,22 @@ TEST_F(HiredUnitsTest, ThreeUnitsSpreadEvenlyAndFillTheShop) {
     }
     EXPECT_THAT(gaps, testing::Each(testing::FloatNear(loop / 3, 20)));
     EXPECT_EQ(shop().getMenuElementLeft()->getNumberOfRelatedNPCUnits(), SubMenuElement::kMaxHiredUnits);
+}
+
+TEST_F(HiredUnitsTest, EachUnitShoutsOneOfItsOwnTwoCallsWhenHired) {
+    struct Case {
+        const char* className;
+        std::string calls;
+    };
+    for (const auto& [className, calls] :
+         {Case{"NPCFriendlyPirate", "npc_1_pirate"}, Case{"NPCFriendlyPirateTwo", "npc_2_pirate"},
+          Case{"NPCFriendlyNative", "npc_1_native"}, Case{"NPCFriendlyNativeTwo", "npc_2_native"}}) {
+        const Ref<NPCUnit> unit = as<NPCUnit>(ManageObjectName::newHiredUnitWithName(className));
+        ASSERT_TRUE(unit) << className;
+        std::set<std::string> heard;
+        for (int call = 0; call < 40; ++call) heard.insert(unit->npcSound());
+        EXPECT_EQ(heard, (std::set<std::string>{calls + "_1.mp3", calls + "_2.mp3"})) << className;
+    }
 }
 
 TEST_F(HiredUnitsTest, TheCrocodileShootsFirstAndTheBirdASecondLater) {
