@@ -320,10 +320,20 @@ TEST_F(HiredUnitsTest, TheBirdAndTheCrocodileLookOppositeWaysAtOneTarget) {
     EXPECT_EQ(mount->get_Tower()->getScaleX(), -crocodile);
 }
 
-TEST_F(HiredUnitsTest, TheBeastTamersHeadAndAnimalsTakeTheirPlacesAsHeTurns) {
+TEST_F(HiredUnitsTest, TheIslandersMountsShowTheirHeadsOnlyFacingFront) {
     openLevel(3);
     const Ref<NPCFriendlyNativeTwo> mount = as<NPCFriendlyNativeTwo>(hire(*shop().getMenuElementLeft()));
     mount->stopFollowingPath();
+    const Ref<NPCUnit> thrower = hire(*shop().getMenuElementRight());
+    thrower->stopFollowingPath();
+    // The spear thrower's mount has its head drawn over him, beside him on the layer.
+    const auto overlayShown = [&] {
+        return std::ranges::any_of(thrower->getParent()->getChildren(), [&](const Ref<Node>& node) {
+            const auto* part = as<RSAnimatedSprite>(node);
+            return part && !as<Enemy>(node) && !as<Tower>(node) && part->animationForName("idle_front") &&
+                   part->getPosition() == thrower->getPosition() && part->isVisible();
+        });
+    };
     const auto headShown = [&] {
         return std::ranges::any_of(mount->getChildren(), [](const Ref<Node>& part) {
             return part->getZOrder() == 14 && part->isVisible() && part->getParent();
@@ -335,7 +345,10 @@ TEST_F(HiredUnitsTest, TheBeastTamersHeadAndAnimalsTakeTheirPlacesAsHeTurns) {
         int birdZ;
         int crocodileZ;
     };
-    if (mount->getOrientation() == SpriteOrientation::Front) mount->updateOrientation(SpriteOrientation::Left);
+    for (NPCUnit* unit : {as<NPCUnit>(mount), thrower.get()}) {
+        if (unit->getOrientation() == SpriteOrientation::Front) unit->updateOrientation(SpriteOrientation::Left);
+    }
+    EXPECT_FALSE(overlayShown());
     for (const auto [facing, head, birdZ, crocodileZ] : {
              Case{SpriteOrientation::Front, true, 10, 1},
              Case{SpriteOrientation::Back, false, 1, 3},
@@ -344,8 +357,10 @@ TEST_F(HiredUnitsTest, TheBeastTamersHeadAndAnimalsTakeTheirPlacesAsHeTurns) {
              Case{SpriteOrientation::Right, false, 3, 1},
          }) {
         mount->updateOrientation(facing);
+        thrower->updateOrientation(facing);
         const int at = static_cast<int>(facing);
         EXPECT_EQ(headShown(), head) << at;
+        EXPECT_EQ(overlayShown(), head) << at;
         EXPECT_EQ(mount->get_Tower()->getZOrder(), birdZ) << at;
         EXPECT_EQ(mount->getSecondTower()->getZOrder(), crocodileZ) << at;
     }
