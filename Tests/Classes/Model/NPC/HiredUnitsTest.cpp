@@ -222,6 +222,19 @@ TEST_F(HiredUnitsTest, OpeningTheMenuHidesTheHintWhoseTimeStillRunsOut) {
     EXPECT_FALSE(shop().hasBubble());
 }
 
+TEST_F(HiredUnitsTest, AShopWhoseUnitsAreGoneRemindsThePlayerAgainAtTheNextWave) {
+    openLevel(5);
+    startWaves();
+    const Ref<NPCUnit> unit = hire(*shop().getMenuElementRight());
+    skipToWave(2);
+    EXPECT_FALSE(shop().hasBubble());
+    unit->removeFromParent();
+    skipToWave(3);
+    EXPECT_TRUE(shop().hasBubble());
+    step(5.1f);
+    EXPECT_FALSE(shop().hasBubble());
+}
+
 TEST_F(HiredUnitsTest, ASecondHireRestartsTheShopsCelebration) {
     openLevel(3);
     std::vector<RSAnimatedSprite*> parts;
