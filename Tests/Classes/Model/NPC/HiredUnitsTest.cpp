@@ -321,6 +321,26 @@ TEST_F(HiredUnitsTest, AnIdleSpearThrowerLooksRoundAQuarterAtATimeButNotWhileThr
     EXPECT_EQ(look(), held);
 }
 
+TEST_F(HiredUnitsTest, IdleAnimalsLookRoundAllFourWaysOnAMountFacingEitherWay) {
+    openLevel(3);
+    const Ref<NPCFriendlyNativeTwo> mount = as<NPCFriendlyNativeTwo>(hire(*shop().getMenuElementLeft()));
+    mount->stopFollowingPath();
+    const float turn = mount->getPropertyDictionary()["ShooterTurnTime"].asFloat();
+    for (const SpriteOrientation facing : {SpriteOrientation::Right, SpriteOrientation::Left}) {
+        mount->updateOrientation(facing);
+        step(turn * 1.5f);
+        for (const NPCFriendlyNativeTwoTower* animal :
+             std::initializer_list<const NPCFriendlyNativeTwoTower*>{mount->get_Tower(), mount->getSecondTower()}) {
+            std::set<std::pair<SpriteOrientation, bool>> looks;
+            for (int look = 0; look < 4; ++look) {
+                looks.emplace(animal->getOrientation(), animal->getScaleX() > 0);
+                step(turn);
+            }
+            EXPECT_EQ(looks.size(), 4u) << animal->getClassName() << " on a mount facing " << static_cast<int>(facing);
+        }
+    }
+}
+
 TEST_F(HiredUnitsTest, TheBirdAndTheCrocodileLookOppositeWaysAtOneTarget) {
     openLevel(3);
     startEmptyBattle();
