@@ -105,6 +105,19 @@ TEST_F(HiredUnitsTest, EachUnitShoutsOneOfItsOwnTwoCallsWhenHired) {
     }
 }
 
+TEST_F(HiredUnitsTest, AUnitLeftAloneOnItsLoopSettlesBackToItsOwnPace) {
+    openLevel(1);
+    for (int count = 0; count < 3; ++count) hire(*shop().getMenuElementRight());
+    const Ref<NPCUnit> last = logic().getNPCUnits().back();
+    ASSERT_TRUE(stepUntil([&] { return last->getSpacingSpeedOffset() != 0; }, 20));
+    for (const Ref<NPCUnit>& other : std::vector(logic().getNPCUnits().begin(), logic().getNPCUnits().end() - 1)) {
+        other->removeFromParent();
+    }
+    // The tween already under way runs out first, and each later one starts from where the one before nearly ended.
+    step(3.5f);
+    EXPECT_NEAR(last->getSpacingSpeedOffset(), 0, 0.05f);
+}
+
 TEST_F(HiredUnitsTest, TheCrocodileShootsFirstAndTheBirdASecondLater) {
     openLevel(3);
     startEmptyBattle();
