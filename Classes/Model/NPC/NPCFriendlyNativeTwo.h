@@ -58,6 +58,8 @@ public:
     NPCCrocShooter* getSecondTower() const { return crocodile_; }
     Tower* getDetailsTower() const override { return crocodile_; }
     float triggerRange(Trigger& /*trigger*/) override { return bird_ ? bird_->range() : 0; }
+    /// The animals ride on it, so their own places are on its canvas.
+    Point triggerPosition(Trigger& /*trigger*/) override { return getPosition(); }
 
     /// Both rest for a second, and then it is the other one's turn.
     void towerFired(const NPCFriendlyNativeTwoTower& animal);

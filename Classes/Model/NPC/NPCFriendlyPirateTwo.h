@@ -48,6 +48,9 @@ public:
     /// Waits until no cannon is firing.
     void updateOrientation(SpriteOrientation facing) override;
     Tower* getDetailsTower() const override { return towers_.empty() ? nullptr : towers_.front().get(); }
+    Point triggerPosition(Trigger& trigger) override {
+        return getDetailsTower() ? getDetailsTower()->getPosition() : NPCUnit::triggerPosition(trigger);
+    }
     const std::vector<Ref<NPCFriendlyPirateTwoCannon>>& getTowers() const { return towers_; }
 
     Enemy* getTargetEnemy() const { return targetEnemy_; }

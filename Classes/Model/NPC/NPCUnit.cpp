@@ -39,8 +39,12 @@ bool NPCUnit::initEnemy() {
     if (properties["useTowerOffset"].asBool()) towerOffset_ = properties["TowerOffset"].asPoint() * typeDevice();
     setUpUpdates();
     schedule(&NPCUnit::adjustSpacingSpeedOffset, kSpacingSeconds);
-    SoundManager::playEffect(SoundManager::randomEffect(shout_, {1, 2}), SOUND_FX_GROUP::General);
+    if (const std::string shout = npcSound(); !shout.empty()) SoundManager::playEffect(shout, SOUND_FX_GROUP::General);
     return true;
+}
+
+std::string NPCUnit::npcSound() const {
+    return shout_ && *shout_ ? SoundManager::randomEffect(shout_, {1, 2}) : std::string();
 }
 
 void NPCUnit::setUpUpdates() {
@@ -93,7 +97,7 @@ void NPCUnit::cleanup() {
 }
 
 Point NPCUnit::triggerPosition(Trigger& /*trigger*/) {
-    return tower_ ? tower_->getPosition() : getPosition();
+    return tower_ ? tower_->getPosition() : Point();
 }
 
 float NPCUnit::triggerRange(Trigger& /*trigger*/) {

@@ -28,6 +28,8 @@ public:
     /// Since the start of the loop.
     float getDistanceAlongPath() const { return distanceAlongPath_; }
     float getSpacingSpeedOffset() const { return spacingSpeedOffset_; }
+    /// One of the unit's two calls when it is hired, picked at random; empty for a unit that has none.
+    std::string npcSound() const;
 
     void setPath(PathFinder* path) override;
     float speed() const override;
@@ -44,7 +46,9 @@ public:
     void cleanup() override;
 
     Node* getChildsProtocol() override { return this; }
+    /// The weapon's place; the origin for a unit without one.
     Point triggerPosition(Trigger& trigger) override;
+    /// The weapon's reach; 0 for a unit without one.
     float triggerRange(Trigger& trigger) override;
     EnemyTypeMask affectedEnemyTypesForTrigger(Trigger& /*trigger*/) override { return EnemyTypeMask::none(); }
 

@@ -112,6 +112,7 @@ const Field kFields[] = {
     levelField("coins", [](MapScene& level) { return level.getMothership()->getCredits(); }),
     levelField("enemies", [](MapScene&) { return static_cast<int>(logic().getEnemies().size()); }),
     levelField("towers", [](MapScene&) { return static_cast<int>(logic().getTowers().size()); }),
+    levelField("hired", [](MapScene&) { return static_cast<int>(logic().getNPCUnits().size()); }),
     levelField("towerLevels", [](MapScene&) { return towerLevels(); }),
     levelField("powers", [](MapScene&) { return boughtPowers(); }),
     levelField("result", resultOf),

@@ -1,4 +1,6 @@
+#include "Classes/Model/Battle/ManageObjectName.h"
 #include "Classes/Model/NPC/NPCFriendlyNativeTwo.h"
+#include "Classes/Model/NPC/NPCFriendlyPirate.h"
 #include "Classes/Model/NPC/NPCFriendlyPirateTwo.h"
 #include "Classes/Model/NPC/NPCPathArrow.h"
 #include "Classes/Model/NPC/NPCShops.h"
@@ -87,6 +89,35 @@ TEST_F(HiredUnitsTest, ThreeUnitsSpreadEvenlyAndFillTheShop) {
     EXPECT_EQ(shop().getMenuElementLeft()->getNumberOfRelatedNPCUnits(), SubMenuElement::kMaxHiredUnits);
 }
 
+TEST_F(HiredUnitsTest, EachUnitShoutsOneOfItsOwnTwoCallsWhenHired) {
+    struct Case {
+        const char* className;
+        std::string calls;
+    };
+    for (const auto& [className, calls] :
+         {Case{"NPCFriendlyPirate", "npc_1_pirate"}, Case{"NPCFriendlyPirateTwo", "npc_2_pirate"},
+          Case{"NPCFriendlyNative", "npc_1_native"}, Case{"NPCFriendlyNativeTwo", "npc_2_native"}}) {
+        const Ref<NPCUnit> unit = as<NPCUnit>(ManageObjectName::newHiredUnitWithName(className));
+        ASSERT_TRUE(unit) << className;
+        std::set<std::string> heard;
+        for (int call = 0; call < 40; ++call) heard.insert(unit->npcSound());
+        EXPECT_EQ(heard, (std::set<std::string>{calls + "_1.mp3", calls + "_2.mp3"})) << className;
+    }
+}
+
+TEST_F(HiredUnitsTest, AUnitLeftAloneOnItsLoopSettlesBackToItsOwnPace) {
+    openLevel(1);
+    for (int count = 0; count < 3; ++count) hire(*shop().getMenuElementRight());
+    const Ref<NPCUnit> last = logic().getNPCUnits().back();
+    ASSERT_TRUE(stepUntil([&] { return last->getSpacingSpeedOffset() != 0; }, 20));
+    for (const Ref<NPCUnit>& other : std::vector(logic().getNPCUnits().begin(), logic().getNPCUnits().end() - 1)) {
+        other->removeFromParent();
+    }
+    // The tween already under way runs out first, and each later one starts from where the one before nearly ended.
+    step(3.5f);
+    EXPECT_NEAR(last->getSpacingSpeedOffset(), 0, 0.05f);
+}
+
 TEST_F(HiredUnitsTest, TheCrocodileShootsFirstAndTheBirdASecondLater) {
     openLevel(3);
     startEmptyBattle();
@@ -164,6 +195,221 @@ TEST_F(HiredUnitsTest, ATinyLoopAndALaneThatMissesTheMapStillGetArrows) {
         make<PathArrowDefinition>(*pathThrough({{-900, 0}, {-700, 0}, {-500, 90}}), Color4F(), false, 0);
     EXPECT_TRUE(make<PathArrowObject>()->initWithPathArrow(*PathArrow::createPathArrow(), *faraway));
     EXPECT_EQ(faraway->startTimeOffset, 0);
+}
+
+/// The newest bubble over a shop, or null.
+Sprite* bubbleOver(const BuildingNPCBase& shop) {
+    Sprite* bubble = nullptr;
+    for (const Ref<Node>& child : shop.getChildren()) {
+        if (as<ColorNode>(child) && !child->getChildren().empty()) bubble = as<Sprite>(child->getChildren().front());
+    }
+    return bubble;
+}
+
+TEST_F(HiredUnitsTest, TheBubbleStandsOverTheRoofAndIsTurnedOnlyOnTheThirdMap) {
+    struct Case {
+        int map;
+        bool mirrored;
+    };
+    for (const auto [map, mirrored] : {Case{3, true}, Case{5, false}}) {
+        openLevel(map);
+        const Sprite* bubble = bubbleOver(shop());
+        ASSERT_TRUE(bubble) << "map " << map;
+        const Size body = shop().getContentSize();
+        EXPECT_EQ(bubble->isFlipX(), mirrored) << "map " << map;
+        EXPECT_NEAR(bubble->getPositionX(), 0.43f * body.width + (mirrored ? 80 : 0), 0.01f) << "map " << map;
+        EXPECT_NEAR(bubble->getPositionY(), 0.8f * body.height, 5.01f) << "map " << map;
+    }
+}
+
+TEST_F(HiredUnitsTest, OpeningTheMenuHidesTheHintWhoseTimeStillRunsOut) {
+    openLevel(3);
+    startWaves();
+    skipToWave(2);
+    ASSERT_TRUE(shop().hasBubble());
+    step(1);
+    tapMap(shop().getPosition());
+    step(0.3f);
+    EXPECT_EQ(bubbleOver(shop())->getParent()->getOpacity(), 0);
+    step(4);
+    EXPECT_FALSE(shop().hasBubble());
+}
+
+TEST_F(HiredUnitsTest, AShopWhoseUnitsAreGoneRemindsThePlayerAgainAtTheNextWave) {
+    openLevel(5);
+    startWaves();
+    const Ref<NPCUnit> unit = hire(*shop().getMenuElementRight());
+    skipToWave(2);
+    EXPECT_FALSE(shop().hasBubble());
+    unit->removeFromParent();
+    skipToWave(3);
+    EXPECT_TRUE(shop().hasBubble());
+    step(5.1f);
+    EXPECT_FALSE(shop().hasBubble());
+}
+
+TEST_F(HiredUnitsTest, ASecondHireRestartsTheShopsCelebration) {
+    openLevel(3);
+    std::vector<RSAnimatedSprite*> parts;
+    for (const Ref<Node>& child : shop().getChildren()) {
+        if (auto* part = as<RSAnimatedSprite>(child)) parts.push_back(part);
+    }
+    const RSAnimatedSprite* timer = parts.front();
+    const RSAnimatedSprite* flame =
+        *std::ranges::find(parts, nullptr, [](const RSAnimatedSprite* part) { return part->animationForName("idle"); });
+    const auto celebrating = [&] { return timer->getCurrentAnimation() == "renting"; };
+
+    // As the menu does after a hire.
+    const auto hireAndCelebrate = [&] {
+        hire(*shop().getMenuElementRight());
+        shop().openShop();
+    };
+    hireAndCelebrate();
+    EXPECT_TRUE(flame->isVisible());
+    float length = 0;
+    for (; celebrating() && length < 10; length += kFrameSeconds) step();
+    ASSERT_GT(length, 1);
+    EXPECT_FALSE(flame->isVisible());
+
+    hireAndCelebrate();
+    step(length / 2);
+    hireAndCelebrate();
+    step(length * 0.75f);
+    EXPECT_TRUE(celebrating());
+    EXPECT_TRUE(flame->isVisible());
+    EXPECT_TRUE(stepUntil([&] { return !celebrating(); }, length / 2));
+}
+
+TEST_F(HiredUnitsTest, TheGunnerTurnsAtOnceAndCutsHisShotShort) {
+    openLevel(1);
+    startEmptyBattle();
+    const Ref<NPCUnit> gunner = hire(*shop().getMenuElementRight());
+    moorTarget();
+    ASSERT_TRUE(stepUntil([&] { return gunner->getTower()->getStatus() == TowerStatus::Busy; }));
+    gunner->stopFollowingPath();
+    const SpriteOrientation turn =
+        gunner->getOrientation() == SpriteOrientation::Back ? SpriteOrientation::Front : SpriteOrientation::Back;
+    gunner->updateOrientation(turn);
+    EXPECT_EQ(gunner->getOrientation(), turn);
+    EXPECT_NE(gunner->getTower()->getStatus(), TowerStatus::Busy);
+}
+
+TEST_F(HiredUnitsTest, FacingFrontTheCrewsHiddenMiddleCannonStillAimsAndFires) {
+    openLevel(1);
+    startEmptyBattle();
+    const Ref<NPCFriendlyPirateTwo> crew = as<NPCFriendlyPirateTwo>(hire(*shop().getMenuElementLeft()));
+    crew->stopFollowingPath();
+    crew->updateOrientation(SpriteOrientation::Back);
+    crew->updateOrientation(SpriteOrientation::Front);
+    const auto& cannons = crew->getTowers();
+    EXPECT_FALSE(cannons[2]->isVisible());
+    EXPECT_LT(cannons[2]->getZOrder(), crew->getZOrder());
+
+    moorTarget()->setPosition(crew->getPosition() + Point(0, -100));
+    ASSERT_TRUE(stepUntil([&] { return cannons[2]->getStatus() == TowerStatus::Busy; }));
+    EXPECT_TRUE(stepUntil([] { return nodesOfClass<Projectile>().size() == 3; }, 1));
+}
+
+TEST_F(HiredUnitsTest, AnIdleSpearThrowerLooksRoundAQuarterAtATimeButNotWhileThrowing) {
+    openLevel(3);
+    const Ref<NPCUnit> thrower = hire(*shop().getMenuElementRight());
+    Tower& spear = *thrower->getTower();
+    const float turn = thrower->getPropertyDictionary()["ShooterTurnTime"].asFloat();
+    ASSERT_GT(turn, 0);
+    // Front right, back right, back left, front left, and round again.
+    const auto look = [&] {
+        const bool front = as<NPCWeapon>(&spear)->getOrientation() != SpriteOrientation::Back;
+        const bool right = spear.getScaleX() > 0;
+        return front ? (right ? 0 : 3) : (right ? 1 : 2);
+    };
+    step(turn / 2);
+    for (int quarter = 0; quarter < 6; ++quarter) {
+        const int before = look();
+        step(turn);
+        EXPECT_EQ(look(), (before + 1) % 4) << "quarter " << quarter;
+    }
+    spear.setStatus(TowerStatus::Busy);
+    const int held = look();
+    step(turn * 3);
+    EXPECT_EQ(look(), held);
+}
+
+TEST_F(HiredUnitsTest, IdleAnimalsLookRoundAllFourWaysOnAMountFacingEitherWay) {
+    openLevel(3);
+    const Ref<NPCFriendlyNativeTwo> mount = as<NPCFriendlyNativeTwo>(hire(*shop().getMenuElementLeft()));
+    mount->stopFollowingPath();
+    const float turn = mount->getPropertyDictionary()["ShooterTurnTime"].asFloat();
+    for (const SpriteOrientation facing : {SpriteOrientation::Right, SpriteOrientation::Left}) {
+        mount->updateOrientation(facing);
+        step(turn * 1.5f);
+        for (const NPCFriendlyNativeTwoTower* animal :
+             std::initializer_list<const NPCFriendlyNativeTwoTower*>{mount->get_Tower(), mount->getSecondTower()}) {
+            std::set<std::pair<SpriteOrientation, bool>> looks;
+            for (int look = 0; look < 4; ++look) {
+                looks.emplace(animal->getOrientation(), animal->getScaleX() > 0);
+                step(turn);
+            }
+            EXPECT_EQ(looks.size(), 4u) << animal->getClassName() << " on a mount facing " << static_cast<int>(facing);
+        }
+    }
+}
+
+TEST_F(HiredUnitsTest, TheBirdAndTheCrocodileLookOppositeWaysAtOneTarget) {
+    openLevel(3);
+    startEmptyBattle();
+    const Ref<NPCFriendlyNativeTwo> mount = as<NPCFriendlyNativeTwo>(hire(*shop().getMenuElementLeft()));
+    moorTarget();
+    ASSERT_TRUE(stepUntil([&] { return mount->getSecondTower()->getStatus() == TowerStatus::Busy; }));
+    mount->stopFollowingPath();
+    const float crocodile = mount->getSecondTower()->getScaleX();
+    ASSERT_TRUE(stepUntil([&] { return mount->get_Tower()->getStatus() == TowerStatus::Busy; }));
+    EXPECT_EQ(mount->get_Tower()->getScaleX(), -crocodile);
+}
+
+TEST_F(HiredUnitsTest, TheIslandersMountsShowTheirHeadsOnlyFacingFront) {
+    openLevel(3);
+    const Ref<NPCFriendlyNativeTwo> mount = as<NPCFriendlyNativeTwo>(hire(*shop().getMenuElementLeft()));
+    mount->stopFollowingPath();
+    const Ref<NPCUnit> thrower = hire(*shop().getMenuElementRight());
+    thrower->stopFollowingPath();
+    // The spear thrower's mount has its head drawn over him, beside him on the layer.
+    const auto overlayShown = [&] {
+        return std::ranges::any_of(thrower->getParent()->getChildren(), [&](const Ref<Node>& node) {
+            const auto* part = as<RSAnimatedSprite>(node);
+            return part && !as<Enemy>(node) && !as<Tower>(node) && part->animationForName("idle_front") &&
+                   part->getPosition() == thrower->getPosition() && part->isVisible();
+        });
+    };
+    const auto headShown = [&] {
+        return std::ranges::any_of(mount->getChildren(), [](const Ref<Node>& part) {
+            return part->getZOrder() == 14 && part->isVisible() && part->getParent();
+        });
+    };
+    struct Case {
+        SpriteOrientation facing;
+        bool head;
+        int birdZ;
+        int crocodileZ;
+    };
+    for (NPCUnit* unit : {as<NPCUnit>(mount), thrower.get()}) {
+        if (unit->getOrientation() == SpriteOrientation::Front) unit->updateOrientation(SpriteOrientation::Left);
+    }
+    EXPECT_FALSE(overlayShown());
+    for (const auto [facing, head, birdZ, crocodileZ] : {
+             Case{SpriteOrientation::Front, true, 10, 1},
+             Case{SpriteOrientation::Back, false, 1, 3},
+             Case{SpriteOrientation::Front, true, 10, 1},
+             Case{SpriteOrientation::Left, false, 3, 1},
+             Case{SpriteOrientation::Right, false, 3, 1},
+         }) {
+        mount->updateOrientation(facing);
+        thrower->updateOrientation(facing);
+        const int at = static_cast<int>(facing);
+        EXPECT_EQ(headShown(), head) << at;
+        EXPECT_EQ(overlayShown(), head) << at;
+        EXPECT_EQ(mount->get_Tower()->getZOrder(), birdZ) << at;
+        EXPECT_EQ(mount->getSecondTower()->getZOrder(), crocodileZ) << at;
+    }
 }
 
 }  // namespace
