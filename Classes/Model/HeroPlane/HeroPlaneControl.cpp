@@ -45,11 +45,11 @@ void HeroPlane::selected() {
 void HeroPlane::advanceFlareTutorial() {
     ToolTips& tips = GameLogic::sharedLogic().getMapScene()->getToolTips();
     PlayerProfile& profile = PlayerProfile::sharedInstance();
-    if (tips.hide(ToolTip::FlyingAceFlare1) && Configuration::boolForCategory("Tutorials", "Enabled") &&
+    if (tips.hide(ToolTip::toolTipFlyingAceFlare1) && Configuration::boolForCategory("Tutorials", "Enabled") &&
         !profile.hasSeenTutorial(kFlareTutorial)) {
         const Ref<Node> tip = Shared::createTooltip(true, localized("TUTORIAL_BOX_FLYING_ACE_FLARE_2"),
                                                     influenceCentrePoint_, TUTORIAL_BOX_ARROW_POS::None);
-        tips.set(ToolTip::FlyingAceFlare2, tip);
+        tips.set(ToolTip::toolTipFlyingAceFlare2, tip);
         const float top = kMapSize.height * typeDevice();
         if (tip) addToBattleAtZOrder(*tip, MapShared::calculateZOrderWithLayer(BattleLayer::kOverlay, top));
     }

@@ -66,13 +66,18 @@ void setupLootPaths(const Value& lanes) {
     }
 }
 
-/// The areas are numbered anew, in the file's order.
-void addClosedPolygonPathsWithLayerName(const Value& paths, const std::string& stem, Paths& areas) {
+/// The areas are numbered anew, in the file's order. A circular area is closed into a loop.
+void addPathsWithLayerName(const Value& paths, const std::string& stem, Paths& areas, bool circular) {
     for (const auto& [name, entry] : paths.entries()) {
         if (!name.starts_with(stem)) continue;
         areas.push_back(pathThrough(numberedName(stem, areas.size()), entry["Points"]));
+        if (circular) areas.back()->calculateCirclePath();
         addToPathsLayerPathWithName(*areas.back());
     }
+}
+
+void addClosedPolygonPathsWithLayerName(const Value& paths, const std::string& stem, Paths& areas) {
+    addPathsWithLayerName(paths, stem, areas, false);
 }
 
 /// One polygon that reaches every area through a seam from the origin, so that one inside test covers them all.

@@ -163,13 +163,18 @@ public:
 private:
     void setupEntranceAnimationAtPoint(Point point, float scale);
     void runOpeningAnimationAtPoint(Point point, float duration);
+    // The steps of the flight: touches off; the building spots appear while the camera pulls back; touches on.
+    void selectorDisableTouch();
+    void selectorBlackOut2(Point from);
+    void selectorBlackOut3();
     void revealBuoysByDistanceFrom(Point point, float duration);
     void setFlying(bool flying);
     void introAnimationFinished();
     void slideInRelicsMenu();
 
     Weak<PathArrow> pathArrow_;
-    bool flying_ = false;  // all touches are switched off meanwhile
+    bool flying_ = false;           // all touches are switched off meanwhile
+    float openingSecondPhase_ = 0;  // seconds in which the camera pulls back
 
     // ---- The battle: MapSceneBattle.cpp ----
 public:
@@ -240,7 +245,8 @@ public:
     void setTwisterSteering(bool enabled);
 
 private:
-    void openBoosterMenu();
+    /// Opens the booster menu, once the opening flight is over.
+    void introAnimationFinished1();
     void applyCounterBoosters();
     void updateDoCoinPulse();
     /// The equipped hero, or the one that the level's challenge lends.
@@ -251,7 +257,8 @@ private:
     static void removeBackdrop(Node* backdrop, float seconds);
     /// The same, for the one backdrop that `fadeLayer_` holds.
     void fadeInBackgroundWithMenu(Node& menu, float seconds);
-    void fadeOutBackground(float seconds);
+    /// Fades that backdrop out over the closing menu's remaining `seconds`, then removes it.
+    void fadeOutBackgroundWithMenu(float seconds);
 
     Ref<ToucanBoostMenu> toucanBoostMenu_;
     Ref<LayerColor> fadeLayer_;
@@ -375,7 +382,9 @@ public:
     void enableSelectionOfRelicWithType(RelicPowerType type);
     void disableSelectionOfRelicDeployment();
     /// The relic that waits for its target, if any.
-    std::optional<RelicPowerType> getTargetingRelic() const { return targetingRelic_; }
+    std::optional<RelicPowerType> getTargetingRelic() const {
+        return relicTargetingActive_ ? std::optional(relicType_) : std::nullopt;
+    }
     bool launchRelicPowerWithType(RelicPowerType type, Point point);
     static bool areRelicPowersFree();
     /// Only the kraken, the twister and the treasure; null for the others.
@@ -385,7 +394,9 @@ public:
     void enableSelectionOfPiratePowerWithType(PiratePowerType type);
     void disableSelectionOfPiratePowerDeployment();
     /// The pirate power that waits for its target, or `None`.
-    PiratePowerType getTargetingPiratePower() const { return targetingPiratePower_; }
+    PiratePowerType getTargetingPiratePower() const {
+        return pirateTargetingActive_ ? piratePowerType_ : PiratePowerType::None;
+    }
     bool launchPiratePowerWithTargetPosition(Point point);
     PiratePower* getPiratePowerOfType(PiratePowerType type) const;
 
@@ -404,7 +415,7 @@ public:
     void disablePlaneSelection();
 
 private:
-    bool isTargeting() const { return targetingRelic_ || targetingPiratePower_ != PiratePowerType::None; }
+    bool isTargeting() const { return relicTargetingActive_ || pirateTargetingActive_; }
     /// Of both kinds, and closes the relic menu.
     void endTargeting();
     RelicPower* relicPower(RelicPowerType type) const;
@@ -413,8 +424,10 @@ private:
     /// Puts up the tooltip that shows where to aim in that step, and scrolls to it.
     void showAimingTooltip(ToolTip step);
 
-    std::optional<RelicPowerType> targetingRelic_;
-    PiratePowerType targetingPiratePower_ = PiratePowerType::None;
+    bool relicTargetingActive_ = false;
+    RelicPowerType relicType_ = RelicPowerType::Kraken;  // meaningful only while a relic waits for its target
+    bool pirateTargetingActive_ = false;
+    PiratePowerType piratePowerType_ = PiratePowerType::None;
     Ref<RotaCannonSubMenu> rotaCannonMenu_;
     Weak<Touch> rotaCannonTouch_;  // the last one passed on to that menu
     Weak<HeroPlane> selectedPlane_;

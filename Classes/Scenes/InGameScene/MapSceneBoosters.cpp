@@ -50,7 +50,7 @@ Ref<Action> payOut(int amount, float seconds, std::function<void(int)> give) {
 
 }  // namespace
 
-void MapScene::openBoosterMenu() {
+void MapScene::introAnimationFinished1() {
     const Ref<ToucanBoostMenu> menu = make<ToucanBoostMenu>();
     if (!menu->initWithDelegate(this)) return toucanBoostLayerWillCloseWithUpgrades({}, 0);
     toucanBoostMenu_ = menu;
@@ -73,7 +73,7 @@ void MapScene::toucanBoostLayerWillCloseWithUpgrades(const std::vector<std::stri
         const Point above(menu->getPositionX(), winSize().height + getContentSize().height);
         menu->stopAllActions();
         menu->runAction(sequence(easeBackIn(moveTo(kBoosterMenuExitSeconds, above)), removeSelf()));
-        fadeOutBackground(menu->animationDurationLeft());
+        fadeOutBackgroundWithMenu(menu->animationDurationLeft());
     }
     setPlayable(true);
     advanceToPreGame();
@@ -117,7 +117,7 @@ void MapScene::addHeroWithID(int heroId) {
     const Point below = icons->getPosition() + icons->getContentSize().at(0.5f, -1.7f);
     const Ref<Node> tooltip =
         Shared::createTooltip(localized("TUTORIAL_BOX_FLYING_ACE_FLARE_1"), below, TUTORIAL_BOX_ARROW_POS::Top);
-    toolTips_.set(ToolTip::FlyingAceFlare1, tooltip);
+    toolTips_.set(ToolTip::toolTipFlyingAceFlare1, tooltip);
     hudLayer_->addChild(tooltip, kFlareTooltipZ);
 }
 
@@ -131,7 +131,7 @@ void MapScene::removeHeroes() {
     for (const Ref<HeroPlane>& plane : std::exchange(GameLogic::sharedLogic().getHeroPlanes(), {})) {
         plane->removeFromParent();
     }
-    toolTips_.hide(ToolTip::FlyingAceFlare1);
+    toolTips_.hide(ToolTip::toolTipFlyingAceFlare1);
     if (Menu* icons = hudLayer_->getHeroIconMenu()) icons->removeAllChildren();
 }
 
@@ -153,7 +153,7 @@ void MapScene::miniVoodooShopItemsBought() {
 }
 
 void MapScene::miniVoodooShopClosed(MiniVoodooShop& shop) {
-    fadeOutBackground(shop.animationDurationLeft());
+    fadeOutBackgroundWithMenu(shop.animationDurationLeft());
     setTwisterSteering(true);
     resumeSchedulerAndActions();
     hudLayer_->setPaused(false);
@@ -180,11 +180,11 @@ void MapScene::removeBackdrop(Node* backdrop, float seconds) {
 }
 
 void MapScene::fadeInBackgroundWithMenu(Node& menu, float seconds) {
-    fadeOutBackground(seconds);
+    fadeOutBackgroundWithMenu(seconds);
     fadeLayer_ = darkenBehind(menu, seconds);
 }
 
-void MapScene::fadeOutBackground(float seconds) {
+void MapScene::fadeOutBackgroundWithMenu(float seconds) {
     removeBackdrop(std::exchange(fadeLayer_, nullptr), seconds);
 }
 

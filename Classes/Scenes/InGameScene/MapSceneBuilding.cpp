@@ -69,10 +69,11 @@ void MapScene::startBuildTowerAtBuoy(Buoy& buoy, const std::string& className) {
     if (const Ref<LoadingBar> bar = LoadingBar::createLoadingBar(kConstructionSeconds, spot)) {
         gameLayer_->addChild(bar, std::numeric_limits<int>::max());
     }
-    const auto finish = [this, site = Ref<Buoy>(&buoy), vortex, className] {
+    const auto finishBuildTowerForBuoyDelegate = [this, site = Ref<Buoy>(&buoy), vortex, className] {
         finishBuildTowerForBuoy(*site, vortex, className);
     };
-    constructionTimer_->runAction(tagged(kConstructionActionTag, sequence(delay(kConstructionSeconds), call(finish))));
+    constructionTimer_->runAction(
+        tagged(kConstructionActionTag, sequence(delay(kConstructionSeconds), call(finishBuildTowerForBuoyDelegate))));
     SoundManager::playEffect("construction_sound.mp3", SOUND_FX_GROUP::Interface);
 }
 
@@ -101,7 +102,7 @@ void MapScene::suggestUpgrading(const Tower& tower) {
         Shared::createTooltip(true, localized("TUTORIAL_BOX_TOWER_UPGRADES"),
                               tower.getPosition() + Point(onTheLeft ? -kGap : kGap, 0) * typeDevice(),
                               onTheLeft ? TUTORIAL_BOX_ARROW_POS::Right : TUTORIAL_BOX_ARROW_POS::Left);
-    toolTips_.set(ToolTip::UpgradeTowers, tooltip);
+    toolTips_.set(ToolTip::toolTipUpgradeTowers, tooltip);
     gameLayer_->addChild(tooltip, MapShared::calculateZOrderWithLayer(BattleLayer::kOverlay, map.height));
 }
 
@@ -114,7 +115,7 @@ void MapScene::suggestSecondTower(const Node& firstSpot) {
         return buoy->getPosition().distanceSquared(firstSpot.getPosition());
     });
     const Rect box = nearest->boundingBox();
-    showMapTooltip(ToolTip::BuildTower, "TUTORIAL_BOX_BUILD_TOWERS_2", {box.maxX(), box.midY()},
+    showMapTooltip(ToolTip::toolTipBuildTower, "TUTORIAL_BOX_BUILD_TOWERS_2", {box.maxX(), box.midY()},
                    TUTORIAL_BOX_ARROW_POS::Left);
 }
 
@@ -199,7 +200,7 @@ bool MapScene::buyNPCUnitFromSubmenu(const SubMenuElement& element) {
 }
 
 void MapScene::towerWillUpgrade(Tower&) {
-    toolTips_.hide(ToolTip::UpgradeTowers);
+    toolTips_.hide(ToolTip::toolTipUpgradeTowers);
 }
 
 void MapScene::towerDidUpgrade(Tower& tower) {

@@ -87,7 +87,7 @@ void MapScene::presentEndScreen(Node& screen, int z) {
 
 void MapScene::closeEndScreen(Node& screen) {
     screen.removeFromParent();
-    fadeOutBackground(kBackdropSeconds);
+    fadeOutBackgroundWithMenu(kBackdropSeconds);
     resumeSchedulerAndActions();
     hudLayer_->enableAllTouchListeners();
 }
@@ -108,7 +108,7 @@ void MapScene::victoryScreenDidPressRestartButton(VictoryScreen& screen) {
 
 void MapScene::victoryScreenDidPressContinueButton(VictoryScreen& screen) {
     screen.removeFromParent();
-    fadeOutBackground(kBackdropSeconds);
+    fadeOutBackgroundWithMenu(kBackdropSeconds);
     if (GameLogic::sharedLogic().getMapNumber() != kLastMap) return hudLayer_->goBackToPlayMenu();
     if (NavigationProtocol* navigation = HUDLayer::getDelegate()) navigation->showOuttroComic();
 }

@@ -166,7 +166,7 @@ void MapScene::explainShopPrices() {
     pair->addChild(Shared::createTooltip(localized("TUTORIAL_BOX_NPC_PRICES_1"), right.scaled({-1, 1}),
                                          TUTORIAL_BOX_ARROW_POS::Right));
     pair->addChild(Shared::createTooltip(localized("TUTORIAL_BOX_NPC_PRICES_2"), right, TUTORIAL_BOX_ARROW_POS::Left));
-    toolTips_.set(ToolTip::NPCPrices, pair);
+    toolTips_.set(ToolTip::toolTipNPCPrices, pair);
     dislayedMenu_->addChild(pair, kZ);
 }
 

@@ -47,7 +47,8 @@ void MapScene::setupEntranceAnimationAtPoint(Point point, float scale) {
 
 void MapScene::runOpeningAnimationAtPoint(Point point, float duration) {
     const float in = duration * kZoomInShare;
-    const float out = duration - in;
+    openingSecondPhase_ = duration - in;
+    const float out = openingSecondPhase_;
     const Point centre = mapLayer_->getPanBoundsRect().center();
     const float tilt = centre.x > point.x ? -kTiltDegrees : kTiltDegrees;
     const Point rest(0, -kRestingDrop * typeDevice() * View::shared().getFrameSize().height);
@@ -55,12 +56,22 @@ void MapScene::runOpeningAnimationAtPoint(Point point, float duration) {
     const Ref<Action> closeIn = spawn(scaleTo(in, mapLayer_->maxScale()), rotateBy(in, tilt), moveTo(in, -centre / 2));
     const Ref<Action> pullBack =
         spawn(scaleTo(out, mapLayer_->minPossibleScale()), rotateBy(out, -tilt), moveTo(out, rest));
-    mapLayer_->runAction(sequence(call([this] { setFlying(true); }), easeOut(closeIn, kEaseRate),
-                                  call([=, this] { revealBuoysByDistanceFrom(point, out * kRevealShare); }),
-                                  easeInOut(pullBack, kEaseRate), call([this] {
-                                      setFlying(false);
-                                      introAnimationFinished();
-                                  })));
+    mapLayer_->runAction(sequence(call([this] { selectorDisableTouch(); }), easeOut(closeIn, kEaseRate),
+                                  call([=, this] { selectorBlackOut2(point); }), easeInOut(pullBack, kEaseRate),
+                                  call([this] { selectorBlackOut3(); })));
+}
+
+void MapScene::selectorDisableTouch() {
+    setFlying(true);
+}
+
+void MapScene::selectorBlackOut2(Point from) {
+    revealBuoysByDistanceFrom(from, openingSecondPhase_ * kRevealShare);
+}
+
+void MapScene::selectorBlackOut3() {
+    setFlying(false);
+    introAnimationFinished();
 }
 
 void MapScene::setFlying(bool flying) {
@@ -91,7 +102,7 @@ void MapScene::introAnimationFinished() {
     if (map == 1 && !PlayerProfile::sharedInstance().hasCompletedlevel(levelFileName_)) {
         showTutorialDialog(kTipsTutorial, true);
     } else if (map >= kFirstMapWithBoosters) {
-        runAction(sequence(delay(kBoosterMenuDelay), call([this] { openBoosterMenu(); })));
+        runAction(sequence(delay(kBoosterMenuDelay), call([this] { introAnimationFinished1(); })));
     } else {
         advanceToPreGame();
         setPlayable(true);

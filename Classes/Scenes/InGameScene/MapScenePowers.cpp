@@ -38,11 +38,11 @@ struct AimingTooltip {
     TUTORIAL_BOX_ARROW_POS arrow;
 };
 constexpr AimingTooltip kAimingTooltips[] = {
-    {ToolTip::KrakenDeploy, "TUTORIAL_BOX_CALL_KRAKEN", {204, 615}, TUTORIAL_BOX_ARROW_POS::Left},
-    {ToolTip::TwisterDeploy, "TUTORIAL_BOX_CALL_TWISTER", {654, 270}, TUTORIAL_BOX_ARROW_POS::Left},
-    {ToolTip::TurtleLaunch, "TUTORIAL_BOX_TURTLE_POWER_LAUNCH", {304, 520}, TUTORIAL_BOX_ARROW_POS::Left},
-    {ToolTip::BarrageLaunch, "TUTORIAL_BOX_BARRAGE_LAUNCH", {804, 460}, TUTORIAL_BOX_ARROW_POS::Right},
-    {ToolTip::RotaCannonAim, "TUTORIAL_BOX_ROTA_CANNON_AIM", {790, 450}, TUTORIAL_BOX_ARROW_POS::Left},
+    {ToolTip::toolTipKrakenDeploy, "TUTORIAL_BOX_CALL_KRAKEN", {204, 615}, TUTORIAL_BOX_ARROW_POS::Left},
+    {ToolTip::toolTipTwisterDeploy, "TUTORIAL_BOX_CALL_TWISTER", {654, 270}, TUTORIAL_BOX_ARROW_POS::Left},
+    {ToolTip::toolTipTurtleLaunch, "TUTORIAL_BOX_TURTLE_POWER_LAUNCH", {304, 520}, TUTORIAL_BOX_ARROW_POS::Left},
+    {ToolTip::toolTipBarrageLaunch, "TUTORIAL_BOX_BARRAGE_LAUNCH", {804, 460}, TUTORIAL_BOX_ARROW_POS::Right},
+    {ToolTip::toolTipRotaCannonAim, "TUTORIAL_BOX_ROTA_CANNON_AIM", {790, 450}, TUTORIAL_BOX_ARROW_POS::Left},
 };
 
 bool isInStock(RelicPowerType type) {
@@ -61,7 +61,7 @@ void MapScene::showAimingTooltip(ToolTip step) {
     const AimingTooltip& tooltip = *std::ranges::find(kAimingTooltips, step, &AimingTooltip::step);
     const Point position = tooltip.position * typeDevice();
     showMapTooltip(step, tooltip.key, position, tooltip.arrow);
-    scrollToPoint(step == ToolTip::TwisterDeploy ? Point(position.x, 0) : position);
+    scrollToPoint(step == ToolTip::toolTipTwisterDeploy ? Point(position.x, 0) : position);
 }
 
 void MapScene::showPowerUnavailableAt(Point point) {
@@ -79,14 +79,15 @@ void MapScene::endTargeting() {
 void MapScene::enableSelectionOfRelicWithType(RelicPowerType type) {
     disableSelectionOfPiratePowerDeployment();
     disablePlaneSelection();
-    targetingRelic_ = type;
+    relicTargetingActive_ = true;
+    relicType_ = type;
     if (!isInStock(type)) openMiniVoodooShop();
-    if (toolTips_.hide(ToolTip::Kraken) && isTeaching()) showAimingTooltip(ToolTip::KrakenDeploy);
-    if (toolTips_.hide(ToolTip::Twister) && isTeaching()) showAimingTooltip(ToolTip::TwisterDeploy);
+    if (toolTips_.hide(ToolTip::toolTipKraken) && isTeaching()) showAimingTooltip(ToolTip::toolTipKrakenDeploy);
+    if (toolTips_.hide(ToolTip::toolTipTwister) && isTeaching()) showAimingTooltip(ToolTip::toolTipTwisterDeploy);
 }
 
 void MapScene::disableSelectionOfRelicDeployment() {
-    targetingRelic_.reset();
+    relicTargetingActive_ = false;
 }
 
 bool MapScene::areRelicPowersFree() {
@@ -108,7 +109,8 @@ bool MapScene::launchRelicPowerWithType(RelicPowerType type, Point point) {
     disableSelectionOfRelicDeployment();
     hudLayer_->didFireRelic(type);
     if (const auto glow = makeAura<RelicPowerActivationAura>(point)) mapLayer_->addChild(glow, kAuraZ);
-    if (toolTips_.hide(ToolTip::KrakenDeploy) || toolTips_.hide(ToolTip::TwisterDeploy)) tutorialPause(false);
+    if (toolTips_.hide(ToolTip::toolTipKrakenDeploy) || toolTips_.hide(ToolTip::toolTipTwisterDeploy))
+        tutorialPause(false);
     if (const RelicPowersMenu* menu = hudLayer_->relicPowersMenu()) {
         for (SpriterAnimMenuItemToggle* button : menu->buttons()) button->enable();
     }
@@ -142,36 +144,41 @@ bool MapScene::isPointValidForKrakenPower(Point point) const {
 void MapScene::enableSelectionOfPiratePowerWithType(PiratePowerType type) {
     disableSelectionOfRelicDeployment();
     disablePlaneSelection();
-    targetingPiratePower_ = type;
-    if (toolTips_.hide(ToolTip::TurtleHUD) && isTeaching()) {
-        runAction(sequence(delay(kTurtleTooltipDelay), call([this] { showAimingTooltip(ToolTip::TurtleLaunch); })));
+    pirateTargetingActive_ = type != PiratePowerType::None;
+    piratePowerType_ = type;
+    if (toolTips_.hide(ToolTip::toolTipTurtleHUD) && isTeaching()) {
+        runAction(
+            sequence(delay(kTurtleTooltipDelay), call([this] { showAimingTooltip(ToolTip::toolTipTurtleLaunch); })));
     }
-    if (type == PiratePowerType::Bombard && toolTips_.hide(ToolTip::Barrage) && isTeaching()) {
-        showAimingTooltip(ToolTip::BarrageLaunch);
+    if (type == PiratePowerType::Bombard && toolTips_.hide(ToolTip::toolTipBarrage) && isTeaching()) {
+        showAimingTooltip(ToolTip::toolTipBarrageLaunch);
     }
 }
 
 void MapScene::disableSelectionOfPiratePowerDeployment() {
-    targetingPiratePower_ = PiratePowerType::None;
+    pirateTargetingActive_ = false;
+    piratePowerType_ = PiratePowerType::None;
     if (PiratePowersMenu* menu = hudLayer_ ? hudLayer_->piratePowersMenu() : nullptr) menu->unselectAll();
 }
 
 bool MapScene::launchPiratePowerWithTargetPosition(Point point) {
-    switch (targetingPiratePower_) {
+    if (!pirateTargetingActive_) return false;
+    switch (piratePowerType_) {
         case PiratePowerType::None: return false;
         case PiratePowerType::Drone:
             if (mothership_->boundingBox().containsPoint(point) || !MapShared::pointIsInsideWaterAreas(point) ||
                 !dronePower_->fireWithTargetPosition(point)) {
                 return false;
             }
-            toolTips_.hide(ToolTip::TurtleLaunch);
+            toolTips_.hide(ToolTip::toolTipTurtleLaunch);
             break;
         case PiratePowerType::Bombard:
-            if (toolTips_.hide(ToolTip::BarrageLaunch)) tutorialPause(false);
+            if (toolTips_.hide(ToolTip::toolTipBarrageLaunch)) tutorialPause(false);
             if (!bombardPower_->fireWithTargetPosition(point)) return false;
             break;
     }
-    targetingPiratePower_ = PiratePowerType::None;
+    pirateTargetingActive_ = false;
+    piratePowerType_ = PiratePowerType::None;
     hudLayer_->didFirePiratePower();
     return true;
 }
@@ -203,8 +210,9 @@ void MapScene::rotaCannonMenuClosing(RotaCannonSubMenu& menu) {
 }
 
 void MapScene::mothershipTouched() {
-    if (toolTips_.hide(ToolTip::RotaCannon) && !PlayerProfile::sharedInstance().hasCompletedlevel(levelFileName_)) {
-        showAimingTooltip(ToolTip::RotaCannonAim);
+    if (toolTips_.hide(ToolTip::toolTipRotaCannon) &&
+        !PlayerProfile::sharedInstance().hasCompletedlevel(levelFileName_)) {
+        showAimingTooltip(ToolTip::toolTipRotaCannonAim);
         mothership_->setupRotaCannon();
     }
     createRotaCannonMenu();

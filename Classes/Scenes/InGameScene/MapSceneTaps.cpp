@@ -84,20 +84,20 @@ MapScene::Tap MapScene::identifyTap(Point point) {
 
 bool MapScene::aimWithTap(const Tap& tap) {
     using Kind = Tap::Kind;
-    if (targetingPiratePower_ != PiratePowerType::None) {
+    if (pirateTargetingActive_) {
         if (tap.kind == Kind::Mothership) return true;
-        const bool needsOpenWater = targetingPiratePower_ != PiratePowerType::Bombard;
+        const bool needsOpenWater = piratePowerType_ != PiratePowerType::Bombard;
         const bool blocked = needsOpenWater && (tap.kind == Kind::Tower || tap.kind == Kind::Buoy);
         if (!blocked && launchPiratePowerWithTargetPosition(tap.point)) return true;
         if (needsOpenWater) showPowerUnavailableAt(tap.point);
-    } else if (targetingRelic_ && launchRelicPowerWithType(*targetingRelic_, tap.point)) {
+    } else if (relicTargetingActive_ && launchRelicPowerWithType(relicType_, tap.point)) {
         return true;
     }
 
     if (!selectedPlane_) return isTargeting();
     selectedPlane_->mapTappedAt(tap.point);
     setSelectedPlane(nullptr);
-    toolTips_.hide(ToolTip::FlyingAceFlare2);
+    toolTips_.hide(ToolTip::toolTipFlyingAceFlare2);
     PlayerProfile::sharedInstance().tutorialSeen(kHeroFlareTutorial);
     return true;
 }
@@ -114,7 +114,7 @@ void MapScene::reactToTap(const Tap& tap) {
             return SoundManager::playEffect("loot_ship_captured.mp3", SOUND_FX_GROUP::Interface);
         case Tap::Kind::Shop:
             displayNPCMenuForShop(*as<BuildingNPCBase>(tap.object));
-            toolTips_.hide(ToolTip::HireNPCs);
+            toolTips_.hide(ToolTip::toolTipHireNPCs);
             return;
         case Tap::Kind::Handled: return;
     }
@@ -127,7 +127,7 @@ void MapScene::towerTapped(Tower& tower, Point point) {
         displayUpgradeMenuForTower(tower);
         checkTouchLocationForScrollingView(point);
     }
-    toolTips_.hide(ToolTip::UpgradeTowers);
+    toolTips_.hide(ToolTip::toolTipUpgradeTowers);
     SoundManager::playEffect("strategic_point.mp3", SOUND_FX_GROUP::Interface);
 }
 
@@ -137,7 +137,7 @@ void MapScene::buoyTapped(Buoy& buoy, Point point) {
     displayBuildMenuForBuoy(buoy);
     checkTouchLocationForScrollingView(point);
     SoundManager::playEffect("strategic_point.mp3", SOUND_FX_GROUP::Interface);
-    if (toolTips_.hide(ToolTip::BuildTower) && ++buildTooltipTaps_ == 2) hudLayer_->createStartButtonMiniTip();
+    if (toolTips_.hide(ToolTip::toolTipBuildTower) && ++buildTooltipTaps_ == 2) hudLayer_->createStartButtonMiniTip();
 }
 
 }  // namespace ombrelast

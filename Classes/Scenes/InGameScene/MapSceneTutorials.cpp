@@ -143,7 +143,7 @@ void MapScene::blockShowTutorialDialogWaveManager(int id) {
 
 void MapScene::blockShowTutorialDialogNPC(int id) {
     if (result_ != Result::None) return;
-    showMapTooltip(ToolTip::HireNPCs, "TUTORIAL_BOX_NPC_BUILDING", Point{612, 480} * typeDevice(),
+    showMapTooltip(ToolTip::toolTipHireNPCs, "TUTORIAL_BOX_NPC_BUILDING", Point{612, 480} * typeDevice(),
                    TUTORIAL_BOX_ARROW_POS::Left);
     shopHintsAllowed_ = true;
     if (mothership_->getCredits() < kCoinsForHiring) mothership_->setCredits(kCoinsForHiring);
@@ -189,7 +189,7 @@ void MapScene::fadeForTutorialDialog(TutorialDialog& dialog) {
 }
 
 void MapScene::fadeFromTutorialDialog(TutorialDialog& dialog) {
-    fadeOutBackground(dialog.animationDurationLeft());
+    fadeOutBackgroundWithMenu(dialog.animationDurationLeft());
 }
 
 void MapScene::tutorialDialogClosing(TutorialDialog& dialog) {
@@ -205,7 +205,7 @@ void MapScene::tutorialDialogClosing(TutorialDialog& dialog) {
     if (!tutorialsEnabled()) return;
     dialog.doCloseAction();
     if (dialog.getId() == Tutorial::Tips || dialog.getId() == Tutorial::Towers)
-        showMapTooltip(ToolTip::BuildTower, "TUTORIAL_BOX_BUILD_TOWERS", Point{390, 414} * typeDevice(),
+        showMapTooltip(ToolTip::toolTipBuildTower, "TUTORIAL_BOX_BUILD_TOWERS", Point{390, 414} * typeDevice(),
                        TUTORIAL_BOX_ARROW_POS::Left);
 }
 
@@ -237,7 +237,7 @@ void MapScene::closeControlsForTutorial() {
     }
     // The cannon's ring stays only for the step that is about it.
     if (rotaCannonMenu_) rotaCannonMenu_->resumeSchedulerAndActions();
-    if (!toolTips_.isUp(ToolTip::RotaCannonAim)) closeRotaCannonMenu();
+    if (!toolTips_.isUp(ToolTip::toolTipRotaCannonAim)) closeRotaCannonMenu();
 }
 
 void MapScene::setHudHeldByTutorial(bool held) {
@@ -260,13 +260,13 @@ void MapScene::pauseMenuClosed() {
 }
 
 void MapScene::resumeTutorialStatePostPause() {
-    if (toolTips_.isUp(ToolTip::RelicPowers) || toolTips_.isUp(ToolTip::Kraken)) {
+    if (toolTips_.isUp(ToolTip::toolTipRelicPowers) || toolTips_.isUp(ToolTip::toolTipKraken)) {
         if (RelicPowersMenu* relics = hudLayer_->relicPowersMenu()) relics->setenabled(true);
-    } else if (toolTips_.isUp(ToolTip::KrakenDeploy)) {
+    } else if (toolTips_.isUp(ToolTip::toolTipKrakenDeploy)) {
         enableSelectionOfRelicWithType(RelicPowerType::Kraken);
-    } else if (toolTips_.isUp(ToolTip::TwisterDeploy)) {
+    } else if (toolTips_.isUp(ToolTip::toolTipTwisterDeploy)) {
         enableSelectionOfRelicWithType(RelicPowerType::Twister);
-    } else if (toolTips_.isUp(ToolTip::BarrageLaunch)) {
+    } else if (toolTips_.isUp(ToolTip::toolTipBarrageLaunch)) {
         enableSelectionOfPiratePowerWithType(PiratePowerType::Bombard);
     }
 }

@@ -7,28 +7,29 @@
 namespace ombrelast {
 
 /// The steps of the guided play, each of which has a tooltip that points at the next thing to tap.
+/// Each is named by the key under which the level files its tooltip.
 enum class ToolTip {
-    BuildTower,
-    TurtleHUD,
-    TurtleLaunch,
-    HireNPCs,
-    RotaCannon,
-    RotaCannonAim,
-    RelicPowers,
-    TwisterPower,
-    Twister,
-    Kraken,
-    KrakenDeploy,
-    TwisterDeploy,
-    Barrage,
-    BarrageLaunch,
-    NextWave,
-    NPCPrices,
-    FlyingAceFlare1,
-    FlyingAceFlare2,
-    StartButton,
-    NewEnemy,
-    UpgradeTowers,
+    toolTipBuildTower,
+    toolTipTurtleHUD,
+    toolTipTurtleLaunch,
+    toolTipHireNPCs,
+    toolTipRotaCannon,
+    toolTipRotaCannonAim,
+    toolTipRelicPowers,
+    toolTipTwisterPower,
+    toolTipTwister,
+    toolTipKraken,
+    toolTipKrakenDeploy,
+    toolTipTwisterDeploy,
+    toolTipBarrage,
+    toolTipBarrageLaunch,
+    toolTipNextWave,
+    toolTipNPCPrices,
+    toolTipFlyingAceFlare1,
+    toolTipFlyingAceFlare2,
+    toolTipStartButton,
+    toolTipNewEnemy,
+    toolTipUpgradeTowers,
 };
 
 /// The tooltips that are up in a level. Whether one is up also tells the guide which step the player has reached.
@@ -44,7 +45,7 @@ public:
     std::vector<Ref<Node>> getActiveToolTips() const;
 
 private:
-    std::array<Ref<Node>, static_cast<size_t>(ToolTip::UpgradeTowers) + 1> nodes_;
+    std::array<Ref<Node>, static_cast<size_t>(ToolTip::toolTipUpgradeTowers) + 1> nodes_;
 };
 
 }  // namespace ombrelast

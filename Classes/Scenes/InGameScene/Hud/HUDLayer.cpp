@@ -212,7 +212,7 @@ void HUDLayer::createStartButtonMiniTip() {
     const Ref<Node> tip = Shared::createTooltip(localized("TUTORIAL_BOX_START_BUTTON"),
                                                 Utils::getAnchoredPosition(startButton_, {0.5f, -0.4f}),
                                                 TUTORIAL_BOX_ARROW_POS::Top, {-50 * typeDevice(), 0});
-    scene->getToolTips().set(ToolTip::StartButton, tip);
+    scene->getToolTips().set(ToolTip::toolTipStartButton, tip);
     addChild(tip, buttonMenu_->getZOrder() + 1);
 }
 
@@ -239,7 +239,7 @@ void HUDLayer::startBattle(Node* sender) {
     } else {
         waves.startWaves();
     }
-    scene.getToolTips().hide(ToolTip::StartButton);
+    scene.getToolTips().hide(ToolTip::toolTipStartButton);
     PlayerProfile::sharedInstance().tutorialSeen(kStartButtonTutorial);
 
     if (revived_ && pirateMenu_ && scene.getPiratePowersAtStart()) {
@@ -284,7 +284,7 @@ void HUDLayer::createEnemyInfoIcon(Enemy& enemy) {
     const Ref<Node> tip =
         Shared::createTooltip(localized("TUTORIAL_BOX_NEW_ENEMY"), tab->tipPosition() + Point(50 * typeDevice(), 0),
                               TUTORIAL_BOX_ARROW_POS::Left);
-    level()->getToolTips().set(ToolTip::NewEnemy, tip);
+    level()->getToolTips().set(ToolTip::toolTipNewEnemy, tip);
     addChild(tip, kOverlayZ);
 }
 

@@ -98,11 +98,11 @@ void HUDLayer::showWaveButtonForTime(float seconds, PathFinder& centre, Paths si
 
 void HUDLayer::showNextWaveTip() {
     MapScene* scene = level();
-    if (!scene || !scene->isTeaching() || scene->getToolTips().isUp(ToolTip::NextWave)) return;
+    if (!scene || !scene->isTeaching() || scene->getToolTips().isUp(ToolTip::toolTipNextWave)) return;
     if (GameLogic::sharedLogic().getMapNumber() != 1 || WaveManager::shareManager().currentWave() != 1) return;
     const Ref<Node> tip =
         Shared::createTooltip(localized("TUTORIAL_BOX_NEXT_WAVE"), {0, 0}, TUTORIAL_BOX_ARROW_POS::Left);
-    scene->getToolTips().set(ToolTip::NextWave, tip);
+    scene->getToolTips().set(ToolTip::toolTipNextWave, tip);
     addChild(tip);
 }
 
@@ -115,7 +115,7 @@ void HUDLayer::updateNextWaveButtons() {
     for (const auto& item : nextWaveItems_) {
         item->placeOver(scene ? scene->getMapLayer() : nullptr, bottomMargin);
         const Point position = item->getMenuItem()->getPosition();
-        Node* tip = scene ? scene->getToolTips().get(ToolTip::NextWave) : nullptr;
+        Node* tip = scene ? scene->getToolTips().get(ToolTip::toolTipNextWave) : nullptr;
         if (tip && item == nextWaveItems_.front()) tip->setPosition(position + Point(42 * s, 0));
 
         if (isCrowded(*item)) {
@@ -138,7 +138,7 @@ void HUDLayer::hideWaveButtons() {
     }
     if (Menu* menu = NextWaveItem::getMenu()) menu->removeFromParent();
     NextWaveItem::setMenu(nullptr);
-    if (scene) scene->getToolTips().hide(ToolTip::NextWave);
+    if (scene) scene->getToolTips().hide(ToolTip::toolTipNextWave);
 }
 
 void HUDLayer::nextWaveTouched(NextWaveItem& item) {

@@ -97,10 +97,7 @@ void NewEnemyDialog::addBadge(Size box) {
 }
 
 void NewEnemyDialog::addDismissButton(Node& content, Size box) {
-    const auto button = MenuItemImage::create("dismiss_a.png", "dismiss_b.png", [this] {
-        SoundManager::playClick();
-        close();
-    });
+    const auto button = MenuItemImage::create("dismiss_a.png", "dismiss_b.png", [this] { closeWithSound(); });
     button->setTag(kDismissTag);
     const Ref<Menu> menu = Menu::create({button});
     menu->setPosition(box.at(0.5f, 0) - Point(kMargin, kMargin) * typeDevice());
@@ -109,6 +106,11 @@ void NewEnemyDialog::addDismissButton(Node& content, Size box) {
 
 void NewEnemyDialog::show() {
     runAction(fadeTo(kFadeSeconds, 255));
+}
+
+void NewEnemyDialog::closeWithSound() {
+    SoundManager::playClick();
+    close();
 }
 
 void NewEnemyDialog::close() {

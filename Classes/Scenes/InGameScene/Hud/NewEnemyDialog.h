@@ -26,6 +26,8 @@ public:
 private:
     void addBadge(Size box);
     void addDismissButton(Node& content, Size box);
+    /// The dismiss button's answer.
+    void closeWithSound();
 
     bool closed_ = false;
 };

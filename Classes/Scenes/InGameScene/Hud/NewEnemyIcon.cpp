@@ -79,7 +79,7 @@ void NewEnemyIcon::layout() {
 void NewEnemyIcon::setPosition(Point position) {
     Menu::setPosition(position);
     if (closed_ || !level()) return;
-    if (Node* tip = level()->getToolTips().get(ToolTip::NewEnemy)) tip->setPosition(tipPosition());
+    if (Node* tip = level()->getToolTips().get(ToolTip::toolTipNewEnemy)) tip->setPosition(tipPosition());
 }
 
 void NewEnemyIcon::close() {
@@ -89,7 +89,7 @@ void NewEnemyIcon::close() {
     resumeSchedulerAndActions();  // an end screen closes it in a frozen scene
     const Point offScreen(-getContentSize().width, getPositionY());
     runAction(sequence(spawn(moveTo(kSlideSeconds, offScreen), fadeTo(kFadeSeconds, 0)), removeSelf()));
-    if (level()) level()->getToolTips().hide(ToolTip::NewEnemy);
+    if (level()) level()->getToolTips().hide(ToolTip::toolTipNewEnemy);
 }
 
 void NewEnemyIcon::pressed() {

@@ -126,11 +126,12 @@ void RelicPowersMenu::continueTutorials() {
     if (!scene || !getParent()) return;
     ToolTips& tips = scene->getToolTips();
 
-    if (tips.hide(ToolTip::RelicPowers) && kTutorialsEnabled) {
-        getParent()->addChild(pointAtRelic(ToolTip::Kraken, "TUTORIAL_BOX_RELIC_SELECT", 380), HUDLayer::kOverlayZ);
+    if (tips.hide(ToolTip::toolTipRelicPowers) && kTutorialsEnabled) {
+        getParent()->addChild(pointAtRelic(ToolTip::toolTipKraken, "TUTORIAL_BOX_RELIC_SELECT", 380),
+                              HUDLayer::kOverlayZ);
     }
-    if (tips.hide(ToolTip::TwisterPower) && kTutorialsEnabled) {
-        const Ref<Node> tip = pointAtRelic(ToolTip::Twister, "TUTORIAL_BOX_TWISTER_SELECT", 130);
+    if (tips.hide(ToolTip::toolTipTwisterPower) && kTutorialsEnabled) {
+        const Ref<Node> tip = pointAtRelic(ToolTip::toolTipTwister, "TUTORIAL_BOX_TWISTER_SELECT", 130);
         const SpriterAnimMenuItemToggle* twister = relic(RelicPowerType::Twister).toggle;
         if (twister && twister->getselectedIndex() != 0) {
             scene->enableSelectionOfRelicWithType(RelicPowerType::Twister);
@@ -142,7 +143,9 @@ void RelicPowersMenu::continueTutorials() {
 
 void RelicPowersMenu::closeRelics() {
     MapScene* scene = level();
-    if (scene && (scene->getToolTips().isUp(ToolTip::Kraken) || scene->getToolTips().isUp(ToolTip::Twister))) return;
+    if (scene &&
+        (scene->getToolTips().isUp(ToolTip::toolTipKraken) || scene->getToolTips().isUp(ToolTip::toolTipTwister)))
+        return;
     if (currentState_ != State::Open) return;
     unselectAll();
     hideRelics();

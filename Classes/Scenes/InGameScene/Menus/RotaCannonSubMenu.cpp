@@ -193,14 +193,14 @@ void RotaCannonSubMenu::ccTouchCancelled(Touch& touch) {
 }
 
 bool RotaCannonSubMenu::isTeachingToAim() const {
-    return scene_ && scene_->getToolTips().isUp(ToolTip::RotaCannonAim);
+    return scene_ && scene_->getToolTips().isUp(ToolTip::toolTipRotaCannonAim);
 }
 
 void RotaCannonSubMenu::checkTutorialComplete() {
     if (!isTeachingToAim() || !ship_) return;
     const float bearing = ship_->getRotaCannonAngle();
     if (bearing <= kTaughtBearingFrom || bearing >= kTaughtBearingTo) return;
-    scene_->getToolTips().hide(ToolTip::RotaCannonAim);
+    scene_->getToolTips().hide(ToolTip::toolTipRotaCannonAim);
     scene_->tutorialPause(false);
 }
 

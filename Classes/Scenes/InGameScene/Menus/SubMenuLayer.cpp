@@ -249,7 +249,7 @@ void SubMenuLayer::dismiss() {
 
 void SubMenuLayer::endShopPricesTutorial() {
     MapScene* scene = GameLogic::sharedLogic().getMapScene();
-    if (scene && scene->getToolTips().hide(ToolTip::NPCPrices)) {
+    if (scene && scene->getToolTips().hide(ToolTip::toolTipNPCPrices)) {
         PlayerProfile::sharedInstance().tutorialSeen(kShopPricesTutorial);
     }
 }

@@ -43,23 +43,23 @@ void beginRelic(MapScene& scene, RelicPowerType type, const char* button, ToolTi
 }  // namespace
 
 void beginTurtleCannon(MapScene& scene) {
-    pointAtHud(scene, ToolTip::TurtleHUD, "TUTORIAL_BOX_TURTLE_POWER_HUD", scaled({110, 50}),
+    pointAtHud(scene, ToolTip::toolTipTurtleHUD, "TUTORIAL_BOX_TURTLE_POWER_HUD", scaled({110, 50}),
                TUTORIAL_BOX_ARROW_POS::Left);
 }
 
 void beginRotaCannon(MapScene& scene) {
     scene.tutorialPause(true, call([] {}));
     scene.scrollToPoint(scene.getMothership()->getPosition());
-    scene.showMapTooltip(ToolTip::RotaCannon, "TUTORIAL_BOX_ROTA_CANNON", scaled({830, 294}),
+    scene.showMapTooltip(ToolTip::toolTipRotaCannon, "TUTORIAL_BOX_ROTA_CANNON", scaled({830, 294}),
                          TUTORIAL_BOX_ARROW_POS::Right);
 }
 
 void beginKraken(MapScene& scene) {
-    beginRelic(scene, RelicPowerType::Kraken, "relic_kracken", ToolTip::RelicPowers);
+    beginRelic(scene, RelicPowerType::Kraken, "relic_kracken", ToolTip::toolTipRelicPowers);
 }
 
 void beginTwister(MapScene& scene) {
-    beginRelic(scene, RelicPowerType::Twister, "relic_wind", ToolTip::TwisterPower);
+    beginRelic(scene, RelicPowerType::Twister, "relic_wind", ToolTip::toolTipTwisterPower);
 }
 
 void beginBarrage(MapScene& scene) {
@@ -70,7 +70,8 @@ void beginBarrage(MapScene& scene) {
                             powers->setenabled(true);
                             powers->setTurtleEnabled(false);
                         }));
-    pointAtHud(scene, ToolTip::Barrage, "TUTORIAL_BOX_BARRAGE_HUD", scaled({137, 110}), TUTORIAL_BOX_ARROW_POS::Bottom);
+    pointAtHud(scene, ToolTip::toolTipBarrage, "TUTORIAL_BOX_BARRAGE_HUD", scaled({137, 110}),
+               TUTORIAL_BOX_ARROW_POS::Bottom);
 }
 
 }  // namespace ombrelast::GuidedSteps

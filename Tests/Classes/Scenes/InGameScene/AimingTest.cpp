@@ -77,7 +77,7 @@ TEST_F(AimingTest, ATapATouchOutsideOrASecondFingerClosesTheRing) {
 }
 
 TEST_F(AimingTest, TheGuidedStepWaitsForTheRightBearingEvenAfterALostTouch) {
-    level().getToolTips().set(ToolTip::RotaCannonAim, Node::create());
+    level().getToolTips().set(ToolTip::toolTipRotaCannonAim, Node::create());
     touchDown(shipOnScreen());
     step(0.2f);
     TouchDispatcher::shared().cancelAllTouches();
@@ -88,9 +88,9 @@ TEST_F(AimingTest, TheGuidedStepWaitsForTheRightBearingEvenAfterALostTouch) {
     turn(270, 320);
     step(3);
     ASSERT_NE(ring(), nullptr);
-    EXPECT_TRUE(level().getToolTips().isUp(ToolTip::RotaCannonAim));
+    EXPECT_TRUE(level().getToolTips().isUp(ToolTip::toolTipRotaCannonAim));
     turn(270, 330);
-    EXPECT_FALSE(level().getToolTips().isUp(ToolTip::RotaCannonAim));
+    EXPECT_FALSE(level().getToolTips().isUp(ToolTip::toolTipRotaCannonAim));
 }
 
 TEST_F(AimingTest, ARelicKeepsItsStockUntilTheWavesRun) {

@@ -98,7 +98,7 @@ void addTo(Forecast::Toll& sum, const Forecast::Toll& part, float sign = 1) {
 bool Builder::spend() {
     // A tower that is being built cannot be counted yet.
     if (!logic().getInProduction().empty()) return true;
-    if (hands_.level().getToolTips().isUp(ToolTip::HireNPCs) && hire()) return true;
+    if (hands_.level().getToolTips().isUp(ToolTip::toolTipHireNPCs) && hire()) return true;
 
     const int wave = WaveManager::shareManager().currentWave();
     if (std::exchange(waveOfGoal_, wave) != wave) goal_ = bestOffer();

@@ -18,10 +18,12 @@ struct ButtonStep {
     const char* button;
 };
 constexpr ButtonStep kButtonSteps[] = {
-    {ToolTip::RelicPowers, "voodoo_doll"}, {ToolTip::TwisterPower, "voodoo_doll"}, {ToolTip::Kraken, "relic_kracken"},
-    {ToolTip::Twister, "relic_wind"},      {ToolTip::Barrage, "cannon_toggle"},
+    {ToolTip::toolTipRelicPowers, "voodoo_doll"}, {ToolTip::toolTipTwisterPower, "voodoo_doll"},
+    {ToolTip::toolTipKraken, "relic_kracken"},    {ToolTip::toolTipTwister, "relic_wind"},
+    {ToolTip::toolTipBarrage, "cannon_toggle"},
 };
-constexpr ToolTip kAimingSteps[] = {ToolTip::KrakenDeploy, ToolTip::TwisterDeploy, ToolTip::BarrageLaunch};
+constexpr ToolTip kAimingSteps[] = {ToolTip::toolTipKrakenDeploy, ToolTip::toolTipTwisterDeploy,
+                                    ToolTip::toolTipBarrageLaunch};
 
 template <class Dialog>
 bool isShown(const MapScene& level) {
@@ -37,8 +39,8 @@ void leaveBoosterMenu(Hands& hands, bool wantsHero) {
 void followGuide(Hands& hands) {
     MapScene& level = hands.level();
     const ToolTips& tips = level.getToolTips();
-    if (tips.isUp(ToolTip::RotaCannonAim) && level.getRotaCannonMenu()) return hands.turnCannon(kTaughtBearing);
-    if (tips.isUp(ToolTip::RotaCannon) || tips.isUp(ToolTip::RotaCannonAim))
+    if (tips.isUp(ToolTip::toolTipRotaCannonAim) && level.getRotaCannonMenu()) return hands.turnCannon(kTaughtBearing);
+    if (tips.isUp(ToolTip::toolTipRotaCannon) || tips.isUp(ToolTip::toolTipRotaCannonAim))
         return hands.tapMap(level.getMothership()->getPosition());
     for (const ToolTip step : kAimingSteps) {
         if (const Node* tip = tips.get(step)) return hands.tapMap(tip->getPosition());

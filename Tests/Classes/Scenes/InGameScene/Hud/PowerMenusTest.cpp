@@ -86,15 +86,15 @@ TEST_F(PowerMenus, OneRelicIsSelectedAtATimeAndFiringTakesItFromTheStock) {
 TEST_F(PowerMenus, ARelicLessonKeepsTheRowOutUntilItIsDone) {
     startBattle();
     const Ref<Node> lesson = Node::create();
-    level().getToolTips().set(ToolTip::RelicPowers, lesson);
+    level().getToolTips().set(ToolTip::toolTipRelicPowers, lesson);
     press("voodoo_doll", 1);
-    ASSERT_TRUE(level().getToolTips().isUp(ToolTip::Kraken));
+    ASSERT_TRUE(level().getToolTips().isUp(ToolTip::toolTipKraken));
     EXPECT_TRUE(shown(localized("TUTORIAL_BOX_RELIC_SELECT")));
 
     press("voodoo_doll", 1);
     hud().didReceiveTouchFrom(nullptr);
     EXPECT_EQ(relics().getCurrentState(), State::Open);
-    level().getToolTips().hide(ToolTip::Kraken);
+    level().getToolTips().hide(ToolTip::toolTipKraken);
     press("voodoo_doll", 1);
     EXPECT_EQ(relics().getCurrentState(), State::Collapsed);
 }

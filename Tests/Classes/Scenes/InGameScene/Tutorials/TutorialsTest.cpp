@@ -59,7 +59,7 @@ TEST_F(TutorialsTest, TheLevelBeginsOnlyAfterTheTowersCard) {
 
     readCard(Tutorial::Towers);
     EXPECT_EQ(logic().getGameState(), GameState::PreGame);
-    EXPECT_TRUE(isUp(ToolTip::BuildTower));
+    EXPECT_TRUE(isUp(ToolTip::toolTipBuildTower));
     tapMap({352, 410});
     EXPECT_TRUE(level().getDislayedMenu());
 }
@@ -123,7 +123,7 @@ TEST_F(TutorialsTest, TheFirstMapTeachesWaveByWaveAndAlwaysLetsGo) {
     readCard(Tutorial::TurtleCannon, 90);
     press("turtle_toggle", 1);
     tapMap({304, 520});
-    EXPECT_FALSE(isUp(ToolTip::TurtleHUD) || isUp(ToolTip::TurtleLaunch));
+    EXPECT_FALSE(isUp(ToolTip::toolTipTurtleHUD) || isUp(ToolTip::toolTipTurtleLaunch));
 
     ASSERT_TRUE(stepUntil([] { return waves().currentWave() == 4; }, 90));
     ship().setCredits(50);
@@ -138,7 +138,7 @@ TEST_F(TutorialsTest, TheFirstMapTeachesWaveByWaveAndAlwaysLetsGo) {
     EXPECT_FALSE(enemiesMove());
     tapMap(ship().getPosition());
     step(1);
-    ASSERT_TRUE(isUp(ToolTip::RotaCannonAim));
+    ASSERT_TRUE(isUp(ToolTip::toolTipRotaCannonAim));
     pauseAndResume();
     EXPECT_FALSE(enemiesMove());
     const Point centre = level().getMapLayer()->convertToWorldSpace(ship().getPosition());
@@ -170,7 +170,7 @@ TEST_F(TutorialsTest, TheHiringLessonLeavesCoinsEnoughToHire) {
         ASSERT_TRUE(stepUntil([] { return cardOnShow() != 0; }, 5));
         EXPECT_EQ(cardOnShow(), Tutorial::HiringNPCs);
         EXPECT_EQ(ship().getCredits(), withLesson);
-        EXPECT_TRUE(isUp(ToolTip::HireNPCs));
+        EXPECT_TRUE(isUp(ToolTip::toolTipHireNPCs));
         EXPECT_TRUE(level().getShopHintsAllowed());
     }
 }
@@ -206,8 +206,8 @@ TEST_F(TutorialsTest, TheSecondMapTeachesTheBarrageAndTheTwisterEvenWithTheRelic
     readCard(Tutorial::LootConvoys, 300);
     press("voodoo_doll");
     readCard(Tutorial::StormForce, 200);
-    EXPECT_TRUE(isUp(ToolTip::Twister));
-    EXPECT_FALSE(isUp(ToolTip::TwisterPower));
+    EXPECT_TRUE(isUp(ToolTip::toolTipTwister));
+    EXPECT_FALSE(isUp(ToolTip::toolTipTwisterPower));
     press("relic_rocks");
     EXPECT_EQ(level().getTargetingRelic(), std::nullopt);
     press("relic_wind", 1);
@@ -227,7 +227,7 @@ TEST_F(TutorialsTest, TheFirstTowerOfTheSecondMapPointsAtItsUpgradeFromTheSideOf
         std::ranges::sort(spots, std::ranges::greater(), eastward);
         level().startBuildTowerAtBuoy(*spots[0], "CannonTower");
         step(2);
-        const Ref<Node> tooltip = level().getToolTips().get(ToolTip::UpgradeTowers);
+        const Ref<Node> tooltip = level().getToolTips().get(ToolTip::toolTipUpgradeTowers);
         ASSERT_NE(tooltip, nullptr);
 
         // Its text stands wholly beside the tower, on the side of the middle of the map.
@@ -241,7 +241,7 @@ TEST_F(TutorialsTest, TheFirstTowerOfTheSecondMapPointsAtItsUpgradeFromTheSideOf
         // The second tower is no lesson.
         level().startBuildTowerAtBuoy(*spots[1], "CannonTower");
         step(2);
-        EXPECT_EQ(level().getToolTips().get(ToolTip::UpgradeTowers), tooltip);
+        EXPECT_EQ(level().getToolTips().get(ToolTip::toolTipUpgradeTowers), tooltip);
     }
 }
 
