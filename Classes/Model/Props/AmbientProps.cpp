@@ -55,9 +55,8 @@ void ExplodingBubbleVisualProp::start() {
 }
 
 void FatGuyVisualProp::start() {
-    runAction(repeatForever(sequence(call([this] { animateByName("wiggle", kWiggles); }),
-                                     delay(animationDurationForName("wiggle") * kWiggles), call([this] { loopIdle(); }),
-                                     delay(kWiggleRestSeconds))));
+    runAction(repeatForever(sequence(call([this] { animateByName("wiggle", kWiggles); }), delay(wiggleTime_ * kWiggles),
+                                     call([this] { loopIdle(); }), delay(kWiggleRestSeconds))));
 }
 
 void SparkleVisualProp::start() {

@@ -2,6 +2,7 @@
 
 // Props that have a motion of their own and take no notice of taps.
 
+#include "Classes/Model/Props/PropCatalogue.h"
 #include "Classes/Model/Props/VisualProp.h"
 
 namespace ombrelast {
@@ -60,6 +61,9 @@ public:
 
 private:
     void start() override;
+
+    /// One wiggle: three frames.
+    float wiggleTime_ = 3 * kPropFrameSeconds;
 };
 
 /// An unseen patch over something in the background, for which the level plays a sound when it is tapped.

@@ -20,6 +20,9 @@ constexpr int kPuffs = 3;
 constexpr float kFlameDrop = 15;
 
 constexpr int kPokesPerRound = 3;
+/// One poke: the nine frames of his "idle".
+constexpr float kPokeSeconds = 9 * kPropFrameSeconds;
+constexpr int kNativeIdlingTag = 8392;
 constexpr float kShellWaitSeconds = 1;
 constexpr float kShellClosingSeconds = 7 * kPropFrameSeconds;
 
@@ -124,9 +127,17 @@ void SheepVisualProp::resetPropRevivePressed() {
 // The islander and the clam
 
 void OctopusNativeVisualProp::start() {
-    // He pokes at the clam for a while, and then waits as long.
-    const float seconds = animationDurationForName("idle") * kPokesPerRound;
-    runAction(repeatForever(sequence(call([this] { animateByName("idle", kPokesPerRound); }), delay(2 * seconds))));
+    idleTime_ = kPokeSeconds;
+    isUpset_ = false;
+    const float round = idleTime_ * kPokesPerRound;
+    const Ref<Action> idling = repeatForever(
+        sequence(call([this] { animateIdle1(); }), delay(round), call([this] { animateIdle2(); }), delay(round)));
+    idling->setTag(kNativeIdlingTag);
+    runAction(idling);
+}
+
+void OctopusNativeVisualProp::animateIdle1() {
+    animateByName("idle", kPokesPerRound);
 }
 
 void OctopusNativeVisualProp::didTouchOctopusNative() {
@@ -135,13 +146,12 @@ void OctopusNativeVisualProp::didTouchOctopusNative() {
 
 void OctopusNativeVisualProp::upset() {
     isUpset_ = true;
-    stopAllActions();
+    stopActionByTag(kNativeIdlingTag);
     animateByName("frozen");
     after(kShellClosingSeconds, [this] { animateByName("upset"); });
 }
 
 void OctopusNativeVisualProp::resetPropRevivePressed() {
-    isUpset_ = false;
     stopAllActions();
     start();
 }

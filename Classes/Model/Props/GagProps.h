@@ -3,21 +3,8 @@
 // Props that play a gag together. The one that is tapped tells its delegate, which sets off the partner.
 
 #include "Classes/Model/Props/PropDelegates.h"
-#include "Classes/Model/Props/VisualProp.h"
 
 namespace ombrelast {
-
-/// Without a delegate a prop plays only its own half of the gag.
-template <class Delegate>
-class DelegatingProp : public VisualProp {
-public:
-    using VisualProp::VisualProp;
-    Delegate* getDelegate() const { return delegate_.get(); }
-    void setDelegate(Delegate* delegate) { delegate_ = delegate; }
-
-private:
-    Weak<Delegate> delegate_;
-};
 
 /// Serenades the maiden. At the end of his third song she lets her hair down on his head.
 class BardVisualProp : public DelegatingProp<BardVisualPropDelegate> {
@@ -84,7 +71,11 @@ public:
 
 private:
     void start() override;
+    /// He pokes at the clam for a while, and then waits as long.
+    void animateIdle1();
+    void animateIdle2() {}
 
+    float idleTime_ = 1.08f;
     bool isUpset_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 // How a prop sets off another that it does not know.
 
-#include "Classes/Prelude.h"
+#include "Classes/Model/Props/VisualProp.h"
 
 namespace ombrelast {
 
@@ -45,11 +45,29 @@ public:
     virtual void rabbitWillAppear() = 0;
 };
 
+/// The maiden asks nothing of the scene, but holds her link like the other props of a gag.
+class MaidenDelegate {
+public:
+    virtual ~MaidenDelegate() = default;
+};
+
 class PalmSoldierDelegate {
 public:
     virtual ~PalmSoldierDelegate() = default;
     /// `position` is on the map.
     virtual void throwSoldierAwayScreenAtPosition(Point position) = 0;
+};
+
+/// Without a delegate a prop plays only its own half of the gag.
+template <class Delegate>
+class DelegatingProp : public VisualProp {
+public:
+    using VisualProp::VisualProp;
+    Delegate* getDelegate() const { return delegate_.get(); }
+    void setDelegate(Delegate* delegate) { delegate_ = delegate; }
+
+private:
+    Weak<Delegate> delegate_;
 };
 
 }  // namespace ombrelast

@@ -11,7 +11,9 @@ namespace {
 constexpr float kReachSeconds = 0.3f;
 constexpr float kGulpSeconds = 0.3f;
 
+constexpr int kPulseTag = 100;
 constexpr float kBrightenSeconds = 0.5f;
+constexpr float kBrightSeconds = 2.5f;
 
 constexpr float kPuckerSeconds = 0.45f;
 constexpr Point kHeartOffset{20, 25};
@@ -46,11 +48,13 @@ void FrogVisualProp::resetPropRevivePressed() {
 }
 
 void KodamaVisualProp::start() {
-    runAction(repeatForever(pulse()));
+    const Ref<Action> pulsing = repeatForever(pulse());
+    pulsing->setTag(kPulseTag);
+    runAction(pulsing);
 }
 
 void KodamaVisualProp::didTouchKodama() {
-    runAction(fadeTo(kBrightenSeconds, 255));
+    runAction(sequence(fadeTo(kBrightenSeconds, 255), delay(kBrightSeconds)));
     animateRandomStartByName("headshake", 1, 1);
 }
 

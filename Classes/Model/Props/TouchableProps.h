@@ -2,7 +2,7 @@
 
 // Props that answer a tap all by themselves. Those that set off another prop are in GagProps.h.
 
-#include "Classes/Model/Props/VisualProp.h"
+#include "Classes/Model/Props/PropDelegates.h"
 
 namespace ombrelast {
 
@@ -76,9 +76,9 @@ public:
 };
 
 /// Blows a kiss from her window.
-class MaidenVisualProp : public VisualProp {
+class MaidenVisualProp : public DelegatingProp<MaidenDelegate> {
 public:
-    using VisualProp::VisualProp;
+    using DelegatingProp::DelegatingProp;
     void didTouch() override { didTouchMaiden(); }
     void didTouchMaiden();
 
@@ -93,7 +93,7 @@ class SkeletonVisualProp : public VisualProp {
 public:
     using VisualProp::VisualProp;
     void didTouch() override { didTouchSkeleton(); }
-    void didTouchSkeleton();
+    virtual void didTouchSkeleton();
 };
 
 /// Falls to pieces, and pulls itself together a while later.

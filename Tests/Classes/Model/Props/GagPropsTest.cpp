@@ -198,5 +198,28 @@ TEST_F(GagPropsTest, TheUndeadSheepLiesDeadForTenSeconds) {
     EXPECT_EQ(playing("UndeadSheep"), "idle");
 }
 
+TEST_F(GagPropsTest, ATapOnOneSpiritShakesAllThreeKinds) {
+    openLevel(7);
+    startEmptyBattle();
+    tapProp("KodamaType02");
+    for (const char* kind : {"KodamaType01", "KodamaType02", "KodamaType03"}) {
+        EXPECT_EQ(playing(kind), "headshake") << kind;
+    }
+    EXPECT_EQ(heard("prop_forest_spirits.mp3"), 1);
+}
+
+TEST_F(GagPropsTest, EveryKissAndEveryOpeningOfTheArkIsRecordedAgain) {
+    for (const auto& [level, name, reaction] : {std::tuple{2, "Maiden", 2.5f}, std::tuple{11, "LostArc", 1.2f}}) {
+        SCOPED_TRACE(name);
+        openLevel(level);
+        startEmptyBattle();
+        messages_.clear();
+        tapProp(name);
+        tapProp(name, reaction);  // ignored while the first plays
+        tapProp(name, reaction);
+        EXPECT_EQ(achievementsReported(), 2);
+    }
+}
+
 }  // namespace
 }  // namespace ombrelast

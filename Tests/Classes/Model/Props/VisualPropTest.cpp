@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "Classes/Model/Props/PropCatalogue.h"
@@ -83,6 +84,25 @@ TEST_F(VisualPropTest, TheMarshBubbleBurstsAndSwellsAgain) {
     ASSERT_TRUE(stepUntil([&] { return bubble->getCurrentAnimation() == "explode"; }, 7.3f));
     step(0.6f);
     EXPECT_EQ(bubble->getCurrentAnimation(), "idle");
+}
+
+TEST_F(VisualPropTest, TheMarshBubbleKeepsOneWholeIntervalForLife) {
+    const Ref<VisualProp> bubble = addProp("ExplodingBubbleVisualProp");
+    std::vector<float> bursts;
+    bool wasBursting = false;
+    for (float time = kFrameSeconds; bursts.size() < 3 && time < 50; time += kFrameSeconds) {
+        step();
+        const bool bursting = bubble->getCurrentAnimation() == "explode";
+        if (bursting && !wasBursting) bursts.push_back(time);
+        wasBursting = bursting;
+    }
+    ASSERT_EQ(bursts.size(), 3u);
+    const float interval = std::round(bursts[0]);
+    EXPECT_GE(interval, 8);
+    EXPECT_LE(interval, 15);
+    EXPECT_NEAR(bursts[0], interval, 0.05f);
+    EXPECT_NEAR(bursts[1], 2 * interval, 0.1f);
+    EXPECT_NEAR(bursts[2], 3 * interval, 0.1f);
 }
 
 }  // namespace
