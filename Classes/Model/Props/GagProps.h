@@ -41,6 +41,10 @@ private:
 class DragonSmokeVisualProp : public DelegatingProp<DragonSmokeDelegate> {
 public:
     using DelegatingProp::DelegatingProp;
+    /// The smoke keeps no delay: it only shows when the dragon is woken.
+    bool initVisualProp(float, float scale, float rotation, bool overlap) override {
+        return DelegatingProp::initVisualProp(0, scale, rotation, overlap);
+    }
     void didTouch() override { didTouchDragon(); }
     void didTouchDragon();
     void resetPropRevivePressed() override { tapCount_ = 0; }

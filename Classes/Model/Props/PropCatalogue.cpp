@@ -13,6 +13,15 @@ PropKind scenery(const char* className, const char* picture, float keepOut = 0) 
     return {.className = className, .file = picture, .placing = PropPlacing::Scenery, .keepOut = keepOut};
 }
 
+PropKind withoutPictures(PropWithoutPictures choice, PropKind kind) {
+    kind.withoutPictures = choice;
+    return kind;
+}
+
+PropKind refusing(PropKind kind) {
+    return withoutPictures(PropWithoutPictures::Refuses, std::move(kind));
+}
+
 }  // namespace
 
 const std::vector<PropKind>& propKinds() {
@@ -49,22 +58,29 @@ const std::vector<PropKind>& propKinds() {
         {"WavesSmallVisualProp", "waves_type01.plist", {{"idle", "1-5", 0.16f}}},
         {"WhaleVisualProp", "whale.plist", {{"idle", "1-9"}}},
 
-        {"BardVisualProp",
-         "bard.plist",
-         {{"idle", "1-8"}, {"action", "9-11"}, {"actionIdle", "10-11"}, {"hitIdle", "12-12"}, {"smashedIdle", "12-13"}},
-         makeProp<BardVisualProp>},
-        {"ChallengeFlagVisualProp", "challenge.plist", {{"idle", "1-3"}}, makeProp<ChallengeFlagVisualProp>},
+        refusing({"BardVisualProp",
+                  "bard.plist",
+                  {{"idle", "1-8"},
+                   {"action", "9-11"},
+                   {"actionIdle", "10-11"},
+                   {"hitIdle", "12-12"},
+                   {"smashedIdle", "12-13"}},
+                  makeProp<BardVisualProp>}),
+        refusing({"ChallengeFlagVisualProp", "challenge.plist", {{"idle", "1-3"}}, makeProp<ChallengeFlagVisualProp>}),
         {"CrabVisualProp", "crab.plist", {{"idle", "1-3"}}, makeProp<CrabVisualProp>},
-        {"DragonSmokeVisualProp",
-         "dragon_smoke.plist",
-         {{"idle", "1-4"}, {"paused", "4-4"}},
-         makeProp<DragonSmokeVisualProp>},
-        {"DrunkVisualProp", "drunk.plist", {{"idle", "1-4", 0.3f}, {"drink", "5-14"}}, makeProp<DrunkVisualProp>},
+        refusing({"DragonSmokeVisualProp",
+                  "dragon_smoke.plist",
+                  {{"idle", "1-4"}, {"paused", "4-4"}},
+                  makeProp<DragonSmokeVisualProp>}),
+        refusing(
+            {"DrunkVisualProp", "drunk.plist", {{"idle", "1-4", 0.3f}, {"drink", "05-14"}}, makeProp<DrunkVisualProp>}),
         {"ExplodingBubbleVisualProp",
          "exploding_bubble.plist",
          {{"idle", "1,2,3,4,5,6,5,4,3,2,1"}, {"explode", "7-10"}},
          makeProp<ExplodingBubbleVisualProp>},
-        {"FatGuyVisualProp", "fatguy.plist", {{"idle", "1-1"}, {"wiggle", "1-3"}}, makeProp<FatGuyVisualProp>},
+        withoutPictures(
+            PropWithoutPictures::Ignores,
+            {"FatGuyVisualProp", "fatguy.plist", {{"idle", "1-1"}, {"wiggle", "1-3"}}, makeProp<FatGuyVisualProp>}),
         {"FrogVisualProp", "frog.plist", {{"idle", "1-10"}, {"jump", "11-16"}}, makeProp<FrogVisualProp>},
         {"HairVisualProp", "hair.plist", {{"idle", "1-5"}}, makeProp<HairVisualProp>},
         {"KodamaType01VisualProp",
@@ -85,18 +101,18 @@ const std::vector<PropKind>& propKinds() {
          "Octopus_native.plist",
          {{"idle", "1-9"}, {"upset", "10-10"}, {"frozen", "2-2"}},
          makeProp<OctopusNativeVisualProp>},
-        {"OctopusShellVisualProp",
-         "octopus_shell.plist",
-         {{"idle", "1-3"}, {"close", "2-8"}, {"idleClosed", "9-11", 0.2f}},
-         makeProp<OctopusShellVisualProp>},
+        refusing({"OctopusShellVisualProp",
+                  "octopus_shell.plist",
+                  {{"idle", "1-3"}, {"close", "02-08"}, {"idleClosed", "9-11", 0.2f}},
+                  makeProp<OctopusShellVisualProp>}),
         {"PalmSoldierVisualProp",
          "palm_soldier.plist",
          {{"idle", "1-1"}, {"wiggle", "1-11"}, {"throw_away", "12-18"}},
          makeProp<PalmSoldierVisualProp>},
-        {"RabbitEyesVisualProp",
-         "rabbit_eyes.plist",
-         {{"idle", "1-1"}, {"angry_eyes", "1-5"}},
-         makeProp<RabbitEyesVisualProp>},
+        refusing({"RabbitEyesVisualProp",
+                  "rabbit_eyes.plist",
+                  {{"idle", "1-1"}, {"angry_eyes", "1-5"}},
+                  makeProp<RabbitEyesVisualProp>}),
         {"RabbitVisualProp",
          "rabbit.plist",
          {{"idle", "1-1"}, {"jump", "1-14"}, {"shiny_eyes", "15-16"}},
@@ -129,7 +145,7 @@ const std::vector<PropKind>& propKinds() {
         {"SoundZoneTwoVisualProp", "transparent.png", {}, makeProp<SoundZoneVisualProp>},
         {"SparkleVisualProp", "", {}, makeProp<SparkleVisualProp>},
 
-        scenery("Level01Island01VisualProp", "level01_Island_Prop.png"),
+        refusing(scenery("Level01Island01VisualProp", "level01_Island_Prop.png")),
         scenery("Level01Prop02VisualProp", "level01_Prop_02.png", 180),
         scenery("Level03Island01VisualProp", "level03_Island_Prop.png"),
         scenery("Level04Island01VisualProp", "level04_Island_Prop.png"),

@@ -21,6 +21,13 @@ enum class PropPlacing {
     Scenery,  ///< by its top left corner, and always said to overlap units
 };
 
+/// What a prop whose sheet or picture is missing still does. It is placed on the map in every case.
+enum class PropWithoutPictures {
+    KeepsItsPlace,  ///< takes the level's delay, scale, rotation and overlap, and answers true
+    Refuses,        ///< answers false at once
+    Ignores,        ///< answers true, set up no further
+};
+
 template <class Prop>
 Ref<VisualProp> makeProp(const PropKind& kind) {
     return make<Prop>(kind);
@@ -35,6 +42,7 @@ struct PropKind {
     PropPlacing placing = PropPlacing::Centred;
     /// See `VisualProp::powerSpawningDistance`; before the device scale.
     float keepOut = 0;
+    PropWithoutPictures withoutPictures = PropWithoutPictures::KeepsItsPlace;
 };
 
 const std::vector<PropKind>& propKinds();

@@ -13,9 +13,14 @@ constexpr Point kTopLeft{0, 1};
 }  // namespace
 
 bool VisualProp::initVisualProp(float delay, float scale, float rotation, bool overlap) {
-    if (!loadPictures()) return false;
-    for (const PropAnimation& animation : kind_.animations) {
-        addAnimationWithName(animation.name, animation.frameSeconds, animation.frames);
+    const bool loaded = loadPictures();
+    if (!loaded && kind_.withoutPictures == PropWithoutPictures::Refuses) return false;
+    if (!loaded && kind_.withoutPictures == PropWithoutPictures::Ignores) return true;
+    // An empty sprite has no frames to animate, so it only takes its place.
+    if (loaded) {
+        for (const PropAnimation& animation : kind_.animations) {
+            addAnimationWithName(animation.name, animation.frameSeconds, animation.frames);
+        }
     }
     if (kind_.placing != PropPlacing::AsDrawn) {
         setDelay(delay);
@@ -24,7 +29,7 @@ bool VisualProp::initVisualProp(float delay, float scale, float rotation, bool o
     }
     if (kind_.placing == PropPlacing::TopLeft || kind_.placing == PropPlacing::Scenery) setAnchorPoint(kTopLeft);
     isOverlapingUnits_ = overlap || kind_.placing == PropPlacing::Scenery;
-    start();
+    if (loaded) start();
     return true;
 }
 

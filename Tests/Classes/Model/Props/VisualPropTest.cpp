@@ -1,7 +1,10 @@
 #include <cmath>
+#include <list>
 #include <set>
 
+#include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Props/PropCatalogue.h"
+#include "Tests/Classes/Model/Props/PropTest.h"
 #include "Tests/Support/GameTest.h"
 
 namespace ombrelast {
@@ -77,6 +80,40 @@ TEST_F(VisualPropTest, StillPropsArePlacedAsTheirKindSays) {
     EXPECT_FALSE(addProp("SoundZoneTwoVisualProp")->isVisible());
 }
 
+TEST_F(VisualPropTest, APropWithoutItsPicturesStillTakesItsPlaceUnlessItsKindRefuses) {
+    struct Case {
+        const char* className;
+        bool answer;
+        float scale;
+        bool overlaps;
+    };
+    std::list<PropKind> kinds;
+    for (const auto& [className, answer, scale, overlaps] : {Case{"CrocVisualProp", true, 0.8f, true},
+                                                             {"BardVisualProp", false, 1, false},
+                                                             {"FatGuyVisualProp", true, 1, false},
+                                                             {"BonesVisualProp", true, 0.8f, true},
+                                                             {"Level01Island01VisualProp", false, 1, false}}) {
+        SCOPED_TRACE(className);
+        PropKind& kind = kinds.emplace_back(*std::ranges::find(propKinds(), className, &PropKind::className));
+        kind.file = kind.animations.empty() ? "no_such_prop.png" : "no_such_prop.plist";
+        const Ref<VisualProp> prop = kind.create(kind);
+        EXPECT_EQ(prop->initVisualProp(3, 0.8f, 10, true), answer);
+        EXPECT_FLOAT_EQ(prop->getScaleY(), scale);
+        EXPECT_EQ(prop->getisOverlapingUnits(), overlaps);
+        EXPECT_FALSE(prop->animated());
+        add(prop);
+        step(0.5f);
+        EXPECT_TRUE(prop->getCurrentAnimation().empty());
+    }
+    takeProblems();
+}
+
+TEST_F(VisualPropTest, TheDragonsSmokeKeepsNoDelay) {
+    const Ref<VisualProp> smoke = addProp("DragonSmokeVisualProp", 3);
+    EXPECT_EQ(smoke->getDelay(), 0);
+    EXPECT_FALSE(smoke->isVisible());
+}
+
 TEST_F(VisualPropTest, TheMarshBubbleBurstsAndSwellsAgain) {
     const Ref<VisualProp> bubble = addProp("ExplodingBubbleVisualProp");
     step(7.9f);
@@ -104,6 +141,34 @@ TEST_F(VisualPropTest, TheMarshBubbleKeepsOneWholeIntervalForLife) {
     EXPECT_NEAR(bursts[1], 2 * interval, 0.1f);
     EXPECT_NEAR(bursts[2], 3 * interval, 0.1f);
 }
+
+class LevelPropsTest : public PropTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LevelPropsTest, EachPropStandsAsItsEntrySays) {
+    openLevel(GetParam());
+    std::vector<Value> entries;
+    for (const Value& entry : level().getMapDictionary()["VisualProps"].items()) {
+        if (entry["className"].asString() != "ChallengeFlagVisualProp") entries.push_back(entry);
+    }
+    const auto& props = logic().getVisualProps();
+    ASSERT_EQ(props.size(), entries.size());
+    for (size_t index = 0; index < props.size(); ++index) {
+        const Value& entry = entries[index];
+        const VisualProp& prop = *props[index];
+        const std::string& name = entry["className"].asString();
+        SCOPED_TRACE(name);
+        const PropKind& kind = *std::ranges::find(propKinds(), name, &PropKind::className);
+        const Point position = entry["position"].asPoint() * typeDevice();
+        EXPECT_EQ(prop.getPosition(), Point(std::trunc(position.x), std::trunc(position.y)));
+        EXPECT_EQ(prop.getScaleX(), entry["orientation"].asFloat());
+        EXPECT_FLOAT_EQ(prop.getScaleY(), kind.placing == PropPlacing::AsDrawn ? 1 : entry["scale"].asFloat());
+        const bool overlaps = entry["overlapObjects"].asBool();
+        const int layer = overlaps ? 7 : name.starts_with("Waves") ? 2 : MapShared::kUnitLayer;
+        EXPECT_EQ(prop.getZOrder(), MapShared::calculateZOrderWithLayer(layer, prop.getPositionY()));
+        EXPECT_EQ(prop.getisOverlapingUnits(), overlaps || kind.placing == PropPlacing::Scenery);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPropsTest, testing::Values(1, 6, 9, 12));
 
 }  // namespace
 }  // namespace ombrelast
