@@ -61,18 +61,32 @@ void VisualProp::start() {
 void VisualProp::animateProp() {
     setVisible(delay_ <= 0);
     if (delay_ <= 0) return loopIdle();
-    after(kEarliestStartSeconds + randomUnit() * kStartSpreadSeconds,
-          [this] { runAction(repeatForever(sequence(call([this] { animatePropRepeat(); }), delay(delay_)))); });
+    after(kEarliestStartSeconds + randomUnit() * kStartSpreadSeconds, [this] { animateProp1(this); });
+}
+
+void VisualProp::animateProp1(Node* prop) {
+    VisualProp* played = as<VisualProp>(prop);
+    if (!played) return;
+    // The wait runs alongside the play, so a delay shorter than "idle" restarts it before it can hide.
+    played->runAction(
+        repeatForever(sequence(call([played] { played->blockVisible(played); }), delay(played->getDelay()))));
+}
+
+void VisualProp::blockVisible(Node* prop) {
+    VisualProp* played = as<VisualProp>(prop);
+    if (!played) return;
+    played->setVisible(true);
+    played->animateByName("idle", 1, [played] { played->blockVisibleIdle(); });
 }
 
 void VisualProp::animatePropWithDelayVisible() {
     if (delay_ <= 0) return loopIdle();
-    runAction(repeatForever(sequence(call([this] { animateByName("idle", 1); }), delay(delay_))));
+    runAction(repeatForever(sequence(call([this] { animatePropWithDelayVisible1(); }), delay(delay_))));
 }
 
 void VisualProp::animatePropRepeat() {
     setVisible(true);
-    animateByName("idle", 1, [this] { disappear(); });
+    animateByName("idle", 1, [this] { animatePropRepeatEnd(); });
 }
 
 void VisualProp::resetAnimation() {

@@ -28,14 +28,22 @@ public:
     /// How far from the prop's middle the kraken must stay.
     float powerSpawningDistance() const;
 
+    /// Shows the prop for one play of "idle", and hides it after.
+    virtual void animatePropRepeatEnd() { disappear(); }
+    virtual void animatePropRepeat();
     /// With a delay, the prop is hidden between plays and starts at a random time, so that its like are out of step.
-    void animateProp();
+    virtual void animateProp();
+    /// Plays `prop` every `delay` seconds, from now on.
+    virtual void animateProp1(Node* prop);
     /// As `animateProp`, but it starts at once and never hides.
-    void animatePropWithDelayVisible();
-    /// Shows the prop for one play of "idle".
-    void animatePropRepeat();
+    virtual void animatePropWithDelayVisible();
+    virtual void animatePropWithDelayVisible1() { animateByName("idle", 1); }
     virtual void resetAnimation();
-    void disappear() { setVisible(false); }
+    virtual void disappear() { setVisible(false); }
+
+    /// One play of a delayed prop: it shows `prop` while "idle" plays once.
+    void blockVisible(Node* prop);
+    void blockVisibleIdle() { setVisible(false); }
 
     virtual void didTouch() {}
     /// Undoes what taps have done.

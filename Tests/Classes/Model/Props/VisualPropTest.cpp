@@ -62,6 +62,18 @@ TEST_F(VisualPropTest, ADelayedPropStartsLateAndHidesBetweenPlays) {
     }
 }
 
+TEST_F(VisualPropTest, ADelayShorterThanThePlayRestartsItBeforeItHides) {
+    const Ref<VisualProp> croc = addProp("CrocVisualProp", 0.5f);
+    ASSERT_TRUE(stepUntil([&] { return croc->isVisible(); }, 10));
+    std::set<const SpriteFrame*> shown;
+    for (float time = 0; time < 3; time += kFrameSeconds) {
+        step();
+        ASSERT_TRUE(croc->isVisible()) << time;
+        shown.insert(croc->displayFrame());
+    }
+    EXPECT_LE(shown.size(), 5u);
+}
+
 TEST_F(VisualPropTest, TheSeagullStaysBetweenPlays) {
     const Ref<VisualProp> gull = addProp("SeagullVisualProp", 4);
     EXPECT_EQ(framesShown(*gull, 2.5f), 18u);
