@@ -18,6 +18,11 @@ PropKind withoutPictures(PropWithoutPictures choice, PropKind kind) {
     return kind;
 }
 
+PropKind unlisted(PropKind kind) {
+    kind.inLevels = false;
+    return kind;
+}
+
 PropKind refusing(PropKind kind) {
     return withoutPictures(PropWithoutPictures::Refuses, std::move(kind));
 }
@@ -133,7 +138,7 @@ const std::vector<PropKind>& propKinds() {
          makeProp<ZombieGardenerHandVisualProp>},
 
         {"BonesVisualProp", "background_bone_01.png"},
-        {"PlantVisualProp", "level10_plant_1.png"},
+        unlisted({"PlantVisualProp", "level10_plant_1.png"}),
         {"StatueVisualProp", "level12_statue.png"},
         {"TunnelOneVisualProp", "level11_tunnel_1.png"},
         {"TunnelTwoVisualProp", "level11_tunnel_2.png"},
@@ -143,7 +148,7 @@ const std::vector<PropKind>& propKinds() {
         {"SkeletonVisualProp", "level12_Prop01.png", {}, makeProp<SkeletonVisualProp>, PropPlacing::TopLeft},
         {"SoundZoneOneVisualProp", "transparent.png", {}, makeProp<SoundZoneVisualProp>, PropPlacing::TopLeft},
         {"SoundZoneTwoVisualProp", "transparent.png", {}, makeProp<SoundZoneVisualProp>},
-        {"SparkleVisualProp", "", {}, makeProp<SparkleVisualProp>},
+        unlisted({"SparkleVisualProp", "", {}, makeProp<SparkleVisualProp>}),
 
         refusing(scenery("Level01Island01VisualProp", "level01_Island_Prop.png")),
         scenery("Level01Prop02VisualProp", "level01_Prop_02.png", 180),
@@ -165,7 +170,7 @@ const std::vector<PropKind>& propKinds() {
 
 Ref<VisualProp> createVisualProp(std::string_view className) {
     const auto kind = std::ranges::find(propKinds(), className, &PropKind::className);
-    return kind != propKinds().end() ? kind->create(*kind) : nullptr;
+    return kind != propKinds().end() && kind->inLevels ? kind->create(*kind) : nullptr;
 }
 
 }  // namespace ombrelast

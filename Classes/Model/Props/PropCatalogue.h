@@ -43,6 +43,8 @@ struct PropKind {
     /// See `VisualProp::powerSpawningDistance`; before the device scale.
     float keepOut = 0;
     PropWithoutPictures withoutPictures = PropWithoutPictures::KeepsItsPlace;
+    /// False for the kinds that no level's file can ask for.
+    bool inLevels = true;
 };
 
 const std::vector<PropKind>& propKinds();

@@ -68,7 +68,8 @@ private:
     bool isOverlapingUnits_ = false;
 };
 
-/// Constructs the prop that a level's file names, to be set up with `initVisualProp`. Null for an unknown name.
+/// Constructs the prop that a level's file names, to be set up with `initVisualProp`. Null for a name that no level
+/// may use.
 Ref<VisualProp> createVisualProp(std::string_view className);
 
 }  // namespace ombrelast

@@ -13,7 +13,8 @@ namespace {
 class VisualPropTest : public GameTest {
 protected:
     static Ref<VisualProp> addProp(const std::string& className, float delay = 0) {
-        const Ref<VisualProp> prop = createVisualProp(className);
+        const PropKind& kind = *std::ranges::find(propKinds(), className, &PropKind::className);
+        const Ref<VisualProp> prop = kind.create(kind);
         EXPECT_TRUE(prop->initVisualProp(delay, 0.8f, 10, false)) << className;
         return add(prop);
     }
@@ -48,7 +49,10 @@ TEST_F(VisualPropTest, EveryKindLoadsAndItsAnimationsUseExactlyItsSheet) {
         }
         prop->removeFromParent();
     }
-    EXPECT_FALSE(createVisualProp("UnicornVisualProp"));
+    for (const char* unknown : {"UnicornVisualProp", "PlantVisualProp", "SparkleVisualProp"}) {
+        EXPECT_FALSE(createVisualProp(unknown)) << unknown;
+    }
+    EXPECT_TRUE(createVisualProp("WavesSmallVisualProp"));
 }
 
 TEST_F(VisualPropTest, ADelayedPropStartsLateAndHidesBetweenPlays) {
