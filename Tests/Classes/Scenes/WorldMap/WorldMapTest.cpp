@@ -69,11 +69,20 @@ TEST_F(WorldMapTest, TheKnifeUnlocksTheNextLevelWhenItHasStoppedShaking) {
     win(1, GamedDifficulty::Easy);
     win(1, GamedDifficulty::Hard);
     win(2, GamedDifficulty::Easy);
+    win(2, GamedDifficulty::Challenge);
     win(3, GamedDifficulty::Medium);
     open(0.1f);
     std::vector<FlagType> types;
     for (const MapFlag* each : hub_->getMapLayer().getFlags()) types.push_back(each->getFlagType());
     EXPECT_THAT(types, ElementsAre(FlagType::Hard, FlagType::Easy, FlagType::Medium, FlagType::Knife));
+    // The challenge won on level 2 stands on its base, above the flag of the difficulty won.
+    const auto challenges = std::ranges::count_if(nodesOfClass<MapFlag>(), [&](const MapFlag* each) {
+        return each->getFlagType() == FlagType::Challenge && each->getPosition() == flag(2).getPosition() &&
+               each->getZOrder() > flag(2).getZOrder();
+    });
+    EXPECT_EQ(challenges, 1);
+    ASSERT_TRUE(named("challenge_base.png"));
+    EXPECT_EQ(named("challenge_base.png")->getPosition(), flag(2).getPosition());
     EXPECT_EQ(profile_.getHardLevelsCompleted(), 1);
     EXPECT_GT(placeOf(4).y, winSize().height);
     const PlayMenuMapPathLayer& routes = *hub_->getMapLayer().getPathLayer();
