@@ -69,11 +69,20 @@ TEST_F(WorldMapTest, TheKnifeUnlocksTheNextLevelWhenItHasStoppedShaking) {
     win(1, GamedDifficulty::Easy);
     win(1, GamedDifficulty::Hard);
     win(2, GamedDifficulty::Easy);
+    win(2, GamedDifficulty::Challenge);
     win(3, GamedDifficulty::Medium);
     open(0.1f);
     std::vector<FlagType> types;
     for (const MapFlag* each : hub_->getMapLayer().getFlags()) types.push_back(each->getFlagType());
     EXPECT_THAT(types, ElementsAre(FlagType::Hard, FlagType::Easy, FlagType::Medium, FlagType::Knife));
+    // The challenge won on level 2 stands on its base, above the flag of the difficulty won.
+    const auto challenges = std::ranges::count_if(nodesOfClass<MapFlag>(), [&](const MapFlag* each) {
+        return each->getFlagType() == FlagType::Challenge && each->getPosition() == flag(2).getPosition() &&
+               each->getZOrder() > flag(2).getZOrder();
+    });
+    EXPECT_EQ(challenges, 1);
+    ASSERT_TRUE(named("challenge_base.png"));
+    EXPECT_EQ(named("challenge_base.png")->getPosition(), flag(2).getPosition());
     EXPECT_EQ(profile_.getHardLevelsCompleted(), 1);
     EXPECT_GT(placeOf(4).y, winSize().height);
     const PlayMenuMapPathLayer& routes = *hub_->getMapLayer().getPathLayer();
@@ -115,6 +124,46 @@ TEST_F(WorldMapTest, OnlyATapOpensALevel) {
     tap(placeOf(1) + Point(70, 0));
     EXPECT_EQ(nodesOfClass<LevelGuideLayer>().size(), 1u);
     EXPECT_TRUE(profile_.hasSeenTutorial(Tutorial::SetSail));
+}
+
+TEST_F(WorldMapTest, AMapFileWithoutLevelsOrRoutesStillOpens) {
+    const Value bare = Value::dictionary({{"LevelName", level(1)}});
+    const Value shortRoute = Value::dictionary({{"LevelName", level(1)},
+                                                {"MapPosition", "{300, 300}"},
+                                                {"BezierPath", Value::dictionary({{"controlPoint_1", "{300, 300}"},
+                                                                                  {"controlPoint_2", "{305, 300}"},
+                                                                                  {"endPosition", "{310, 300}"}})}});
+    const auto levels = [](const Value& entry) {
+        Value map;
+        map.edit("Levels").append(entry);
+        return map;
+    };
+    const struct {
+        const char* what;
+        Value map;
+        size_t flags;
+    } kCases[] = {
+        {"no levels", Value::dictionary({{"Title", "map"}}), 0},
+        {"empty levels", Value::dictionary({{"Levels", Value::array({})}}), 0},
+        {"a level without place or route", levels(bare), 1},
+        {"a route too short for a dash", levels(shortRoute), 1},
+    };
+    std::vector<std::string> folders = FileSystem::shared().getSearchPaths();
+    folders.insert(folders.begin(), dataFolder_.path());
+    FileSystem::shared().setSearchPaths(folders);
+    for (const auto& [what, map, flags] : kCases) {
+        SCOPED_TRACE(what);
+        writeDataFile("PlayMenuMap.plist", formatPropertyList(map));
+        purgePropertyListCache();
+        open();
+        EXPECT_EQ(hub_->getMapLayer().getFlags().size(), flags);
+        EXPECT_EQ(hub_->getMapLayer().getPathLayer()->visibleDashCount(), 0);
+        if (flags == 0) {
+            EXPECT_THAT(hub_->getMapLayer().getParent()->getPosition(), isNear({0, 0}));
+        }
+        press("icon_back_a.png");
+        EXPECT_EQ(navigation_->asked.back(), "main menu");
+    }
 }
 
 class WorldMapWindowTest : public WorldMapTest, public testing::WithParamInterface<Size> {
