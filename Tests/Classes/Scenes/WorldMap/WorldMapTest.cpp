@@ -6,6 +6,7 @@
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/Achievements/AchievementsScreen.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
+#include "Classes/Scenes/MysteryBox/MysteryBox.h"
 #include "Classes/Scenes/TechTree/TechTreeMenu.h"
 #include "Classes/Scenes/WorldMap/Counters.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
@@ -277,6 +278,20 @@ TEST_F(WorldMapTest, TheUpgradeHintReturnsUntilTheTreeIsOpenedAndTheTreeIsKept) 
     EXPECT_THAT(nodesOfClass<TechTreeMenu>(), ElementsAre(tree));
     open();
     EXPECT_FALSE(shows("TUTORIAL_BOX_UPGRADE_WEAPONS"));
+}
+
+TEST_F(WorldMapTest, ABarButtonPressedAgainWhileItsDialogIsOpenOpensNoSecond) {
+    open();
+    PlayMenuWidget& bar = *nodesOfClass<PlayMenuWidget>().at(0);
+    for (int press = 0; press < 2; ++press) {
+        hub_->playMenuWidgetMysteryBoxButtonPressed(bar);
+        hub_->playMenuWidgetAchievementsButtonPressed(bar);
+        step(0.1f);
+    }
+    step(1);
+    EXPECT_EQ(nodesOfClass<MysteryBox>().size(), 1u);
+    EXPECT_EQ(nodesOfClass<AchievementsScreen>().size(), 1u);
+    EXPECT_EQ(nodesOfClass<DimLayer>().size(), 1u);
 }
 
 TEST_F(WorldMapTest, ThePipCountsSpendableAnchorsAndTheCornerAllOfThem) {
