@@ -12,7 +12,8 @@ constexpr float kLargeGap = 0.11f;
 constexpr float kHalfWindow = 0.5f;
 
 constexpr Color3B kHeadingColour{200, 200, 0};
-constexpr float kLogoScale = 1.25f;
+/// Of the display class's scale; the logo is drawn once, at the smallest size.
+constexpr float kLogoScale = 2.5f;
 constexpr float kLogoFadeSeconds = 0.5f;
 constexpr float kLogoRestSeconds = 0.2f;
 
@@ -58,21 +59,27 @@ bool CreditsScrollLayer::init() {
 
 void CreditsScrollLayer::addLogo() {
     runAction(sequence(delay(kLogoFadeSeconds + kLogoRestSeconds), call([this] { scrollingActive_ = true; })));
-    const Ref<Sprite> logo = Sprite::create(Utils::getResourceImageByResolutionDisplay("Logo.png"));
+    const Ref<Sprite> logo = Sprite::create("Logo.png");
     if (!logo) return;
     logo->setPosition(winSize().center());
-    logo->setScale(kLogoScale);
+    logo->setScale(kLogoScale * typeDevice());
     logo->setOpacity(0);
     addChild(logo);
     logo->runAction(fadeIn(kLogoFadeSeconds));
 }
 
+void CreditsScrollLayer::reloadIfEmpty() {
+    if (credits_.empty()) credits_ = loadPropertyList("Credits.plist");
+}
+
 void CreditsScrollLayer::addCreditWithSingleName(const char* key) {
     addLine(localized(key), Fonts::creditsHeading_Font(), kHeadingColour, kMediumGap);
+    reloadIfEmpty();
     addLine(credits_[key].asString(), Fonts::creditsHeading_Font(), kWhite, kLargeGap);
 }
 
 void CreditsScrollLayer::addCreditWithMultipleNames(const char* key) {
+    reloadIfEmpty();
     const Value& names = credits_[key];
     if (names.empty()) return;
     addLine(localized(key), Fonts::creditsName_Font(), kHeadingColour, kMediumGap);

@@ -18,6 +18,8 @@ public:
 
 private:
     void addLogo();
+    /// A file that could not be read yet is tried again before each section.
+    void reloadIfEmpty();
     void addCreditWithSingleName(const char* key);
     void addCreditWithMultipleNames(const char* key);
     void addLine(const std::string& text, const std::string& font, Color3B colour, float gapBelow);

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Classes/Application/Text/Localization.h"
 #include "Classes/Scenes/Credits/CreditsScene.h"
 #include "Tests/Classes/Scenes/FakeNavigation.h"
 #include "Tests/Support/GameTest.h"
@@ -40,6 +41,33 @@ TEST_F(CreditsTest, DraggingStartsAfterTheLogoAndStaysWithinTheColumn) {
     EXPECT_EQ(height(), 0);
     touchMove({600, 90000});
     EXPECT_EQ(height(), end());
+}
+
+TEST_F(CreditsTest, TheColumnRisesFromBelowTheWindowAndStopsWithTheThanksInTheMiddle) {
+    open();
+    const CreditsScrollLayer& column = *layer_->getScrollLayer();
+    const auto lineAt = [&column](const std::string& text) -> const Node* {
+        for (const auto& line : column.getChildren()) {
+            if (line->debugName() == text) return line;
+        }
+        return nullptr;
+    };
+    const Node* heading = lineAt(localized("CREDITS_GAME_DESIGN"));
+    const Node* thanks = lineAt(localized("CREDITS_THANKS_FOR_PLAYING"));
+    ASSERT_TRUE(heading && thanks);
+    EXPECT_EQ(heading->getPositionY(), static_cast<int>(-0.05f * winSize().height));
+    std::vector<const Sprite*> logos;
+    for (const auto& child : column.getChildren()) {
+        if (const auto* sprite = as<Sprite>(child); sprite && !as<LabelBMFont>(child)) logos.push_back(sprite);
+    }
+    ASSERT_EQ(logos.size(), 1u);
+    EXPECT_EQ(logos[0]->getPosition(), winSize().center());
+    EXPECT_NEAR(logos[0]->boundingBox().size.width, 2.5f * logos[0]->getContentSize().width, 0.5f);
+
+    ASSERT_TRUE(stepUntil([this] { return height() >= end(); }));
+    // The last frame's step may carry it a little past the middle.
+    EXPECT_NEAR(thanks->convertToWorldSpace({}).y + thanks->getContentSize().height / 2, winSize().height / 2,
+                0.003f * winSize().height);
 }
 
 TEST_F(CreditsTest, ATouchAtTheEndPutsOffTheClosing) {

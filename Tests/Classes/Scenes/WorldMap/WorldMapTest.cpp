@@ -6,6 +6,8 @@
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/Achievements/AchievementsScreen.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
+#include "Classes/Scenes/MysteryBox/MysteryBox.h"
+#include "Classes/Scenes/TechTree/TechTreeMenu.h"
 #include "Classes/Scenes/WorldMap/Counters.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
 #include "Tests/Classes/Scenes/FakeNavigation.h"
@@ -302,6 +304,43 @@ TEST_F(WorldMapTest, TheRatingWaitsForAnotherVisitWhileTheHeroesAreIntroduced) {
     EXPECT_THAT(nodesOfClass<RateGame>(), IsEmpty());
     open(2);
     EXPECT_EQ(nodesOfClass<RateGame>().size(), 1u);
+}
+
+TEST_F(WorldMapTest, TheUpgradeHintReturnsUntilTheTreeIsOpenedAndTheTreeIsKept) {
+    win(1, GamedDifficulty::Easy);
+    profile_.unlockLevel(level(2));
+    for (int visit = 0; visit < 2; ++visit) {
+        open();
+        EXPECT_TRUE(shows("TUTORIAL_BOX_UPGRADE_WEAPONS")) << visit;
+    }
+    press("icon_upgrade_map.png");
+    step(kSlideSeconds);
+    EXPECT_FALSE(shows("TUTORIAL_BOX_UPGRADE_WEAPONS"));
+    TechTreeMenu* tree = nodesOfClass<TechTreeMenu>().at(0);
+    hub_->techUpgradeMenuCloseButtonTouched(*tree);
+    step(kSlideSeconds);
+    EXPECT_THAT(nodesOfClass<TechTreeMenu>(), IsEmpty());
+    EXPECT_THAT(nodesOfClass<DimLayer>(), IsEmpty());
+
+    press("icon_upgrade_map.png");
+    step(kSlideSeconds);
+    EXPECT_THAT(nodesOfClass<TechTreeMenu>(), ElementsAre(tree));
+    open();
+    EXPECT_FALSE(shows("TUTORIAL_BOX_UPGRADE_WEAPONS"));
+}
+
+TEST_F(WorldMapTest, ABarButtonPressedAgainWhileItsDialogIsOpenOpensNoSecond) {
+    open();
+    PlayMenuWidget& bar = *nodesOfClass<PlayMenuWidget>().at(0);
+    for (int press = 0; press < 2; ++press) {
+        hub_->playMenuWidgetMysteryBoxButtonPressed(bar);
+        hub_->playMenuWidgetAchievementsButtonPressed(bar);
+        step(0.1f);
+    }
+    step(1);
+    EXPECT_EQ(nodesOfClass<MysteryBox>().size(), 1u);
+    EXPECT_EQ(nodesOfClass<AchievementsScreen>().size(), 1u);
+    EXPECT_EQ(nodesOfClass<DimLayer>().size(), 1u);
 }
 
 TEST_F(WorldMapTest, ThePipCountsSpendableAnchorsAndTheCornerAllOfThem) {
