@@ -156,14 +156,14 @@ void VictoryScreen::showAnchors(GamedDifficulty difficulty) {
         glow.runAction(repeatForever(sequence(fadeTo(0.35f, 168), fadeTo(0.35f, 255))));
 
         runAction(sequence(delay(wait), call([this, &glow, last = &place == &places.back()] {
-                               landAnchor(glow);
+                               anchorScaleSequenceForSprite(glow);
                                shootCannons(last);
                            })));
         wait += kAnchorInterval;
     }
 }
 
-void VictoryScreen::landAnchor(const Sprite& glow) {
+void VictoryScreen::anchorScaleSequenceForSprite(const Sprite& glow) {
     Sprite& anchor = addPicture(*background_, "victory_anchor_a.png", glow.getPosition(), kAnchorZ);
     anchor.setRotation(glow.getRotation());
     anchor.setFlipX(glow.isFlipX());

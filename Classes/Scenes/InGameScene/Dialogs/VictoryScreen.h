@@ -34,7 +34,7 @@ private:
     /// `side` is -1 for the left corner and 1 for the right one.
     void slideInButton(const char* textKey, float side, Choice choice);
     void showAnchors(GamedDifficulty difficulty);
-    void landAnchor(const Sprite& glow);
+    void anchorScaleSequenceForSprite(const Sprite& glow);
     void shootCannons(bool last);
     void fireCannon(float side);
     void showFacebookWidget();

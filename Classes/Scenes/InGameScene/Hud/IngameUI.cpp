@@ -13,7 +13,7 @@ constexpr int kSavings = 80;
 constexpr int kReminderTag = 1;
 constexpr float kReminderSeconds = 25;
 
-Ref<Action> beat() {
+Ref<Action> setBeatToSprite() {
     return sequence(easeInOut(scaleTo(0.25f, 1.5f), 2), easeInOut(scaleTo(0.25f, 1), 2));
 }
 
@@ -47,7 +47,7 @@ void IngameUI::setLives(int lives) {
     shownLives_ = lives;
     lives_.label->setString(std::to_string(std::max(lives, 0)));
     lives_.icon->stopAllActions();
-    lives_.icon->runAction(lives <= kFewLives ? repeatForever(beat()) : beat());
+    lives_.icon->runAction(lives <= kFewLives ? repeatForever(setBeatToSprite()) : setBeatToSprite());
 }
 
 void IngameUI::setCoinBalance(int coins) {
@@ -62,11 +62,11 @@ void IngameUI::setCoinBalance(int coins) {
 
 void IngameUI::setWave(int wave, int total) {
     wave_.label->setString(format("%d/%d", std::min(wave, total), total));
-    wave_.icon->runAction(beat());
+    wave_.icon->runAction(setBeatToSprite());
 }
 
 void IngameUI::doCoinPulse() {
-    coins_.icon->runAction(beat());
+    coins_.icon->runAction(setBeatToSprite());
 }
 
 }  // namespace ombrelast

@@ -18,7 +18,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr int kDismissTag = 99;
 constexpr Color3B kInk{93, 63, 25};
 
-Weak<NewEnemyDialog> latest;
+Weak<NewEnemyDialog> m_dialog;
 
 Point bottomOf(const Node& node) {
     return Utils::getAnchoredPosition(&node, {0.5f, 0});
@@ -50,10 +50,10 @@ Point addPicture(Node& content, const std::string& enemyClass) {
 }  // namespace
 
 NewEnemyDialog* NewEnemyDialog::currentDialog() {
-    return latest;
+    return m_dialog;
 }
 
-bool NewEnemyDialog::init(const std::string& enemyClass) {
+bool NewEnemyDialog::initWithEnemyClass(const std::string& enemyClass) {
     const float s = typeDevice();
     const std::string font = Fonts::newEnemyDialog_1_Font();
     const auto background = CSScaledSprite::createSpriteWithSpriteFrameName("dialog_1.png");
@@ -80,7 +80,7 @@ bool NewEnemyDialog::init(const std::string& enemyClass) {
 
     setOpacity(0);
     runAction(sequence(delay(kLifeSeconds), call([this] { close(); })));
-    latest = this;
+    m_dialog = this;
     return true;
 }
 
@@ -124,7 +124,7 @@ void NewEnemyDialog::setPosition(Point position) {
 }
 
 void NewEnemyDialog::cleanup() {
-    if (latest == this) latest.reset();
+    if (m_dialog == this) m_dialog.reset();
     ColorNode::cleanup();
 }
 

@@ -9,9 +9,11 @@ namespace ombrelast {
 class NewEnemyDialog : public ColorNode {
 public:
     static Ref<NewEnemyDialog> create(const std::string& enemyClass) {
-        return makeWithInit<NewEnemyDialog>(enemyClass);
+        Ref<NewEnemyDialog> dialog = make<NewEnemyDialog>();
+        if (!dialog->initWithEnemyClass(enemyClass)) return nullptr;
+        return dialog;
     }
-    bool init(const std::string& enemyClass);
+    bool initWithEnemyClass(const std::string& enemyClass);
 
     /// The latest one while it is shown, or null.
     static NewEnemyDialog* currentDialog();

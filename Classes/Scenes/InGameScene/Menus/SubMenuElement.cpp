@@ -46,11 +46,11 @@ void SubMenuElement::initWithImageFilename(std::string image, std::string classN
 }
 
 PathFinder* SubMenuElement::getNPCPath() const {
-    return BuildingNPCBase::pathOfShop(shopClassName_);
+    return BuildingNPCBase::pathOfShop(NPCShopClassName_);
 }
 
 int SubMenuElement::getNumberOfRelatedNPCUnits() const {
-    const PathFinder* path = shop_ ? getNPCPath() : nullptr;
+    const PathFinder* path = NPCShop_ ? getNPCPath() : nullptr;
     if (!path) return 0;
     return static_cast<int>(std::ranges::count_if(GameLogic::sharedLogic().getNPCUnits(),
                                                   [&](const Ref<NPCUnit>& unit) { return unit->getPath() == path; }));
@@ -95,7 +95,7 @@ std::string SubMenuElement::backgroundFrame(bool affordable) const {
 
 std::string SubMenuElement::priceTagFrame(bool affordable) const {
     if (toePriced_) return affordable ? "label_toe.png" : "label_toe_grey.png";
-    if (shop_) return affordable ? "label_coin.png" : "label_coin_b.png";
+    if (NPCShop_) return affordable ? "label_coin.png" : "label_coin_b.png";
     return affordable ? "label.png" : "label_grey.png";
 }
 
@@ -127,7 +127,7 @@ Ref<Node> SubMenuElementPowerUpgrade::createForeGroundWidgets() {
     const float barOffset = isIpadHD() ? 56 : 28;
     const float pipStep = isIpadHD() ? 14 : 7;
     const float pipShift = isIpadHD() ? -1 : 0;
-    const Point bar(firstPower_ ? barOffset : -barOffset, 0);
+    const Point bar(POWER_UPGRADE_SIDE_ ? barOffset : -barOffset, 0);
 
     const Ref<Node> pips = ColorNode::create();
     const auto add = [&](const char* frame, Point position, int z) {

@@ -50,10 +50,10 @@ public:
     Color4F getGrayscaleBalance() const { return grayscaleBalance_; }
 
     // A shop sets both on the elements that it offers.
-    BuildingNPCBase* getNPCShop() const { return shop_; }
-    void setNPCShop(Weak<BuildingNPCBase> shop) { shop_ = std::move(shop); }
-    const std::string& getNPCShopClassName() const { return shopClassName_; }
-    void setNPCShopClassName(std::string name) { shopClassName_ = std::move(name); }
+    BuildingNPCBase* getNPCShop() const { return NPCShop_; }
+    void setNPCShop(Weak<BuildingNPCBase> shop) { NPCShop_ = std::move(shop); }
+    const std::string& getNPCShopClassName() const { return NPCShopClassName_; }
+    void setNPCShopClassName(std::string name) { NPCShopClassName_ = std::move(name); }
     /// The loop that its shop's units walk; null when the level has no such path.
     PathFinder* getNPCPath() const;
     int getNumberOfRelatedNPCUnits() const;
@@ -92,8 +92,8 @@ private:
     bool available_ = false;
     bool maxedOut_ = false;
     Color4F grayscaleBalance_;
-    Weak<BuildingNPCBase> shop_;
-    std::string shopClassName_;
+    Weak<BuildingNPCBase> NPCShop_;
+    std::string NPCShopClassName_;
 
     Ref<MenuItem> menuItem_;
     Ref<Sprite> icon_;
@@ -109,7 +109,7 @@ public:
 
     /// The pips of a tower's first power are on the right, those of its second on the left.
     SubMenuElementPowerUpgrade(Value powerAttributes, bool firstPower)
-        : powerAttributes_(std::move(powerAttributes)), firstPower_(firstPower) {}
+        : powerAttributes_(std::move(powerAttributes)), POWER_UPGRADE_SIDE_(firstPower) {}
 
     const Value& getPowerAttributes() const { return powerAttributes_; }
     Ref<Node> createForeGroundWidgets() override;
@@ -118,7 +118,7 @@ private:
     bool showsPadlock() const override { return !isAvailable() && getLevel() < kMaxLevel; }
 
     Value powerAttributes_;
-    bool firstPower_;
+    bool POWER_UPGRADE_SIDE_;
 };
 
 using SubMenuElements = std::vector<Ref<SubMenuElement>>;
