@@ -26,6 +26,13 @@ protected:
         int attacks = 0;
     };
 
+    /// A stand-in scene whose clock runs with its updates, from `seconds`.
+    struct TimedReferee : Referee {
+        float getCurrentGameTime() const override { return seconds; }
+        void update(float dt) override { seconds += dt; }
+        float seconds = 0;
+    };
+
     EnemyTest() {
         loadSheet("game");
         logic_.setMapName("level01.plist");

@@ -12,12 +12,6 @@ namespace {
 
 class MothershipTest : public EnemyTest {
 protected:
-    struct TimedReferee : Referee {
-        float getCurrentGameTime() const override { return seconds; }
-        void update(float dt) override { seconds += dt; }
-        float seconds = 0;
-    };
-
     MothershipTest() {
         clock_->scheduleUpdate();
         logic_.setDelegate(clock_);

@@ -9,12 +9,6 @@ namespace {
 /// The player's own units, with unarmoured ships for them to hit and a clock for their timings.
 class PlayerUnitTest : public EnemyTest {
 protected:
-    struct TimedReferee : Referee {
-        float getCurrentGameTime() const override { return seconds; }
-        void update(float dt) override { seconds += dt; }
-        float seconds = 0;
-    };
-
     PlayerUnitTest() {
         clock_->scheduleUpdate();
         logic_.setDelegate(clock_);

@@ -13,12 +13,10 @@ protected:
     static constexpr float kHulkHP = 10000;
     static constexpr Point kSpot{500, 380};
 
-    struct Timekeeper : Referee {
-        void update(float dt) override { seconds += dt; }
-        float getCurrentGameTime() const override { return seconds; }
+    struct Timekeeper : TimedReferee {
+        Timekeeper() { seconds = 10; }
         void criticalDamageAt(Point) override { ++criticalHits; }
 
-        float seconds = 10;
         int criticalHits = 0;
     };
 
