@@ -1,5 +1,6 @@
 #include "Classes/Scenes/Achievements/AchievementsScreen.h"
 
+#include "Classes/Application/Platform/GameCenterManager.h"
 #include "Classes/Application/Platform/NDKPlayerProfile.h"
 #include "Classes/Application/Shared.h"
 #include "Classes/Application/Sound/SoundManager.h"
@@ -10,7 +11,6 @@
 #include "Classes/Extensions/Widgets/CurvedText.h"
 #include "Classes/Model/PlayerProfiles/AchievementsManager.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
-#include "Classes/Scenes/Achievements/AchievementsItem.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DialogParts.h"
 
 namespace ombrelast {
@@ -146,6 +146,10 @@ void AchievementsScreen::addCloseButton() {
 
 void AchievementsScreen::loadScrollItems() {
     const PlayerProfile& profile = PlayerProfile::sharedInstance();
+    const GameCenterManager& service = GameCenterManager::instance();
+    const auto progressOf = [&](const std::string& id) {
+        return service.isAuthenticated() ? service.getAchievmentProgress(id) : profile.achievementProgess(id);
+    };
     const float margin = std::trunc(kFirstPanelOffset * typeDevice());
     const float scrolled = list_->boundingBox().maxY();
 
@@ -154,9 +158,10 @@ void AchievementsScreen::loadScrollItems() {
     Size content = list_->getContentSize();
     for (const Row& row : kRows) {
         const std::string key = achievementTitleKey(row.achievement);
-        const int progress = profile.achievementProgess(achievementIdentifier(row.achievement));
+        const int progress = progressOf(achievementIdentifier(row.achievement));
         const auto item = make<AchievementsItem>();
         item->initWithTitle(localized(key), localized(key + "_DESCRIPTION"), row.points, progress, row.icon);
+        item->setDelegate(this);
         content.height = 2 * margin + item->panelSizeY() * (kAchievementCount - 1);
         item->setPosition({content.width / 2, content.height - margin - item->panelSizeY() * totalAchievements_});
         list_->addChild(item);

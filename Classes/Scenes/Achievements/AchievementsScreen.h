@@ -2,29 +2,43 @@
 
 #include "Classes/Application/Utilities/Resources.h"
 #include "Classes/Extensions/CCLayerPanZoom.h"
+#include "Classes/Scenes/Achievements/AchievementsItem.h"
 #include "Classes/Scenes/Achievements/AchievementsScreenDelegate.h"
 
 namespace ombrelast {
 
 /// The board of achievements that drops over the world map: a scrolling list of papers under two totals. Opening it
 /// also brings the profile and the host's achievements service into step.
-class AchievementsScreen : public Layer, public CCLayerPanZoomClickDelegate {
+class AchievementsScreen : public Layer, public CCLayerPanZoomClickDelegate, public AchievementsItemDelegate {
 public:
     bool initWithDelegate(AchievementsScreenDelegate* delegate);
 
     /// Credits, once for each profile, what was earned before achievements were recorded. Lowers nothing.
     static void saveOldAchievementsInPlayerProfile();
 
+    AchievementsScreenDelegate* getDelegate() const { return delegate_.get(); }
+    void setDelegate(AchievementsScreenDelegate* delegate) { delegate_ = delegate; }
+    // The totals of the list as it was last built.
     int getUnlockedAchievements() const { return unlockedAchievements_; }
+    void setUnlockedAchievements(int count) { unlockedAchievements_ = count; }
     int getTotalAchievements() const { return totalAchievements_; }
+    void setTotalAchievements(int count) { totalAchievements_ = count; }
     int getTotalScore() const { return totalScore_; }
+    void setTotalScore(int points) { totalScore_ = points; }
     int getMaxScore() const { return maxScore_; }
+    void setMaxScore(int points) { maxScore_ = points; }
     /// Whether the host was online when it asked for this screen.
     bool getNetwork() const { return network_; }
     void setNetwork(bool network) { network_ = network; }
+    /// In seconds.
     float animationDurationLeft() const { return 0.4f; }
+    void returnedFromInterstitial() {}
 
     void closeButtonTouched();
+
+    // A tap on the list or on a paper does nothing; the list only scrolls.
+    void achievementsItemTouched(AchievementsItem& /*item*/) override {}
+    bool shouldButtonRespond(Node& /*node*/) override { return false; }
 
     void onEnter() override;
     void onExit() override;
