@@ -28,12 +28,24 @@ constexpr Color3B kCurrentDotColour{238, 229, 212};
 constexpr size_t kNumberedNameLength = 12;
 constexpr size_t kNumberIndex = 10;
 
+/// The most armour of the light and of the medium class, of either kind.
+constexpr std::pair kArmourLimits{10.f, 20.f};
+constexpr std::pair kMagicArmourLimits{20.f, 34.f};
+/// The fastest of the slow and of the medium class, in points a second at a device scale of 1.
+constexpr std::array kSpeedLimits{22.f, 39.f};
+
 constexpr int kRageLoopTag = 1;
 constexpr float kMoodSeconds = 1;
 
 /// The text of the first class, counted from 1, whose limit the value does not exceed.
-std::string classText(const std::string& keyPrefix, float value, std::initializer_list<float> limits) {
+std::string classText(const std::string& keyPrefix, float value, std::span<const float> limits) {
     return localized(keyPrefix + std::to_string(std::ranges::lower_bound(limits, value) - limits.begin() + 1));
+}
+
+/// No armour at all is the first class; any other value, one below zero too, goes by the limits of the three others.
+std::string armourText(float value, std::pair<float, float> limits) {
+    const int level = value == 0 ? 1 : value <= limits.first ? 2 : value <= limits.second ? 3 : 4;
+    return localized("PIRATE_PEDIA_ENEMY_ARMOUR_" + std::to_string(level));
 }
 
 }  // namespace
@@ -48,31 +60,42 @@ void PiratePediaPageEnemies::initWithPiratePediaLayer(PiratePediaLayer& book) {
     addEntries();
 }
 
+int PiratePediaPageEnemies::pageNumber() const {
+    verify(false, "Override this");
+    return -1;
+}
+
 void PiratePediaPageEnemies::addStats() {
     statHealthLabel_ = &addStat("stat_icon_health.png", {-100, -100}, {0.6f, 0.45f});
     statSpeedLabel_ = &addStat("stat_icon_speed.png", {80, -100}, {0.6f, 0.45f});
     statDefense1Label_ = &addStat("stat_icon_defense_a.png", {-100, -150}, {0.6f, 0.45f});
     statDefense2Label_ = &addStat("stat_icon_defense_b.png", {80, -150}, {0.6f, 0.4f});
     statPowerLabel_ = &addStat("stat_icon_strength.png", {0, -200}, {0.6f, 0.35f});
+    statHealthSprite_ = statHealthLabel_->getParent();
+    statSpeedSprite_ = statSpeedLabel_->getParent();
+    statDefense1Sprite_ = statDefense1Label_->getParent();
+    statDefense2Sprite_ = statDefense2Label_->getParent();
+    statPowerSprite_ = statPowerLabel_->getParent();
 }
 
 // Turning pages
 
 void PiratePediaPageEnemies::addPageTurning() {
-    if (pageNumber() < kPageCount - 1) addArrow(1, [this] { nextPressed(); });
-    if (pageNumber() > 0) addArrow(-1, [this] { previousPressed(); });
+    if (pageNumber() < kPageCount - 1) nextPageButton_ = addArrow(1, [this] { nextPressed(); });
+    if (pageNumber() > 0) previousPageButton_ = addArrow(-1, [this] { previousPressed(); });
     for (int page = 0; page < kPageCount; ++page) {
         addPicture(*this, "dot-indicator.png", scaled({kHeaderX + (page - 1.5f) * 40, kFooterY}))
             .setColor(page == pageNumber() ? kCurrentDotColour : kInkColour);
     }
 }
 
-void PiratePediaPageEnemies::addArrow(int direction, MenuCallback callback) {
+Ref<MenuItem> PiratePediaPageEnemies::addArrow(int direction, MenuCallback callback) {
     const auto arrow = MenuItemImage::create("arrow_next.png", "arrow_next.png", std::move(callback));
     Utils::increaseHitAreaSize(arrow, 100);
     arrow->setScaleX(direction);
     arrow->setPosition(scaled({kHeaderX + direction * 150, kFooterY}));
     menu_->addChild(arrow);
+    return arrow;
 }
 
 void PiratePediaPageEnemies::openPage(int index) {
@@ -156,15 +179,15 @@ void PiratePediaPageEnemies::enemySelected(const MenuItem& sender, bool playSoun
 }
 
 std::string PiratePediaPageEnemies::calculateSpeed(const Enemy& enemy) {
-    return classText("PIRATE_PEDIA_ENEMY_SPEED_", enemy.speed() / typeDevice(), {22, 39});
+    return classText("PIRATE_PEDIA_ENEMY_SPEED_", enemy.speed() / typeDevice(), kSpeedLimits);
 }
 
 std::string PiratePediaPageEnemies::calculateArmour(const Enemy& enemy) {
-    return classText("PIRATE_PEDIA_ENEMY_ARMOUR_", enemy.getArmour(), {0, 10, 20});
+    return armourText(enemy.getArmour(), kArmourLimits);
 }
 
 std::string PiratePediaPageEnemies::calculateMagicArmour(const Enemy& enemy) {
-    return classText("PIRATE_PEDIA_ENEMY_ARMOUR_", enemy.getMagicArmour(), {0, 20, 34});
+    return armourText(enemy.getMagicArmour(), kMagicArmourLimits);
 }
 
 Ref<Enemy> PiratePediaPageEnemies::getEnemyTypeForId(int number) const {

@@ -18,12 +18,16 @@ public:
 
     void initWithPiratePediaLayer(PiratePediaLayer& book) override;
 
-    /// Counts from 0.
-    virtual int pageNumber() const = 0;
+    /// Counts from 0; each page says its own.
+    virtual int pageNumber() const;
     std::optional<int> getSelectedEnemy() const { return selectedEnemy_; }
     Enemy* getEnemy() const { return enemy_; }
     /// The class name; empty for a number that no enemy has.
     std::string getEnemyName(int number) const;
+    /// Null on the last page.
+    MenuItem* getNextPageButton() const { return nextPageButton_; }
+    /// Null on the first page.
+    MenuItem* getPreviousPageButton() const { return previousPageButton_; }
 
     // An enemy's numbers in words.
     static std::string calculateSpeed(const Enemy& enemy);
@@ -44,7 +48,7 @@ private:
     void addStats();
     void addPageTurning();
     /// `direction` is 1 for forwards and -1 for backwards.
-    void addArrow(int direction, MenuCallback callback);
+    Ref<MenuItem> addArrow(int direction, MenuCallback callback);
     void previousPressed() { openPage(pageNumber() - 1); }
     void nextPressed() { openPage(pageNumber() + 1); }
     void openPage(int index);
@@ -60,11 +64,18 @@ private:
     std::map<int, std::string> enemyTypes_;
     std::optional<int> selectedEnemy_;
     Ref<Enemy> enemy_;
+    Ref<Node> statHealthSprite_;
+    Ref<Node> statSpeedSprite_;
+    Ref<Node> statDefense1Sprite_;
+    Ref<Node> statDefense2Sprite_;
+    Ref<Node> statPowerSprite_;
     Ref<LabelBMFont> statHealthLabel_;
     Ref<LabelBMFont> statSpeedLabel_;
     Ref<LabelBMFont> statDefense1Label_;
     Ref<LabelBMFont> statDefense2Label_;
     Ref<LabelBMFont> statPowerLabel_;
+    Ref<MenuItem> nextPageButton_;
+    Ref<MenuItem> previousPageButton_;
 };
 
 }  // namespace ombrelast

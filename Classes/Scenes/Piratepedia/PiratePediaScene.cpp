@@ -4,10 +4,17 @@ namespace ombrelast {
 
 Ref<PiratePediaScene> PiratePediaScene::create() {
     const auto scene = make<PiratePediaScene>();
-    scene->piratePedia_ = PiratePediaLayer::create();
-    if (!scene->piratePedia_) return nullptr;
-    scene->addChild(scene->piratePedia_);
+    const auto book = PiratePediaLayer::create();
+    if (!book) return nullptr;
+    scene->setPiratePedia(*book);
     return scene;
+}
+
+void PiratePediaScene::setPiratePedia(PiratePediaLayer& book) {
+    if (piratePedia_ == &book) return;
+    if (piratePedia_) piratePedia_->removeFromParent();
+    piratePedia_ = &book;
+    addChild(&book);
 }
 
 }  // namespace ombrelast

@@ -11,6 +11,8 @@ public:
     static Ref<PiratePediaScene> create();
 
     PiratePediaLayer& getPiratePedia() const { return *piratePedia_; }
+    /// Shows this book in place of the one that the scene held.
+    void setPiratePedia(PiratePediaLayer& book);
 
 private:
     Ref<PiratePediaLayer> piratePedia_;
