@@ -16,17 +16,28 @@ public:
     /// The time between shots in words. `levelIndex` counts from 0.
     static std::string calculateCoolDown(const Value& tower, int levelIndex);
 
+    // A button of a column: a fresh tower of that kind at the level of the sender's tag, counted from 0.
+    void cannonTowerSelected(MenuItem& sender);
+    void grapeTowerSelected(MenuItem& sender);
+    void chemTowerSelected(MenuItem& sender);
+    void voodooTowerSelected(MenuItem& sender);
+    /// Brings the fresh tower to the level of the sender's tag and shows it.
+    void towerSelected(const MenuItem& sender, bool playSound = true);
+
 private:
     /// That level's "MaxTowerLevels"; null before the first battle.
     static Value towerLimits();
     void addTowerButtons();
     void addStats();
-    /// The sender's tag is the level, counted from 0.
-    void towerSelected(const std::string& className, const MenuItem& sender);
-    void createTower(const std::string& className, int level);
-    void showSpecials();
+    void columnSelected(const std::string& className, const MenuItem& sender);
+    void upgradeTowerTo(int levelIndex);
+    /// Those of a specialisation only.
+    void showSpecials(int levelIndex);
 
     Ref<Tower> tower_;
+    Ref<Node> statPowerSprite_;
+    Ref<Node> statCooldownSprite_;
+    Ref<Node> statAccuracySprite_;
     Ref<LabelBMFont> statPowerLabel_;
     Ref<LabelBMFont> statCooldownLabel_;
     Ref<LabelBMFont> statAccuracyLabel_;
