@@ -2,6 +2,7 @@
 
 #include "Classes/Application/GameApplication.h"
 #include "Classes/Model/Battle/ManageObjectName.h"
+#include "Classes/Model/PlayerProfiles/Achievements.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Tests/Play/Vocabulary.h"
 
@@ -47,6 +48,14 @@ const Command kFunded("profile funded", [](Driver&, Line&) {
 /// The present player holds exactly that many toes, as the price of a revive or a relic asks.
 const Command kToes("profile toes", [](Driver&, Line& line) {
     PlayerProfile::sharedInstance().setVoodooToesBalance(static_cast<int>(line.number()));
+});
+
+/// The present player has earned N of the achievements in full, and none of the others.
+const Command kAchieved("profile achieved", [](Driver&, Line& line) {
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    const int earned = static_cast<int>(line.number());
+    for (int i = 0; i < kAchievementCount; ++i)
+        profile.compeletedAchievement(achievementIdentifier(Achievement{i}), i < earned ? 100 : 0);
 });
 
 /// The present player has sailed into every level and met every enemy, which fills the encyclopedia.

@@ -64,6 +64,25 @@ TEST_F(AchievementsScreenTest, ScrollsBetweenItsEndsAndStaysPutWhenAReplyComes) 
     EXPECT_NEAR(heightOfRow(23), 159, 1);
 }
 
+TEST_F(AchievementsScreenTest, APaperTellsADragOrASecondFingerFromATap) {
+    open();
+    const AchievementsItem& paper = *nodesOfClass<AchievementsItem>().at(0);
+    touchDown({640, 300});
+    touchMove({640, 324});
+    EXPECT_FALSE(paper.hasMoved());
+    touchMove({640, 326});
+    EXPECT_TRUE(paper.hasMoved());
+    touchUp({640, 326});
+    EXPECT_FALSE(paper.hasMoved());
+
+    touchDown({640, 300}, 0);
+    touchDown({700, 300}, 1);
+    touchUp({640, 300}, 0);
+    EXPECT_TRUE(paper.hasMoved());
+    touchUp({700, 300}, 1);
+    EXPECT_FALSE(paper.hasMoved());
+}
+
 TEST_F(AchievementsScreenTest, ClosesAndOpensAgain) {
     open();
     press("dismiss_a.png");

@@ -93,6 +93,19 @@ TEST_F(PiratePediaTest, EveryEnemyIsPreviewedWithoutABattle) {
     EXPECT_EQ(enemies().pageNumber(), 2);
 }
 
+TEST_F(PiratePediaTest, EnemyPagesTurnOnlyWhereThereIsAPage) {
+    open("frontpiece_enemy.png");
+    for (int page = 0; page < PiratePediaPageEnemies::kPageCount; ++page) {
+        EXPECT_EQ(enemies().pageNumber(), page);
+        EXPECT_EQ(enemies().getPreviousPageButton() != nullptr, page > 0) << page;
+        EXPECT_EQ(enemies().getNextPageButton() != nullptr, page < 3) << page;
+        if (page < 3) tap(*enemies().getNextPageButton());
+    }
+    tap(*enemies().getPreviousPageButton());
+    EXPECT_EQ(enemies().pageNumber(), 2);
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
 TEST_F(PiratePediaTest, TheRisingGolemLeavesWithItsPreview) {
     meetEveryone();
     open("frontpiece_enemy.png");
@@ -136,6 +149,7 @@ TEST_F(PiratePediaTest, ALimitBelongsToTheLowerClass) {
     };
     EXPECT_EQ(wordsFor("22", "0", "34"), "Slow None Medium");
     EXPECT_EQ(wordsFor("22.5", "0.5", "34.5"), "Medium Light Heavy");
+    EXPECT_EQ(wordsFor("39.5", "-0.5", "20.5"), "Fast Light Medium");
 }
 
 }  // namespace
