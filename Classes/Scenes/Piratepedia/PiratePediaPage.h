@@ -15,7 +15,14 @@ public:
     /// An override calls this first.
     virtual void initWithPiratePediaLayer(PiratePediaLayer& book);
 
+    PiratePediaLayer* getPiratePedia() const { return piratePedia_.get(); }
     Menu& getMenu() const { return *menu_; }
+    /// Pulses under the chosen button.
+    Sprite& getSelectionSprite() const { return *selectionSprite_; }
+    /// The page's title picture; null on a page that has none.
+    Sprite* getHeader() const { return header_; }
+    /// The button chosen when the page opened; null when nothing could be chosen.
+    MenuItem* getDefaultButton() const { return defaultButton_; }
     /// Hidden until an entry is chosen.
     Node& getDetailPage() const { return *detailPage_; }
     Sprite& getDetailImage() const { return *detailImage_; }

@@ -5,6 +5,7 @@
 #include "Classes/Scenes/Piratepedia/PiratePediaPageTowers.h"
 #include "Engine/Bridge/Json.h"
 #include "Tests/Classes/Scenes/HubDialogTest.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 namespace ombrelast {
 namespace {
@@ -60,6 +61,25 @@ TEST_F(PiratePediaTest, TowersFollowTheLastLevelPlayed) {
     EXPECT_EQ(allNamed("icon_blank.png").size(), locked);
     EXPECT_TRUE(towers().getTower());
     EXPECT_EQ(timesPlayed("button_click.mp3"), 0);
+}
+
+TEST_F(PiratePediaTest, TheFirstOpenButtonShowsATowerOfItsOwnColumn) {
+    const TemporaryFolder folder;
+    const std::string level = "grape_only.plist";
+    const Value grapes = Value::dictionary({{"GrapeTower", Value::dictionary({{"Level2", true}, {"Level5", true}})}});
+    ASSERT_TRUE(writePropertyList(Value::dictionary({{"MaxTowerLevels", grapes}}), folder.path() + level));
+    std::vector<std::string> folders = FileSystem::shared().getSearchPaths();
+    folders.push_back(folder.path());
+    FileSystem::shared().setSearchPaths(folders);
+    application_->setmapFilenames({{"Level01", level}});
+    play(level);
+
+    open("frontpiece_tower.png");
+    EXPECT_EQ(allNamed("icon_blank.png").size(), 18u);
+    ASSERT_TRUE(towers().getTower());
+    EXPECT_EQ(towers().getTower()->getClassName(), "GrapeTower");
+    EXPECT_EQ(towers().getTower()->level(), 2);
+    EXPECT_EQ(towers().getSelectionSprite().getPosition(), towers().getDefaultButton()->getPosition());
 }
 
 TEST_F(PiratePediaTest, EveryTowerLevelIsPreviewedWithoutABattle) {
