@@ -113,12 +113,17 @@ TEST_F(PiratePediaTest, EveryEnemyIsPreviewedWithoutABattle) {
     EXPECT_EQ(enemies().pageNumber(), 2);
 }
 
-TEST_F(PiratePediaTest, EnemyPagesTurnOnlyWhereThereIsAPage) {
+TEST_F(PiratePediaTest, EnemyPagesTurnOnlyWhereThereIsAPageAndMarkTheirOwnDot) {
+    constexpr Color3B kCurrentDot{238, 229, 212};
     open("frontpiece_enemy.png");
     for (int page = 0; page < PiratePediaPageEnemies::kPageCount; ++page) {
         EXPECT_EQ(enemies().pageNumber(), page);
         EXPECT_EQ(enemies().getPreviousPageButton() != nullptr, page > 0) << page;
         EXPECT_EQ(enemies().getNextPageButton() != nullptr, page < 3) << page;
+        std::vector<Node*> dots = allNamed("dot-indicator.png");
+        ASSERT_EQ(dots.size(), 4u);
+        std::ranges::sort(dots, {}, [](const Node* dot) { return dot->getPositionX(); });
+        for (int dot = 0; dot < 4; ++dot) EXPECT_EQ(dots[dot]->getColor() == kCurrentDot, dot == page) << page;
         if (page < 3) tap(*enemies().getNextPageButton());
     }
     tap(*enemies().getPreviousPageButton());
