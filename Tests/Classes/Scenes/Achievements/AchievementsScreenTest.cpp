@@ -81,6 +81,14 @@ TEST_F(AchievementsScreenTest, APaperTellsADragOrASecondFingerFromATap) {
     EXPECT_TRUE(paper.hasMoved());
     touchUp({700, 300}, 1);
     EXPECT_FALSE(paper.hasMoved());
+
+    // The papers that a reply replaces under a finger let go of it.
+    touchDown({640, 300});
+    reply("onAchievementsLoadedCallBack");
+    step();
+    touchMove({640, 400});
+    touchUp({640, 400});
+    EXPECT_FALSE(nodesOfClass<AchievementsItem>().at(0)->hasMoved());
 }
 
 TEST_F(AchievementsScreenTest, ClosesAndOpensAgain) {
