@@ -231,7 +231,8 @@ void IntroComicLayer::doScene_8() {
     background_->runAction(sequence(delay(1), fadeIn(1)));
 
     for (const float x : {360.0f, 420.0f, 530.0f}) {
-        const std::string frame = format("ship_transition_%zu_Story_Screen_4.png", shipSprites_.size() + 1);
+        const std::string frame =
+            format("ship_transition_%d_Story_Screen_4.png", static_cast<int>(shipSprites_.size()) + 1);
         const Ref<Sprite> ship = addToBackground(frame, {x, -150});
         ship->setOpacity(shipSprites_.empty() ? 255 : 0);
         shipSprites_.push_back(ship);
