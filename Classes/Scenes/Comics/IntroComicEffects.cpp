@@ -44,17 +44,26 @@ float drawWanderSeconds(RepeatableRandom& random) {
 }  // namespace
 
 void IntroComicLayer::doSkullTransition(Node* oldNode, Node* newNode, bool openAgain) {
-    newNode->setVisible(false);
-    const Ref<Sprite> mask = addPicture("skullmask.png", *spriteLayer_, {}, kIrisZOrder);
-    surroundWithBlack(*mask, kIrisSurround);
-    mask->setScale(kIrisOpen);
-    const Ref<Action> swapPictures = call([leaving = Ref<Node>(oldNode), coming = Ref<Node>(newNode)] {
-        leaving->removeFromParent();
-        coming->setVisible(true);
-    });
-    mask->runAction(sequence(easeOut(scaleTo(0.5f, kIrisShut), kIrisEaseRate), swapPictures,
-                             openAgain ? easeIn(scaleTo(1, kIrisOpen), kIrisEaseRate) : nullptr, removeSelf()));
-    mask->runAction(sequence(rotateBy(0.5f, 180), rotateBy(0.5f, -180)));
+    oldBackground_ = oldNode;
+    newBackground_ = newNode;
+    if (newNode) newNode->setVisible(false);
+    skullMask_ = addPicture("skullmask.png", *spriteLayer_, {}, kIrisZOrder);
+    surroundWithBlack(*skullMask_, kIrisSurround);
+    skullMask_->setScale(kIrisOpen);
+    skullMask_->runAction(sequence(
+        easeOut(scaleTo(0.5f, kIrisShut), kIrisEaseRate), call([this] { doSkullTransition_1(); }),
+        openAgain ? easeIn(scaleTo(1, kIrisOpen), kIrisEaseRate) : nullptr, call([this] { doSkullTransition_2(); })));
+    skullMask_->runAction(sequence(rotateBy(0.5f, 180), rotateBy(0.5f, -180)));
+}
+
+void IntroComicLayer::doSkullTransition_1() {
+    if (oldBackground_) std::exchange(oldBackground_, nullptr)->removeFromParent();
+    if (newBackground_) newBackground_->setVisible(true);
+}
+
+void IntroComicLayer::doSkullTransition_2() {
+    if (skullMask_) std::exchange(skullMask_, nullptr)->removeFromParent();
+    if (newBackground_) std::exchange(newBackground_, nullptr)->setVisible(true);
 }
 
 void IntroComicLayer::surroundWithBlack(Node& stencil, float reach) {
@@ -82,12 +91,17 @@ Ref<Action> IntroComicLayer::createSparkleTrail() {
     Actions steps;
     for (const Point point : points) {
         steps.push_back(delay(random_->getRandomNumberInRange(0.1f, 0.5f)));
-        steps.push_back(call([this, point] { createSparkleAt(point, random_->getRandomNumberInRange(0.1f, 1)); }));
+        steps.push_back(call([this, point] { doScene_5_1(point); }));
     }
     return repeatForever(sequence(std::move(steps)));
 }
 
+void IntroComicLayer::doScene_5_1(Point point) {
+    createSparkleAt(point, random_->getRandomNumberInRange(0.1f, 1));
+}
+
 void IntroComicLayer::createSparkleAt(Point point, float scale) {
+    if (!background_) return;
     const Ref<RSAnimatedSprite> sparkle = RSAnimatedSprite::createRSAnimatedSpriteWithBasename("sparkle");
     if (!sparkle) return;
     sparkle->setScale(scale);

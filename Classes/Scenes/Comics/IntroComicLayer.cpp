@@ -115,10 +115,19 @@ void IntroComicLayer::doScene_5() {
 void IntroComicLayer::doScene_6() {
     addClosingBars();
     if (sparkleSequence_) stopAction(std::exchange(sparkleSequence_, nullptr));
-    background_->runAction(sequence(spawn(scaleTo(4, 2), moveTo(4, scaled({-310, -310}))),
-                                    call([this] { lightIdolEyes(); }), delay(1), fadeTo(1, 0), removeSelf()));
-    after(1.2f, [this] { createSparkleAt({-44, 58}, 1); });
+    background_->runAction(sequence(spawn(easeIn(scaleTo(4, 2), 1), moveTo(4, scaled({-310, -310}))),
+                                    call([this] { doScene_6_2(); }), delay(1), fadeTo(1, 0),
+                                    callWithNode([this](Node& picture) { doScene_6_3(picture); })));
+    after(1.2f, [this] { doScene_6_1(); });
     continueAfter(6);
+}
+
+void IntroComicLayer::doScene_6_1() {
+    createSparkleAt({-44, 58}, 1);
+}
+
+void IntroComicLayer::doScene_6_3(Node& picture) {
+    picture.removeFromParent();
 }
 
 void IntroComicLayer::addClosingBars() {
@@ -140,7 +149,8 @@ void IntroComicLayer::addClosingBars() {
     }
 }
 
-void IntroComicLayer::lightIdolEyes() {
+void IntroComicLayer::doScene_6_2() {
+    if (!spriteLayer_) return;
     addEyeGlow(*spriteLayer_, scaled({-10, 5}), kGlowZOrder, 100, 50);
     eyeGlow_->setScale(background_->getScale());
     eyeGlow_->setOpacity(0);
@@ -173,34 +183,42 @@ void IntroComicLayer::doScene_7() {
         light->runAction(fadeTo(1, 0));
     }
     addCover(0)->runAction(sequence(delay(1), fadeTo(1, 0)));
-    after(1.5f, [this] {
-        if (!eyeGlow_) return;
-        stopEyeParticles();
-        eyeGlow_->stopAllActions();
-        eyeGlow_->runAction(sequence(fadeTo(1, 0), removeSelf()));
-    });
+    after(1.5f, [this] { doScene_7_1(); });
     readyAfter(7.1f);
 }
 
+void IntroComicLayer::doScene_7_1() {
+    if (!eyeGlow_) return;
+    stopEyeParticles();
+    eyeGlow_->stopAllActions();
+    eyeGlow_->runAction(sequence(fadeTo(1, 0), removeSelf()));
+}
+
 void IntroComicLayer::addRelic() {
-    constexpr float kRopeSnapsAt = 1.5f;
     const Ref<Sprite> relic = addToBackground("Story_screen_3_relic.png", {-175, 73});
     knockAway(*relic, {-60, -20}, 4, 3, -10);
+    const Ref<Sprite> rope = addPicture("Story_screen_3_ rope_3.png", *relic, fromMiddleOf(*relic, {100, 60}), 1);
+    rope->setAnchorPoint({0.5f, 1});
+    ropes_ = {rope};
+    after(1.5f, [this] { doScene_7_2(); });
+}
 
-    const auto addRope = [&](const char* frame, Point offset, float anchorY, int z) {
-        const Ref<Sprite> rope = addPicture(frame, *relic, fromMiddleOf(*relic, offset), z);
-        rope->setAnchorPoint({0.5f, anchorY});
-        return rope;
+void IntroComicLayer::doScene_7_2() {
+    if (ropes_.empty() || !ropes_.front()->getParent()) return;
+    Sprite& snapped = *ropes_.front();
+    snapped.runAction(fadeOut(0.4f));
+    Node& relic = *snapped.getParent();
+    // The loose ends hang behind the idol, and stay as clear as they were drawn.
+    const auto swing = [&](const char* frame, Point offset, float anchorY, float degrees) {
+        const Ref<Sprite> end = addPicture(frame, relic, fromMiddleOf(relic, offset), -1);
+        end->setAnchorPoint({0.5f, anchorY});
+        end->setOpacity(0);
+        end->setRotation(degrees);
+        end->runAction(easeBounceOut(rotateBy(1, degrees)));
+        ropes_.push_back(end);
     };
-    addRope("Story_screen_3_ rope_3.png", {100, 60}, 1, 1)->runAction(sequence(delay(kRopeSnapsAt), fadeOut(0.4f)));
-
-    const auto swing = [&](Sprite& end, float degrees) {
-        end.setOpacity(0);
-        end.setRotation(degrees);
-        end.runAction(sequence(delay(kRopeSnapsAt), easeBounceOut(rotateBy(1, degrees))));
-    };
-    swing(*addRope("Story_screen_3_relic_rope_2.png", {70, 70}, 1, -1), -20);
-    swing(*addRope("Story_screen_3_rope_1.png", {90, -150}, 0, -1), 20);
+    swing("Story_screen_3_relic_rope_2.png", {70, 70}, 1, -20);
+    swing("Story_screen_3_rope_1.png", {90, -150}, 0, 20);
 }
 
 void IntroComicLayer::doScene_8() {
@@ -213,7 +231,8 @@ void IntroComicLayer::doScene_8() {
     background_->runAction(sequence(delay(1), fadeIn(1)));
 
     for (const float x : {360.0f, 420.0f, 530.0f}) {
-        const std::string frame = format("ship_transition_%zu_Story_Screen_4.png", shipSprites_.size() + 1);
+        const std::string frame =
+            format("ship_transition_%d_Story_Screen_4.png", static_cast<int>(shipSprites_.size()) + 1);
         const Ref<Sprite> ship = addToBackground(frame, {x, -150});
         ship->setOpacity(shipSprites_.empty() ? 255 : 0);
         shipSprites_.push_back(ship);
@@ -224,24 +243,35 @@ void IntroComicLayer::doScene_8() {
     eyeGlow_->setScale(0.08f);
     eyeGlow_->setRotation(20);
     eyeGlow_->setOpacity(250);
-    after(1, [this] { addEyeParticles(2, true); });
-    after(5, [this] { stopEyeParticles(); });
+    after(1, [this] { doScene_8_3(); });
+    after(5, [this] { doScene_8_3_1(); });
 
-    const Ref<Action> wobble = background_->runAction(createBackgroundWobble());
-    after(3, [this, wobble] {
-        background_->stopAction(wobble);
-        background_->runAction(sequence(
-            spawn(easeOut(moveTo(3, scaled({0, 15})), 0.5f), easeOut(scaleTo(3, kWholePicture), 0.3f), rotateTo(3, 0)),
-            easeOut(moveTo(0.5f, {0, 0}), 0.5f)));
-    });
+    backgroundWobble_ = background_->runAction(createBackgroundWobble());
+    after(3, [this] { doScene_8_4(); });
     continueAfter(8);
+}
+
+void IntroComicLayer::doScene_8_3() {
+    addEyeParticles(2, true);
+}
+
+void IntroComicLayer::doScene_8_3_1() {
+    stopEyeParticles();
+}
+
+void IntroComicLayer::doScene_8_4() {
+    background_->stopAction(std::exchange(backgroundWobble_, nullptr));
+    background_->runAction(
+        sequence(spawn(easeOut(moveTo(3, scaled({0, 15})), 0.5f), easeOut(scaleTo(3, kWholePicture), 0.3f)),
+                 spawn(easeOut(moveTo(0.5f, {0, 0}), 0.5f), easeOut(scaleTo(0.5f, kWholePicture), 0.4f))));
 }
 
 void IntroComicLayer::addTelescope() {
     const Ref<Node> wrapper = Node::create();
     wrapper->setVisible(false);
     spriteLayer_->addChild(wrapper, kTelescopeZOrder, kTelescopeTag);
-    wrapper->runAction(sequence(delay(0.5f), show()));
+    telescopeWrapper_ = wrapper;
+    after(0.5f, [this] { doScene_8_1(); });
 
     const Point aim = scaled(kTelescopeAim);
     telescope_ = addPicture("circleStencil.png", *wrapper, aim);
@@ -249,6 +279,10 @@ void IntroComicLayer::addTelescope() {
     shakeTelescopeAroundPoint(aim);
     telescope_->runAction(sequence(delay(5), spawn(easeOut(scaleTo(2, 2), 0.5f), easeOut(moveTo(2, aim), 0.3f)),
                                    spawn(easeOut(scaleTo(2, 10), 0.9f), easeOut(moveTo(2, aim), 0.2f))));
+}
+
+void IntroComicLayer::doScene_8_1() {
+    if (telescopeWrapper_) telescopeWrapper_->setVisible(true);
 }
 
 void IntroComicLayer::doScene_9() {

@@ -11,6 +11,11 @@ public:
     void showPlayMenu();
     /// Null outside the treasure cave's scene.
     Action* getSparkleSequence() const { return sparkleSequence_; }
+    /// Null until the idol's eyes light up, and again once they have gone out.
+    Sprite* getEyeGlow() const { return eyeGlow_; }
+    /// The spyglass's window, and the node that holds it with its black surround; null outside the Admiral's scene.
+    Sprite* getTelescope() const { return telescope_; }
+    Node* getTelescopeWrapper() const { return telescopeWrapper_; }
 
 protected:
     void performSelector(int number) override;
@@ -36,15 +41,27 @@ private:
     void doScene_9();  ///< the escape
 
     void slideIn(const std::string& frame, Point position, float seconds);
+    void doScene_5_1(Point point);  ///< one glitter of the treasure
     void addClosingBars();
-    void lightIdolEyes();
+    void doScene_6_1();               ///< the glint in the idol's eye
+    void doScene_6_2();               ///< the eyes light up
+    void doScene_6_3(Node& picture);  ///< the close-up goes
+    void doScene_7_1();               ///< the eyes go out
+    void doScene_7_2();               ///< the idol's ropes snap
     void addRelic();
     void addTelescope();
+    void doScene_8_1();  ///< the spyglass opens
+    void doScene_8_3();  ///< the idol fumes
+    void doScene_8_3_1();
+    void doScene_8_4();  ///< the spyglass steadies on the Admiral
 
     // Effects
 
     /// Closes a skull-shaped iris on `oldNode`, removes it and shows `newNode`.
     void doSkullTransition(Node* oldNode, Node* newNode, bool openAgain);
+    /// The iris is shut: the pictures change behind it.
+    void doSkullTransition_1();
+    void doSkullTransition_2();
     /// Blacks out everything within `reach` around a stencil.
     static void surroundWithBlack(Node& stencil, float reach);
     Ref<Action> createSparkleTrail();
@@ -62,8 +79,15 @@ private:
     Ref<Action> sparkleSequence_;
     Weak<Sprite> eyeGlow_;
     std::vector<Ref<Sprite>> eyeLights_;
+    Weak<Node> telescopeWrapper_;
     Weak<Sprite> telescope_;
     std::vector<Ref<Sprite>> shipSprites_;
+    std::vector<Ref<Sprite>> ropes_;
+    Ref<Action> backgroundWobble_;
+    // Between the two halves of an iris
+    Ref<Node> oldBackground_;
+    Ref<Node> newBackground_;
+    Ref<Sprite> skullMask_;
 };
 
 }  // namespace ombrelast

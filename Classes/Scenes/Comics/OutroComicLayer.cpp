@@ -108,26 +108,29 @@ void OutroComicLayer::addSeagulls() {
 
 void OutroComicLayer::doScene_2() {
     showSkipButton();
-    crossTo("Outro_2.png", 1, [this] { addCrewAndShadow(); });
+    crossTo("Outro_2.png", 1, &OutroComicLayer::doScene_2_1);
     addSpeeches(
         {{16, {90, 390}}, {17, {-170, 215}}, {14, {300, 250}}, {15, {320, 540}}, {18, {-680, 330}}, {13, {590, 290}}},
         SpeechPlace::Background, 1);
     readyAfter(4.2f);
 }
 
-void OutroComicLayer::addCrewAndShadow() {
+void OutroComicLayer::doScene_2_1() {
     addToBackground("Outro_2_Characters.png", {}, kFigureZOrder);
     scene2Shadow_ = CSFadySprite::createWithSpriteFrameName("Outro_2_Shadow.png");
-    if (!scene2Shadow_) return;
-    scene2Shadow_->setPosition(fromMiddleOf(*background_));
-    background_->addChild(scene2Shadow_, kFigureZOrder - 1);
-    random_->initWithSeed(2);
-    scene2ShadowMovement_ = scaled({20, 10});
-    scene2OpacityChange_ = 255;
-    schedule(&OutroComicLayer::updateScene2Shadow);
+    if (scene2Shadow_) {
+        scene2Shadow_->setPosition(fromMiddleOf(*background_));
+        background_->addChild(scene2Shadow_, kFigureZOrder - 1);
+        random_->initWithSeed(2);
+        schedule(&OutroComicLayer::updateScene2Shadow);
+        scene2ShadowMovement_ = scaled({20, 10});
+        scene2OpacityChange_ = 255;
+    }
+    showNewBackground();
 }
 
 void OutroComicLayer::updateScene2Shadow(float dt) {
+    if (!scene2Shadow_) return;
     const float opacity =
         kShadowFlicker.advance(scene2Shadow_->getCornerOpacity(Corner::TopRight), scene2OpacityChange_, dt, *random_);
     for (const Corner corner : {Corner::TopRight, Corner::BottomLeft}) scene2Shadow_->setCornerOpacity(corner, opacity);
@@ -140,22 +143,23 @@ void OutroComicLayer::updateScene2Shadow(float dt) {
 
 void OutroComicLayer::doScene_3() {
     loadAtlas(5);
-    crossTo("Outro_3.png", 2);
+    crossTo("Outro_3.png", 2, &OutroComicLayer::doScene_3_1);
     addText("OUTRO_TEXT_SCENE_3_1", 1000, TextAlignment::Center, kClosingTextColour, {0.5f, 0.5f}, scaled({0, 335}), 3);
     background_->runAction(sequence(delay(8), fadeOut(5)));
     continueAfter(13);
 }
 
-void OutroComicLayer::crossTo(const std::string& frame, float seconds, std::function<void()> whileDark) {
+void OutroComicLayer::crossTo(const std::string& frame, float seconds, void (OutroComicLayer::*whileDark)()) {
     const Ref<Sprite> old = replaceBackground(frame);
     background_->setOpacity(0);
-    const Ref<Action> reveal = call([this, old] {
-        old->removeFromParent();
-        background_->setOpacity(255);
-        fitBackgroundToWindow();
-        fadeLayer_->setScale(1 / spriteLayer_->getScale());
-    });
-    fadeLayer_->runAction(sequence(fadeIn(seconds), reveal, call(std::move(whileDark)), fadeOut(1)));
+    fadeLayer_->runAction(sequence(fadeIn(seconds), call([old] { old->removeFromParent(); }),
+                                   call([this, whileDark] { (this->*whileDark)(); }), fadeOut(1)));
+}
+
+void OutroComicLayer::showNewBackground() {
+    background_->setOpacity(255);
+    fitBackgroundToWindow();
+    fadeLayer_->setScale(1 / spriteLayer_->getScale());
 }
 
 }  // namespace ombrelast

@@ -14,6 +14,11 @@ public:
     void showCreditsMenu();
     /// Null until the fire is lit.
     CSFadySprite* getScene2Shadow() const { return scene2Shadow_; }
+    /// Of the shadow's corner opacity, per second.
+    float getScene2OpacityChange() const { return scene2OpacityChange_; }
+    /// Of the shadow's top edge, in points per second.
+    Point getScene2ShadowMovement() const { return scene2ShadowMovement_; }
+    LayerColor* getFadeLayer() const { return fadeLayer_; }
 
 protected:
     void performSelector(int number) override;
@@ -29,9 +34,13 @@ private:
 
     void addWavingBosun();
     void addSeagulls();
-    void addCrewAndShadow();
     /// Fades to black over `seconds`, changes the picture, runs `whileDark` and fades back.
-    void crossTo(const std::string& frame, float seconds, std::function<void()> whileDark = {});
+    void crossTo(const std::string& frame, float seconds, void (OutroComicLayer::*whileDark)());
+    /// The crew and their shadow by the fire, while the screen is black.
+    void doScene_2_1();
+    void doScene_3_1() { showNewBackground(); }
+    /// Shows the new picture as high as the window, under a cover that still hides all of it.
+    void showNewBackground();
     /// Makes the crew's shadow flicker and sway as in firelight.
     void updateScene2Shadow(float dt);
 

@@ -209,6 +209,8 @@ void VoodooMerchantLayer::addMenuItem(SpriterAnimMenuItem& item) {
         label->setRotation(-5);
         item.setpulseLabel(Shared::setPulseLabel(label, Fonts::buttonsLargeB_Font()));
     }
+    item.setPosition({10, 10});
+    setDescription();
 }
 
 // The stock

@@ -131,7 +131,7 @@ void MysteryBox::boxSelected() {
     if (PlayerProfile::sharedInstance().getVoodooToesBalance() < kPrice) {
         close();
         if (owner_) owner_->mysteryBoxOutOfToes();
-    } else if (chest_->getState() == MysteryBoxState::Open) {
+    } else if (chest_->getState() == MYSTERY_BOX_STATE::Open) {
         resetBox();
     } else {
         buyBox();
@@ -179,16 +179,16 @@ void MysteryBox::scaleOffer(float seconds, float scale) {
 void MysteryBox::awardWin() {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
     const int uses = profile.getMysteryBoxUses();
-    const MysteryBoxWinDef prize = uses == 0
-                                       ? MysteryBoxWinDef::initWithType(MysteryPrizeType::Anchors, kFirstPrizeAnchors)
-                                       : MysteryPrizeTable(profile.getAnchorTotalBalance()).draw();
-    // The price, the count and the prize are saved together.
+    // The table is set up anew for every draw, so that the anchor cap sees the present total.
+    currentPrize_ = uses == 0 ? MysteryBoxWinDef::initWithType(MYSTERY_PRIZE_TYPE::Anchors, kFirstPrizeAnchors)
+                              : MysteryPrizeTable(profile.getAnchorTotalBalance()).draw();
+    // The price, the count and the prize are saved together, so that quitting cannot bring the first box back.
     profile.addVoodooToes(-kPrice);
     profile.setMysteryBoxUses(uses + 1);
-    prize.awardWin();
+    currentPrize_->awardWin();
     profile.saveProfileAndCloseDocument();
     AchievementsManager::sharedManager().mysterybox();
-    icons_ = prize.createIcons();
+    icons_ = currentPrize_->createIcons();
 }
 
 void MysteryBox::revealIcons() {

@@ -22,6 +22,8 @@ public:
     MysteryBoxChest* getMysteryBoxChest() const { return chest_; }
     MenuItem* getChestButton() const { return chestButton_; }
     const std::vector<Ref<Sprite>>& getIcons() const { return icons_; }
+    /// The prize drawn last; none before the first box of this opening.
+    const std::optional<MysteryBoxWinDef>& getCurrentPrize() const { return currentPrize_; }
 
 private:
     void addHeader();
@@ -53,6 +55,7 @@ private:
     Ref<Sprite> youWinSprite_;
     Ref<Sprite> tryAgainSprite_;
     std::vector<Ref<Sprite>> icons_;
+    std::optional<MysteryBoxWinDef> currentPrize_;
     Ref<SpriteBatchNode> sparkleBatchUnderlay_;
     Ref<SpriteBatchNode> sparkleBatchOverlay_;
 };

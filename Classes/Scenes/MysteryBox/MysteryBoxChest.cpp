@@ -65,7 +65,7 @@ Point MysteryBoxChest::home() const {
 void MysteryBoxChest::createAnimations() {
     for (Node* part : std::initializer_list<Node*>{glowClosed_, glowOpen1_, glowOpen2_, rotatingContainer_, lid_})
         part->stopAllActions();
-    state_ == MysteryBoxState::Closed ? animateClosed() : animateOpen();
+    state_ == MYSTERY_BOX_STATE::Closed ? animateClosed() : animateOpen();
 }
 
 void MysteryBoxChest::animateClosed() {
@@ -86,16 +86,16 @@ void MysteryBoxChest::animateOpen() {
 }
 
 void MysteryBoxChest::open() {
-    moveLid(MysteryBoxState::Open, "open");
+    moveLid(MYSTERY_BOX_STATE::Open, "open");
     runAction(sequence(delay(3 * lid_->defaultFrameInterval()), call([this] { openCompleted(); })));
 }
 
 void MysteryBoxChest::close() {
-    moveLid(MysteryBoxState::Closed, "close");
+    moveLid(MYSTERY_BOX_STATE::Closed, "close");
     runAction(sequence(delay(lid_->defaultFrameInterval()), call([this] { closeCompleted(); })));
 }
 
-void MysteryBoxChest::moveLid(MysteryBoxState state, const char* animation) {
+void MysteryBoxChest::moveLid(MYSTERY_BOX_STATE state, const char* animation) {
     SoundManager::playEffect("pirate_drone_unpack.mp3");
     stopAllActions();  // the last move's end, and the next sparkle
     state_ = state;

@@ -5,7 +5,7 @@
 
 namespace ombrelast {
 
-enum class MysteryBoxState { Closed = 0, Open = 1 };
+enum class MYSTERY_BOX_STATE { Closed = 0, Open = 1 };
 
 /// The treasure chest, on the world map's button and in the mystery box. Closed, it glows and hops; open, it shines
 /// and sparkles. It is anchored at its centre.
@@ -15,21 +15,22 @@ public:
 
     void open();
     void close();
-    MysteryBoxState getState() const { return state_; }
+    MYSTERY_BOX_STATE getState() const { return state_; }
+    RSAnimatedSprite* getlid() const { return lid_; }
 
 private:
     void init();
     void createAnimations();
     void animateClosed();
     void animateOpen();
-    void moveLid(MysteryBoxState state, const char* animation);
+    void moveLid(MYSTERY_BOX_STATE state, const char* animation);
     void openCompleted();
     void closeCompleted();
     void createSparkle();
     Point home() const;
 
     ScreenSheets sheets_;
-    MysteryBoxState state_ = MysteryBoxState::Closed;
+    MYSTERY_BOX_STATE state_ = MYSTERY_BOX_STATE::Closed;
     Ref<Node> rotatingContainer_;
     Ref<Node> container_;
     Ref<RSAnimatedSprite> lid_;

@@ -28,40 +28,40 @@ Ref<Sprite> sackOfToes(int toes) {
 
 }  // namespace
 
-MysteryBoxWinDef MysteryBoxWinDef::initWithType(MysteryPrizeType type, int amount) {
-    if (type == MysteryPrizeType::Relic || type == MysteryPrizeType::Hero)
+MysteryBoxWinDef MysteryBoxWinDef::initWithType(MYSTERY_PRIZE_TYPE type, int amount) {
+    if (type == MYSTERY_PRIZE_TYPE::Relic || type == MYSTERY_PRIZE_TYPE::Hero)
         reportProblem("Please use the specific initializers for relic and hero prizes");
     return {.prizeType = type, .amount = amount};
 }
 
 MysteryBoxWinDef MysteryBoxWinDef::initRelicPrizeWithType(RelicPowerType type, int amount) {
-    return {.prizeType = MysteryPrizeType::Relic, .amount = amount, .relicType = type};
+    return {.prizeType = MYSTERY_PRIZE_TYPE::Relic, .amount = amount, .relicType = type};
 }
 
 MysteryBoxWinDef MysteryBoxWinDef::initHeroPriceWithHeroId(int id) {
-    return {.prizeType = MysteryPrizeType::Hero, .heroID = id};
+    return {.prizeType = MYSTERY_PRIZE_TYPE::Hero, .heroID = id};
 }
 
 void MysteryBoxWinDef::awardWin() const {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
     switch (prizeType) {
-        case MysteryPrizeType::Toes: profile.addVoodooToes(amount); break;
-        case MysteryPrizeType::Anchors:
+        case MYSTERY_PRIZE_TYPE::Toes: profile.addVoodooToes(amount); break;
+        case MYSTERY_PRIZE_TYPE::Anchors:
             profile.setAnchorBalance(profile.getAnchorBalance() + amount);
             profile.setAnchorTotalBalance(profile.getAnchorTotalBalance() + amount);
             break;
-        case MysteryPrizeType::Relic: profile.modifyRelicPowerType(relicType, amount); break;
-        case MysteryPrizeType::Hero: profile.unlockedHero(heroID); break;
+        case MYSTERY_PRIZE_TYPE::Relic: profile.modifyRelicPowerType(relicType, amount); break;
+        case MYSTERY_PRIZE_TYPE::Hero: profile.unlockedHero(heroID); break;
     }
     UserTrackingManager::sharedManager().playerPurchasedMysteryBoxWithPrize();
 }
 
 std::vector<Ref<Sprite>> MysteryBoxWinDef::createIcons() const {
     switch (prizeType) {
-        case MysteryPrizeType::Toes: return {sackOfToes(amount)};
-        case MysteryPrizeType::Anchors: return pictures("Anchor.png", amount);
-        case MysteryPrizeType::Hero: return pictures("Hero_" + std::to_string(heroID) + ".png", 1);
-        case MysteryPrizeType::Relic: break;
+        case MYSTERY_PRIZE_TYPE::Toes: return {sackOfToes(amount)};
+        case MYSTERY_PRIZE_TYPE::Anchors: return pictures("Anchor.png", amount);
+        case MYSTERY_PRIZE_TYPE::Hero: return pictures("Hero_" + std::to_string(heroID) + ".png", 1);
+        case MYSTERY_PRIZE_TYPE::Relic: break;
     }
     if (const auto index = static_cast<size_t>(relicType); index < kRelicFrames.size())
         return pictures(kRelicFrames[index], amount);

@@ -5,12 +5,12 @@
 
 namespace ombrelast {
 
-enum class MysteryPrizeType { Toes = 0, Anchors = 1, Relic = 2, Hero = 3 };
+enum class MYSTERY_PRIZE_TYPE { Toes = 0, Anchors = 1, Relic = 2, Hero = 3 };
 
 /// One prize of the mystery box.
 struct MysteryBoxWinDef {
     /// For toes and anchors.
-    static MysteryBoxWinDef initWithType(MysteryPrizeType type, int amount);
+    static MysteryBoxWinDef initWithType(MYSTERY_PRIZE_TYPE type, int amount);
     static MysteryBoxWinDef initRelicPrizeWithType(RelicPowerType type, int amount);
     static MysteryBoxWinDef initHeroPriceWithHeroId(int id);
 
@@ -19,7 +19,7 @@ struct MysteryBoxWinDef {
     /// One picture for each anchor or relic; a single one for toes or a hero.
     std::vector<Ref<Sprite>> createIcons() const;
 
-    MysteryPrizeType prizeType = MysteryPrizeType::Toes;
+    MYSTERY_PRIZE_TYPE prizeType = MYSTERY_PRIZE_TYPE::Toes;
     int amount = 0;
     RelicPowerType relicType = RelicPowerType::Kraken;
     int heroID = 0;

@@ -9,8 +9,10 @@
 namespace ombrelast {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class ComicsTest : public GameTest {
 protected:
@@ -55,6 +57,15 @@ protected:
             if (comic_->getReadyForNextScene()) tapPicture();
             return comic_->getCurrentScene() == number;
         }));
+    }
+
+    /// The frames of the pictures that hang from the sprite layer itself.
+    std::vector<std::string> picturesOnTheLayer() const {
+        std::vector<std::string> frames;
+        for (const Ref<Node>& child : comic_->getSpriteLayer()->getChildren()) {
+            if (const auto* picture = as<Sprite>(child)) frames.push_back(picture->debugName());
+        }
+        return frames;
     }
 
     Ref<FakeNavigation> navigation_ = make<FakeNavigation>();
@@ -114,6 +125,49 @@ TEST_F(ComicsTest, ImpatientTapsNeitherHurryNorDoubleTheSparkles) {
     tapPicture();
     step(1);
     EXPECT_EQ(sparkles(), 0u);
+}
+
+TEST_F(ComicsTest, TheSkullIrisChangesThePictureAndLeavesNothingBehind) {
+    open<IntroComic>();
+    for (const auto& [scene, leaving, coming, seconds] :
+         {std::tuple{5, "Story_screen_1b.png", "Story_screen_2.png", 1.6f},
+          {8, "Story_screen_3.png", "Story_screen_4.png", 0.6f}}) {
+        SCOPED_TRACE(scene);
+        turnTo(scene);
+        step(0.25f);
+        EXPECT_THAT(picturesOnTheLayer(), Contains("skullmask.png"));
+        step(seconds);
+        EXPECT_THAT(picturesOnTheLayer(), Not(Contains("skullmask.png")));
+        EXPECT_THAT(picturesOnTheLayer(), Not(Contains(leaving)));
+        EXPECT_THAT(picturesOnTheLayer(), Contains(coming));
+        EXPECT_TRUE(comic_->getBackground()->isVisible());
+    }
+}
+
+TEST_F(ComicsTest, TheTreasureGlittersOnlyAroundItsSpots) {
+    // In the cave picture, from its middle. A scatter drawn up to 10 may reach 11 (see RepeatableRandom).
+    constexpr Point kSpots[] = {{-20, -300},  {-350, -350}, {230, -420},  {0, -400},    {-60, -470},  {300, -460},
+                                {400, -430},  {-500, -400}, {-600, -300}, {-300, -200}, {540, -360},  {-300, -300},
+                                {-340, -310}, {-400, -250}, {-430, -240}, {-460, -230}, {-540, -245}, {-410, -205}};
+    constexpr float kReach = 11;
+    open<IntroComic>();
+    turnTo(5);
+    int seen = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        step();
+        for (const RSAnimatedSprite* sparkle : nodesOfClass<RSAnimatedSprite>()) {
+            ASSERT_EQ(sparkle->getParent(), comic_->getBackground());
+            const Point offset = sparkle->getPosition() - comic_->getBackground()->getContentSize().center();
+            EXPECT_TRUE(std::ranges::any_of(kSpots,
+                                            [&](Point spot) {
+                                                return std::abs(offset.x - spot.x) <= kReach &&
+                                                       std::abs(offset.y - spot.y) <= kReach;
+                                            }))
+                << offset.x << ", " << offset.y;
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(ComicsTest, FirelightSwaysTheShadowWithinItsLimitsUntilThePageTurns) {

@@ -1,6 +1,7 @@
 #include "Classes/Application/GameApplication.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/Merchant/VoodooMerchantScene.h"
+#include "Tests/Classes/Scenes/FakeNavigation.h"
 #include "Tests/Support/GameTest.h"
 
 namespace ombrelast {
@@ -8,6 +9,8 @@ namespace {
 
 class VoodooMerchantTest : public GameTest {
 protected:
+    static constexpr int kPipTag = 12;
+
     VoodooMerchantLayer& open(int toes) {
         profile_.setVoodooToesBalance(toes);
         const auto shop = make<VoodooMerchantScene>();
@@ -15,6 +18,11 @@ protected:
         show(shop);
         step(1);
         return *(shop_ = shop->getVoodooMerchantLayer());
+    }
+    /// The stock shown on the relic's button; null without a pip.
+    const LabelBMFont* pipOf(const char* button) const {
+        const Node* pip = shop_->getObjectWithId(button)->getChildByTag(kPipTag);
+        return pip && !pip->getChildren().empty() ? as<LabelBMFont>(pip->getChildren().front()) : nullptr;
     }
     void press(const char* id, float seconds = 1) {
         tap(*shop_->getObjectWithId(id));
@@ -59,6 +67,42 @@ TEST_F(VoodooMerchantTest, TooFewToesBuyNothingAndBringUpTheNotice) {
     EXPECT_EQ(timesPlayed("no_money.mp3"), 1);
     press("rocks_button");
     EXPECT_EQ(shop.getCurrentSign(), InfoSignType::Wind);
+}
+
+TEST_F(VoodooMerchantTest, ThePipCountsEachPurchaseWithAPulse) {
+    open(499);
+    profile_.setRelicPowerAmountOfType(RelicPowerType::Rocks, 2);
+    press("rocks_button");
+    ASSERT_TRUE(pipOf("rocks_button"));
+    EXPECT_EQ(pipOf("rocks_button")->getString(), "2");
+    press("buy_button", 0.2f);
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 249);
+    EXPECT_EQ(pipOf("rocks_button")->getString(), "3");
+    EXPECT_GT(pipOf("rocks_button")->getParent()->getScale(), 1.2f);
+    step(0.3f);
+    EXPECT_EQ(pipOf("rocks_button")->getParent()->getScale(), 1);
+    EXPECT_EQ(timesPlayed("voodoo_Items_purchase.mp3"), 1);
+}
+
+TEST_F(VoodooMerchantTest, LeavingSavesThePurchasesAndReturnsToTheWorldMap) {
+    const auto navigation = make<FakeNavigation>();
+    profile_.setVoodooToesBalance(300);
+    profile_.saveProfileAndCloseDocument();
+    const auto shop = make<VoodooMerchantScene>();
+    ASSERT_TRUE(shop->initWithDelegate(navigation));
+    show(shop);
+    shop_ = shop->getVoodooMerchantLayer();
+    step(1);
+    press("chest_button");
+    press("buy_button");
+    const auto saved = [] { return PlayerProfile::parserProfileFromSDCard("PLAYER_DATA_0.plist")["ToesBalance"]; };
+    EXPECT_EQ(saved().asInt(), 300) << "purchases wait for the way out";
+    EXPECT_EQ(profile_.getVoodooToesBalance(), 0);
+
+    tap(*as<Node>(nodesOfClass<MenuItemImage>(*shop_).front()));
+    EXPECT_THAT(navigation->asked, testing::ElementsAre("world map"));
+    EXPECT_EQ(saved().asInt(), 0);
+    EXPECT_EQ(timesPlayed("button_back.mp3"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Classes/Scenes/MysteryBox/MysteryBox.h"
 
+#include <set>
+
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/MysteryBox/MysteryPrizeTable.h"
 #include "Tests/Support/GameTest.h"
@@ -40,6 +42,57 @@ TEST_F(MysteryBoxTest, TheFirstBoxHoldsThreeAnchorsAndAnEmptyPurseClosesIt) {
 
     tap(*box->getChestButton());
     EXPECT_EQ(owner->heard, "closed broke");
+}
+
+TEST_F(MysteryBoxTest, EachBoxPaysTheDrawnPrizeAndLaysOutOneIconForEachUnit) {
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    profile.setMysteryBoxUses(1);
+    profile.setVoodooToesBalance(20000);
+    const auto owner = make<Owner>();
+    const auto box = make<MysteryBox>();
+    ASSERT_TRUE(box->initWithDelegate(owner, owner));
+    add(box)->show();
+    step(1);
+
+    std::set<MYSTERY_PRIZE_TYPE> kinds;
+    for (int round = 1; round <= 12; ++round) {
+        SCOPED_TRACE(round);
+        const int toes = profile.getVoodooToesBalance();
+        const int anchors = profile.getAnchorBalance();
+        const int earned = profile.getAnchorTotalBalance();
+        std::array<int, kRelicPowerTypeCount> stock{};
+        for (int type = 0; type < kRelicPowerTypeCount; ++type)
+            stock[type] = profile.getRelicPowerAmountOfType(static_cast<RelicPowerType>(type));
+
+        tap(*box->getChestButton());
+        step(3.5f);
+        ASSERT_TRUE(box->getCurrentPrize());
+        const MysteryBoxWinDef& prize = *box->getCurrentPrize();
+        kinds.insert(prize.prizeType);
+        const auto paid = [&](MYSTERY_PRIZE_TYPE kind) { return prize.prizeType == kind ? prize.amount : 0; };
+        EXPECT_EQ(profile.getVoodooToesBalance(), toes - MysteryBox::kPrice + paid(MYSTERY_PRIZE_TYPE::Toes));
+        EXPECT_EQ(profile.getAnchorBalance(), anchors + paid(MYSTERY_PRIZE_TYPE::Anchors));
+        EXPECT_EQ(profile.getAnchorTotalBalance(), earned + paid(MYSTERY_PRIZE_TYPE::Anchors));
+        for (int type = 0; type < kRelicPowerTypeCount; ++type) {
+            const bool won = prize.prizeType == MYSTERY_PRIZE_TYPE::Relic && static_cast<int>(prize.relicType) == type;
+            EXPECT_EQ(profile.getRelicPowerAmountOfType(static_cast<RelicPowerType>(type)),
+                      stock[type] + (won ? prize.amount : 0));
+        }
+
+        const size_t icons = prize.prizeType == MYSTERY_PRIZE_TYPE::Toes ? 1 : static_cast<size_t>(prize.amount);
+        ASSERT_EQ(box->getIcons().size(), icons);
+        const float spacing = icons > 4 ? std::trunc(500.0f / icons) : 150;
+        const float first = -static_cast<float>(icons / 2) * spacing + (icons % 2 == 0 ? spacing / 2 : 0);
+        for (size_t icon = 0; icon < icons; ++icon)
+            EXPECT_THAT(box->getIcons()[icon]->getPosition(), isNear({first + icon * spacing, -160}));
+
+        tap(*box->getChestButton());
+        step(1);
+        EXPECT_EQ(box->getMysteryBoxChest()->getState(), MYSTERY_BOX_STATE::Closed);
+    }
+    EXPECT_EQ(profile.getMysteryBoxUses(), 13);
+    EXPECT_GE(kinds.size(), 2u);
+    EXPECT_EQ(owner->heard, "");
 }
 
 TEST(MysteryPrizeTableTest, RanksEndAtTheirBoundsAndAnchorsStopAtTheCap) {
