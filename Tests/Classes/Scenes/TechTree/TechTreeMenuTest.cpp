@@ -1,5 +1,6 @@
 #include "Classes/Scenes/TechTree/TechTreeMenu.h"
 
+#include "Classes/Application/Configuration.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Tests/Support/GameTest.h"
 
@@ -33,6 +34,11 @@ protected:
             row += (button.isChosen() ? "bal" : "BAL")[button.isBought() ? 0 : button.isLocked() ? 2 : 1];
         }
         return row;
+    }
+
+    /// Whether a label of the tree reads `text`.
+    bool shows(const std::string& text) const {
+        return std::ranges::count(nodesOfClass<LabelBMFont>(*tree_), text, &LabelBMFont::getString) > 0;
     }
 
     PlayerProfile& profile_ = PlayerProfile::sharedInstance();
@@ -91,6 +97,47 @@ TEST_F(TechTreeMenuTest, AnUpgradeOfAnOddCostDoesWithoutABanner) {
     button->setLocked(false);
     button->setBought(true);
     EXPECT_TRUE(button->isBought());
+}
+
+TEST_F(TechTreeMenuTest, UpgradesWhoseCostHasNoBannerAreBoughtAndRefundedAllTheSame) {
+    // A player whose cannon row was written with prices that have no banner picture.
+    Value player = profile_.getProfileDictionary();
+    Value& row = player.edit("TowerUpgrades").edit("CannonTower");
+    row.edit(0).set("cost", 0);
+    row.edit(1).set("cost", 4);
+    SlotFiles::write(1, player);
+    profile_.loadPlayerWithSlotNumber(1);
+    profile_.setAnchorBalance(5);
+    open();
+    for (const char* id : {kCannonRow[0], kCannonRow[1]})
+        EXPECT_FALSE(tree_->getItemById(id)->getChildByTag(6660)) << id;
+    EXPECT_TRUE(tree_->getItemById(kCannonRow[2])->getChildByTag(6660));
+
+    tap(kBuy);
+    tap(kBuy);
+    EXPECT_EQ(cannonRow(), "BBaLL");
+    EXPECT_EQ(profile_.getAnchorBalance(), 1);
+    tap(kBuy);
+    EXPECT_EQ(cannonRow(), "BBaLL") << "the third costs 2";
+    tap(kUndo);
+    EXPECT_EQ(cannonRow(), "BaLLL");
+    EXPECT_EQ(profile_.getAnchorBalance(), 5);
+    tap(kBuy);
+    tap(kReset);
+    EXPECT_EQ(cannonRow(), "ALLLL");
+    EXPECT_EQ(profile_.getAnchorBalance(), 5);
+}
+
+TEST_F(TechTreeMenuTest, UnlimitedAnchorsFillOnlyTheFirstOpening) {
+    UserDefaults::shared().setBool(Setting::kUnlimitedAnchors, true);
+    profile_.setAnchorBalance(2);
+    open();
+    EXPECT_TRUE(shows("9999"));
+    tap(kBuy);
+    EXPECT_EQ(profile_.getAnchorBalance(), 9998);
+    tree_->reInit();
+    EXPECT_TRUE(shows("9998"));
+    EXPECT_FALSE(shows("9999"));
 }
 
 }  // namespace
