@@ -58,6 +58,14 @@ TEST_F(TechTreeMenuTest, SellsARowFromLeftToRightWhileAnchorsLast) {
     tap(*tree_->getItemById(kCannonRow[0]));
     tap(kBuy);
     EXPECT_EQ(profile_.getAnchorBalance(), 1);
+
+    // Each purchase is in the slot's file at once, balance and flag alike.
+    const Value saved = PlayerProfile::parserProfileFromSDCard(format("PLAYER_DATA_%d.plist", profile_.chosenSlot()));
+    EXPECT_EQ(saved["AnchorBalance"].asInt(), 1);
+    std::vector<bool> bought;
+    for (const Value& upgrade : saved["TowerUpgrades"]["CannonTower"].items())
+        bought.push_back(upgrade["isBought"].asBool());
+    EXPECT_THAT(bought, testing::ElementsAre(true, true, false, false, false));
 }
 
 TEST_F(TechTreeMenuTest, UndoGoesBackThroughEarlierVisits) {
