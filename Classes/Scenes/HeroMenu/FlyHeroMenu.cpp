@@ -124,10 +124,15 @@ void FlyHeroMenu::addButtons() {
     equipButton_ = MenuItemWithImageAndText::createWithImageFile(
         "button_wood.png", "button_wood_selected.png", localized("FLYING_HERO_MENU_EQUIP"), Fonts::buttonsLargeA_Font(),
         Fonts::buttonsLargeB_Font(), [this] { equipHeroTouched(); });
-    equipButton_->setLabelOffset(equipButton_->getContentSize().at(-0.03f, 0));
+    setButtonOffsets(*equipButton_);
     equipButton_->setPosition(onBoard({-170, -260}));
     equipButton_->setVisible(false);
     getMenu()->addChild(equipButton_, 0, kEquipButtonTag);
+}
+
+void FlyHeroMenu::setButtonOffsets(MenuItemWithImageAndText& button) {
+    // The caption stands a little left of the middle, at 0.47 of the width.
+    button.setLabelOffset(button.getContentSize().at(-0.03f, 0));
 }
 
 void FlyHeroMenu::addThumbs() {

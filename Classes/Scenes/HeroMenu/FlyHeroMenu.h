@@ -41,6 +41,7 @@ private:
     Sprite& addPainting(const std::string& name, Point position, int z);
     void addBackground();
     void addButtons();
+    static void setButtonOffsets(MenuItemWithImageAndText& button);
     void addThumbs();
     void addStats();
 

@@ -107,7 +107,7 @@ void TechTreeMenu::addButtons() {
         item->setPosition(position);
         menu.addChild(item);
     };
-    add(MenuItemImage::create("button_reset.png", "button_reset_press.png", clicking([this] { cleanupUpgrades(); })),
+    add(MenuItemImage::create("button_reset.png", "button_reset_press.png", [this] { resetAllButtonPressed(); }),
         {0.5f, 0}, scaled({166, -40}));
     add(MenuItemImage::create("button_clear.png", "button_clear_press.png", clicking([this] { undoButtonPressed(); })),
         {0.5f, 0}, scaled({54, -40}));
@@ -142,13 +142,18 @@ void TechTreeMenu::addUpgradesArray(const Value& upgrades, int row) {
     Row& buttons = rows_.emplace_back();
     for (const Value& upgrade : upgrades.items()) {
         if (!upgrade.isDictionary()) break;
-        const auto button = make<UpgradeButton>(upgrade, !buttons.empty() && !buttons.back()->isBought());
-        button->setCallback(clicking([this, self = button.get()] { upgradeButtonPressed(*self); }));
+        const auto button = createMenuItemWithId(upgrade, !buttons.empty() && !buttons.back()->isBought());
         const Point pitch = button->getContentSize().at(1, 1) + scaled(kButtonGap);
         button->setPosition(first + Point(pitch.x * buttons.size(), -pitch.y * row));
         getMenu()->addChild(button);
         buttons.push_back(button);
     }
+}
+
+Ref<UpgradeButton> TechTreeMenu::createMenuItemWithId(const Value& upgrade, bool locked) {
+    const auto button = make<UpgradeButton>(upgrade, locked);
+    button->setCallback([this, self = button.get()] { upgradeButtonPressedNon(*self); });
+    return button;
 }
 
 // Finding buttons
@@ -187,6 +192,11 @@ UpgradeButton* TechTreeMenu::getFirstAvailableItemFromArray(const Row& row) {
 
 void TechTreeMenu::preselectFirstButton() {
     if (UpgradeButton* button = getItemById(kFirstUpgrade)) upgradeButtonPressed(*button);
+}
+
+void TechTreeMenu::upgradeButtonPressedNon(UpgradeButton& button) {
+    SoundManager::playClick();
+    upgradeButtonPressed(button);
 }
 
 void TechTreeMenu::upgradeButtonPressed(UpgradeButton& button) {
@@ -250,6 +260,11 @@ void TechTreeMenu::undoButtonPressed() {
     replaceColorForBlackAndWhiteItem(neighbour(button, 1));
     upgradeButtonPressed(button);
     lastBought_ = getPreviousItem(button);
+}
+
+void TechTreeMenu::resetAllButtonPressed() {
+    SoundManager::playClick();
+    cleanupUpgrades();
 }
 
 void TechTreeMenu::cleanupUpgrades() {

@@ -31,6 +31,8 @@ private:
     void addButtons();
     void addLabels();
     void addUpgradesArray(const Value& upgrades, int row);
+    /// A button that carries its own copy of the upgrade's entry.
+    Ref<UpgradeButton> createMenuItemWithId(const Value& upgrade, bool locked);
 
     /// The button's row, which every button has.
     const Row& getCurrentItemContainer(const UpgradeButton& button) const;
@@ -40,6 +42,8 @@ private:
     static UpgradeButton* getFirstAvailableItemFromArray(const Row& row);
 
     void preselectFirstButton();
+    /// A tap on the button.
+    void upgradeButtonPressedNon(UpgradeButton& button);
     void upgradeButtonPressed(UpgradeButton& button);
     void clearAllSelectedItems();
     void setSelectedSpriteAndTextWithItem(const UpgradeButton& button);
@@ -49,6 +53,7 @@ private:
     void buyButtonPressed();
     void buyItem(UpgradeButton& button);
     void undoButtonPressed();
+    void resetAllButtonPressed();
     void cleanupUpgrades();
     void closeButtonPressed();
     void updateBalanceWithValue(int change);

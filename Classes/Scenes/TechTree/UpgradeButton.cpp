@@ -18,7 +18,8 @@ constexpr int kConnectorTag = 6663;
 constexpr int kConnectorZ = 1;
 constexpr int kBoughtOverlayZ = 99;
 constexpr int kRingZ = 100;
-constexpr int kBannerZ = 101;
+/// As high as the ring, which is added after it and so is drawn over it.
+constexpr int kBannerZ = 100;
 
 constexpr int kDearestBanner = 3;
 /// The grey picture of "001_range" is "001b_range".
@@ -35,7 +36,7 @@ UpgradeButton::UpgradeButton(Value upgrade, bool locked) {
     setUpgradesDictionary(std::move(upgrade));
     setTag(kTag);
     setLocked(locked);
-    addOverlays();
+    addOverlaysToUpgradeItem();
     showBought();
 }
 
@@ -45,19 +46,24 @@ void UpgradeButton::setLocked(bool locked) {
     if (locked) frame.insert(kIdPrefixLength, "b");
     setNormalImage(DialogParts::picture(frame));
     setSelectedImage(DialogParts::picture(frame));
-    addBannerBadge();
+    addBannerBadgeToChild();
     showBought();
 }
 
-void UpgradeButton::addBannerBadge() {
-    removeChild(std::exchange(banner_, nullptr));
+void UpgradeButton::addBannerBadgeToChild() {
     if (getCost() < 1 || getCost() > kDearestBanner) return;
     const std::string frame = "banner" + std::to_string(getCost()) + (locked_ ? "b.png" : ".png");
+    if (banner_) {
+        // The banner that the button has takes the other picture, and so stays below the ring.
+        if (SpriteFrame* picture = SpriteFrameCache::shared().spriteFrameByName(frame))
+            banner_->setDisplayFrame(picture);
+        return;
+    }
     banner_ = &addPicture(*this, frame, getContentSize().at(0.5f, 0) + scaled({20, 11}), kBannerZ);
     banner_->setTag(kBannerTag);
 }
 
-void UpgradeButton::addOverlays() {
+void UpgradeButton::addOverlaysToUpgradeItem() {
     const Point middle = getContentSize().center() + scaled({0.07f, 0.07f});
     ring_ = &addPicture(*this, "icon_select.png", middle, kRingZ);
     ring_->setTag(kRingTag);

@@ -25,8 +25,9 @@ public:
     void setChosen(bool chosen);
 
 private:
-    void addBannerBadge();
-    void addOverlays();
+    /// Colour or grey by the lock. A cost that has no picture gets no banner.
+    void addBannerBadgeToChild();
+    void addOverlaysToUpgradeItem();
     void showBought();
 
     bool locked_ = false;

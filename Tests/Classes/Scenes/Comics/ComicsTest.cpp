@@ -1,3 +1,4 @@
+#include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Sprites/RSAnimatedSprite.h"
 #include "Classes/Scenes/Comics/IntroComic.h"
 #include "Classes/Scenes/Comics/IntroComicLayer.h"
@@ -168,6 +169,28 @@ TEST_F(ComicsTest, TheTreasureGlittersOnlyAroundItsSpots) {
         }
     }
     EXPECT_GT(seen, 0);
+}
+
+TEST_F(ComicsTest, TheTapMessageStandsInTheWindowsCornerAndLeavesWithItsScene) {
+    const auto messages = [] {
+        std::vector<LabelBMFont*> found;
+        for (LabelBMFont* label : nodesOfClass<LabelBMFont>()) {
+            if (label->getString() == localized("INTRO_TAP_TO_CONTINUE")) found.push_back(label);
+        }
+        return found;
+    };
+    open<OutroComic>();
+    ASSERT_LT(comic_->getSpriteLayer()->getScale(), 1) << "the outro's pictures are drawn larger than the window";
+    ASSERT_TRUE(stepUntil([&] { return comic_->getReadyForNextScene(); }));
+    step(0.7f);
+    ASSERT_EQ(messages().size(), 1u);
+    const LabelBMFont& message = *messages()[0];
+    EXPECT_THAT(message.convertToWorldSpace(message.getContentSize().at(1, 0)), isNear({winSize().width - 10, 10}));
+    EXPECT_EQ(message.getOpacity(), 255);
+
+    tapPicture();
+    step(0.6f);
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(ComicsTest, FirelightSwaysTheShadowWithinItsLimitsUntilThePageTurns) {

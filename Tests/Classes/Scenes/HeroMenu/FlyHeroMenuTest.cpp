@@ -1,5 +1,6 @@
 #include "Classes/Scenes/HeroMenu/FlyHeroMenu.h"
 
+#include "Classes/Application/Shared.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Tests/Support/GameTest.h"
 
@@ -36,6 +37,54 @@ TEST_F(FlyHeroMenuTest, EquipsTheHeroOnShowAndReopensOnTheEquippedOne) {
     tap(kEquip);
     EXPECT_EQ(profile.getEquippedHero(), 0);
 }
+
+/// By the frame's height: the small, medium and large display classes.
+class FlyHeroMenuPlaceTest : public GameTest, public testing::WithParamInterface<float> {
+protected:
+    FlyHeroMenuPlaceTest() : GameTest({GetParam() * 4 / 3, GetParam()}) {}
+
+    /// The board and, on the large class only, the header above it.
+    static std::vector<Node*> backdrop(const FlyHeroMenu& menu) {
+        std::vector<Node*> found;
+        for (const Ref<Node>& child : menu.getChildren()) {
+            if (child->getZOrder() == -1) found.push_back(child);
+        }
+        return found;
+    }
+
+    static Point middleOf(const Node& node) { return node.convertToWorldSpace(node.getContentSize().center()); }
+};
+
+TEST_P(FlyHeroMenuPlaceTest, TheBoardIsCentredUnlessTheLargeClassHangsItBelowItsHeader) {
+    const auto menu = make<FlyHeroMenu>();
+    ASSERT_TRUE(menu->initWithDelegate(nullptr));
+    menu->reInit();
+    add(menu);
+    step(1);
+    const float drop = isIpadHD() ? std::trunc(56 * typeDevice()) : 0;
+    const Point expected = winSize().center() - Point(0, drop);
+    ASSERT_EQ(backdrop(*menu).size(), isIpadHD() ? 2u : 1u);
+    EXPECT_THAT(middleOf(*backdrop(*menu)[0]), isNear(expected));
+
+    // Closed and opened again as the world map and the defeat screen do it.
+    const auto& buttons = menu->getMenu()->getChildren();
+    const auto close = std::ranges::find_if(buttons, [](const Ref<Node>& button) {
+        return button->getTag() != 20005 && (button->getTag() < 10001 || button->getTag() > 10006);
+    });
+    ASSERT_NE(close, buttons.end());
+    tap(**close);
+    step(1);
+    menu->removeFromParentAndCleanup(false);
+    menu->setPosition({0, 0});
+    menu->reInit();
+    menu->getMenu()->setEnabled(true);
+    Shared::runPopupShowAnimation(menu, menu->animationDurationLeft());
+    add(menu);
+    step(1);
+    EXPECT_THAT(middleOf(*backdrop(*menu)[0]), isNear(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayClasses, FlyHeroMenuPlaceTest, testing::Values(300.0f, 768.0f, 1536.0f));
 
 }  // namespace
 }  // namespace ombrelast

@@ -1,5 +1,6 @@
 #include "Classes/Scenes/TechTree/TechTreeMenu.h"
 
+#include "Classes/Application/Configuration.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Tests/Support/GameTest.h"
 
@@ -35,6 +36,11 @@ protected:
         return row;
     }
 
+    /// Whether a label of the tree reads `text`.
+    bool shows(const std::string& text) const {
+        return std::ranges::count(nodesOfClass<LabelBMFont>(*tree_), text, &LabelBMFont::getString) > 0;
+    }
+
     PlayerProfile& profile_ = PlayerProfile::sharedInstance();
     Ref<TechTreeMenu> tree_;
 };
@@ -52,6 +58,14 @@ TEST_F(TechTreeMenuTest, SellsARowFromLeftToRightWhileAnchorsLast) {
     tap(*tree_->getItemById(kCannonRow[0]));
     tap(kBuy);
     EXPECT_EQ(profile_.getAnchorBalance(), 1);
+
+    // Each purchase is in the slot's file at once, balance and flag alike.
+    const Value saved = PlayerProfile::parserProfileFromSDCard(format("PLAYER_DATA_%d.plist", profile_.chosenSlot()));
+    EXPECT_EQ(saved["AnchorBalance"].asInt(), 1);
+    std::vector<bool> bought;
+    for (const Value& upgrade : saved["TowerUpgrades"]["CannonTower"].items())
+        bought.push_back(upgrade["isBought"].asBool());
+    EXPECT_THAT(bought, testing::ElementsAre(true, true, false, false, false));
 }
 
 TEST_F(TechTreeMenuTest, UndoGoesBackThroughEarlierVisits) {
@@ -91,6 +105,47 @@ TEST_F(TechTreeMenuTest, AnUpgradeOfAnOddCostDoesWithoutABanner) {
     button->setLocked(false);
     button->setBought(true);
     EXPECT_TRUE(button->isBought());
+}
+
+TEST_F(TechTreeMenuTest, UpgradesWhoseCostHasNoBannerAreBoughtAndRefundedAllTheSame) {
+    // A player whose cannon row was written with prices that have no banner picture.
+    Value player = profile_.getProfileDictionary();
+    Value& row = player.edit("TowerUpgrades").edit("CannonTower");
+    row.edit(0).set("cost", 0);
+    row.edit(1).set("cost", 4);
+    SlotFiles::write(1, player);
+    profile_.loadPlayerWithSlotNumber(1);
+    profile_.setAnchorBalance(5);
+    open();
+    for (const char* id : {kCannonRow[0], kCannonRow[1]})
+        EXPECT_FALSE(tree_->getItemById(id)->getChildByTag(6660)) << id;
+    EXPECT_TRUE(tree_->getItemById(kCannonRow[2])->getChildByTag(6660));
+
+    tap(kBuy);
+    tap(kBuy);
+    EXPECT_EQ(cannonRow(), "BBaLL");
+    EXPECT_EQ(profile_.getAnchorBalance(), 1);
+    tap(kBuy);
+    EXPECT_EQ(cannonRow(), "BBaLL") << "the third costs 2";
+    tap(kUndo);
+    EXPECT_EQ(cannonRow(), "BaLLL");
+    EXPECT_EQ(profile_.getAnchorBalance(), 5);
+    tap(kBuy);
+    tap(kReset);
+    EXPECT_EQ(cannonRow(), "ALLLL");
+    EXPECT_EQ(profile_.getAnchorBalance(), 5);
+}
+
+TEST_F(TechTreeMenuTest, UnlimitedAnchorsFillOnlyTheFirstOpening) {
+    UserDefaults::shared().setBool(Setting::kUnlimitedAnchors, true);
+    profile_.setAnchorBalance(2);
+    open();
+    EXPECT_TRUE(shows("9999"));
+    tap(kBuy);
+    EXPECT_EQ(profile_.getAnchorBalance(), 9998);
+    tree_->reInit();
+    EXPECT_TRUE(shows("9998"));
+    EXPECT_FALSE(shows("9999"));
 }
 
 }  // namespace
