@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <numbers>
 #include <set>
@@ -362,6 +363,36 @@ TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
         ++number;
     }
     EXPECT_EQ(specsSoFar.size(), 8u);
+}
+
+TEST_F(MapsTest, TheCampaignMeetsEveryEnemyLootShipShopAndChallenge) {
+    std::set<std::string> met, shops;
+    for (int number = 1; number <= 12; ++number) {
+        const Shipped map = shipped(number);
+        for (const std::string& line : map.script) {
+            if (!line.starts_with("#") && !line.starts_with("Delay")) met.insert(split(line, ";").front());
+        }
+        for (const Shop& shop : map.level.shops) shops.insert(shop.kind);
+    }
+    // The boss's fish and the eggs of a polymorph are the game's own doing.
+    const std::set<std::string> spawnedByTheGame{"PiranhaEnemy", "WaterEgg", "FlyingEgg"};
+    for (const auto& entry :
+         std::filesystem::directory_iterator(OMBRELAST_CONTENT_DIR "/Plists/General_Plists/Enemies")) {
+        const std::string name = split(entry.path().filename().string(), ".").front();
+        if (!name.ends_with("Enemy") && !name.starts_with("LootShip")) continue;
+        if (!spawnedByTheGame.contains(name)) {
+            EXPECT_TRUE(met.contains(name)) << name;
+        }
+    }
+    EXPECT_THAT(shops, ElementsAre("Natives", "Pirate"));
+
+    const Json table = job_.readJson("Plists/General_Plists/Challenges/LevelChallenges.plist.json");
+    std::set<std::string> challenges;
+    for (const Json& level : table.members()) challenges.insert(level.string());
+    for (const char* rule : {"high_flier", "no_return", "die_hard", "dam_busters", "less_is_more", "deconstruction",
+                             "low_tech", "only_one"}) {
+        EXPECT_TRUE(challenges.contains(rule)) << rule;
+    }
 }
 
 TEST_F(MapsTest, TheTutorialsFindWhatTheyPointAt) {
