@@ -241,6 +241,8 @@ TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
         for (const Shop& shop : map.level.shops) EXPECT_TRUE(shopKinds.insert(shop.kind).second) << shop.kind;
         EXPECT_EQ(countOf("NPCPath"), map.level.shops.size());
         for (const Route& route : map.level.routes) {
+            // Rocks are laid across two lanes side by side.
+            EXPECT_GE(route.lanes.size(), 2u) << route.name;
             for (const Polyline& lane : route.lanes) {
                 EXPECT_LT(length(lane.front() - route.lanes.front().front()), 100) << route.name;
                 // A treasure chest drops on a lane point, which it needs to be well clear of the shore; the mouths
