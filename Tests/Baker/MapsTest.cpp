@@ -294,8 +294,8 @@ TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
             EXPECT_EQ(lootShips, 1);
         }
 
-        // Before a wave the next-wave buttons look for its lanes from its second spawn on, so the first spawn's
-        // route must come again in that wave.
+        // A call button stands for a route. The route that opens a wave comes again in it, so that a scan of the
+        // coming wave that starts past its opening spawn still finds every route.
         for (std::size_t marker = 0; marker < script.size(); ++marker) {
             if (!script[marker].starts_with("###")) continue;
             const std::size_t first = marker + 1;
