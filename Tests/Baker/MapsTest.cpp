@@ -66,6 +66,7 @@ class MapsTest : public testing::Test {
 protected:
     struct Shipped {
         Level level;
+        Waters waters;
         Json file;
         std::vector<std::string> script;
 
@@ -81,7 +82,8 @@ protected:
         const std::string name = (number < 10 ? "level0" : "level") + std::to_string(number);
         const Level level = Level::read(job_.readJson("Maps/" + name + ".level.json"), name);
         const Json script = waveScript(job_.readJson("Maps/" + name + ".waves.json"), level);
-        return {level, levelFile(level, Waters(level)), textsOf(script)};
+        const Waters waters(level);
+        return {level, waters, levelFile(level, waters), textsOf(script)};
     }
 
     Sources sources_{OMBRELAST_CONTENT_DIR};
@@ -212,7 +214,7 @@ TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
     for (int number = 1; const Expected& expected : maps) {
         SCOPED_TRACE(number);
         const Shipped map = shipped(number);
-        const Waters waters(map.level);
+        const Waters& waters = map.waters;
         EXPECT_NO_THROW(checkLevel(job_, map.level, waters));
         const Json& paths = map.file.at("Paths");
 
