@@ -370,14 +370,21 @@ TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
 }
 
 TEST_F(MapsTest, TheCampaignMeetsEveryEnemyLootShipShopAndChallenge) {
-    std::set<std::string> met, shops;
+    std::set<std::string> met, shops, props;
+    bool walls = false;
     for (int number = 1; number <= 12; ++number) {
         const Shipped map = shipped(number);
         for (const std::string& line : map.script) {
             if (!line.starts_with("#") && !line.starts_with("Delay")) met.insert(split(line, ";").front());
         }
         for (const Shop& shop : map.level.shops) shops.insert(shop.kind);
+        for (const Phrase& prop : map.level.props) props.insert(prop.name());
+        walls = walls || !map.level.walls.empty();
     }
+    // What the achievements for touching the scenery and for breaking a dam need.
+    for (const char* prop : {"Bard", "DragonSmoke", "Sheep", "RabbitEyes", "Frog", "Maiden", "LostArc", "PalmSoldier"})
+        EXPECT_TRUE(props.contains(prop)) << prop;
+    EXPECT_TRUE(walls);
     // The boss's fish and the eggs of a polymorph are the game's own doing.
     const std::set<std::string> spawnedByTheGame{"PiranhaEnemy", "WaterEgg", "FlyingEgg"};
     for (const auto& entry :
