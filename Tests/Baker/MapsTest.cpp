@@ -208,6 +208,12 @@ TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
         return job_.readJson("Plists/General_Plists/Enemies/" + enemy + ".plist.json").at(key);
     };
     const double guardSpeed = enemyNumber("LootGuardEnemy", "Speed").number();
+    double shortestRange = kMapWidth;
+    for (const std::string kind : {"Cannon", "Chem", "Grape", "Voodoo"}) {
+        const Json tower = job_.readJson("Plists/General_Plists/Towers/" + kind + "Tower.plist.json");
+        for (const Json& level : tower.at("Attributes").array())
+            shortestRange = std::min(shortestRange, level.at("Range").number());
+    }
     const std::string golemLane = enemyNumber("AdmiralEnemy", "GolemTravelPath").string();
 
     std::set<std::string> specsSoFar;
@@ -237,6 +243,19 @@ TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
         EXPECT_LE(countOf("LootPath"), 1u);
         const Json* classes = map.file.find("TriggerClass");
         EXPECT_EQ(classes ? classes->array().size() : 0, countOf("TriggerArea"));
+
+        // Whatever is built on a spot reaches a lane: a tower's range is an ellipse 0.7 times as high as wide.
+        for (const Point spot : map.level.spots) {
+            double nearest = kMapWidth;
+            for (const Route& route : map.level.routes) {
+                for (const Polyline& lane : route.lanes) {
+                    Polyline squeezed;
+                    for (const Point point : lane) squeezed.push_back({point.x - spot.x, (point.y - spot.y) / 0.7});
+                    nearest = std::min(nearest, distanceTo(squeezed, {0, 0}));
+                }
+            }
+            EXPECT_LE(nearest, shortestRange) << "the spot" << near(spot);
+        }
 
         // Each kind of shop once, each with the path that its units walk.
         std::set<std::string> shopKinds;
