@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <numbers>
+#include <set>
 
 #include "Baker/Core/Sources.h"
 #include "Baker/Core/Text.h"
@@ -50,6 +53,10 @@ std::vector<Polyline> pathsOf(const Json& file, const std::string& stem) {
     return paths;
 }
 
+std::string near(Point point) {
+    return " near " + std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
+}
+
 bool hasLaneNear(const Json& file, Point point) {
     return std::ranges::any_of(pathsOf(file, "EnemyPath"),
                                [&](const auto& lane) { return distanceTo(lane, point) < 45; });
@@ -59,6 +66,7 @@ class MapsTest : public testing::Test {
 protected:
     struct Shipped {
         Level level;
+        Waters waters;
         Json file;
         std::vector<std::string> script;
 
@@ -74,7 +82,8 @@ protected:
         const std::string name = (number < 10 ? "level0" : "level") + std::to_string(number);
         const Level level = Level::read(job_.readJson("Maps/" + name + ".level.json"), name);
         const Json script = waveScript(job_.readJson("Maps/" + name + ".waves.json"), level);
-        return {level, levelFile(level, Waters(level)), textsOf(script)};
+        const Waters waters(level);
+        return {level, waters, levelFile(level, waters), textsOf(script)};
     }
 
     Sources sources_{OMBRELAST_CONTENT_DIR};
@@ -168,12 +177,265 @@ TEST_F(MapsTest, TheCampaignFitsWhatTheGameFixesForEachMap) {
     }
 }
 
+/// What the game takes for granted in every shipped level, beyond what the baker refuses while baking.
+TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
+    struct Expected {
+        int soundZones;                     // the map's own sounds: none, one or two
+        std::vector<std::string> newSpecs;  // tower levels that its booster card announces, first allowed here
+    };
+    const std::vector<Expected> maps{
+        {0, {}},          {0, {}},
+        {0, {}},          {1, {}},
+        {2, {"Cannon5"}}, {0, {"Grape5", "Voodoo5"}},
+        {2, {"Cannon4"}}, {1, {"Chem4", "Grape4"}},
+        {1, {"Chem5"}},   {0, {"Voodoo4"}},
+        {1, {}},          {0, {}},
+    };
+    // Props that answer taps: the scene keeps one of each. Those that earn achievements must always be in sight.
+    const std::vector<std::string> touchable{
+        "DragonSmoke",    "Bard",      "Maiden",       "Skeleton",     "Drunk",        "OctopusNative", "OctopusShell",
+        "ZombieGardener", "PandaHead", "Croc",         "RabbitEyes",   "Rabbit",       "PalmSoldier",   "UndeadSheep",
+        "LostArc",        "Reaper",    "Seagull",      "Bat",          "SoundZoneOne", "SoundZoneTwo",  "Castaway",
+        "Fisherman",      "Frog",      "KodamaType01", "KodamaType02", "KodamaType03"};
+    const std::vector<std::string> ofAchievements{"Bard",   "DragonSmoke", "RabbitEyes", "Frog",
+                                                  "Maiden", "LostArc",     "PalmSoldier"};
+    const std::vector<std::pair<std::string, std::string>> pairs{{"Bard", "Hair"},
+                                                                 {"OctopusNative", "OctopusShell"},
+                                                                 {"ZombieGardener", "ZombieGardenerHand"},
+                                                                 {"RabbitEyes", "Rabbit"}};
+    const Json challenges = job_.readJson("Plists/General_Plists/Challenges/LevelChallenges.plist.json");
+    const auto enemyNumber = [&](const std::string& enemy, const char* key) {
+        return job_.readJson("Plists/General_Plists/Enemies/" + enemy + ".plist.json").at(key);
+    };
+    const double guardSpeed = enemyNumber("LootGuardEnemy", "Speed").number();
+    double shortestRange = kMapWidth;
+    for (const std::string kind : {"Cannon", "Chem", "Grape", "Voodoo"}) {
+        const Json tower = job_.readJson("Plists/General_Plists/Towers/" + kind + "Tower.plist.json");
+        for (const Json& level : tower.at("Attributes").array())
+            shortestRange = std::min(shortestRange, level.at("Range").number());
+    }
+    const std::string golemLane = enemyNumber("AdmiralEnemy", "GolemTravelPath").string();
+
+    std::set<std::string> specsSoFar;
+    for (int number = 1; const Expected& expected : maps) {
+        SCOPED_TRACE(number);
+        const Shipped map = shipped(number);
+        const Waters& waters = map.waters;
+        EXPECT_NO_THROW(checkLevel(job_, map.level, waters));
+        const Json& paths = map.file.at("Paths");
+
+        // Paths are numbered from 00 in file order, and every area closes on its first point.
+        for (const std::string stem :
+             {"EnemyPath", "LootPath", "NPCPath", "WaterArea", "DeepWaterArea", "TriggerArea"}) {
+            std::size_t count = 0;
+            for (const Json& path : paths.members()) {
+                if (!path.key.starts_with(stem)) continue;
+                EXPECT_EQ(path.key, (count < 10 ? stem + "0" : stem) + std::to_string(count)) << stem;
+                ++count;
+                const std::vector<Json>& points = path.at("Points").array();
+                if (stem.ends_with("Area")) {
+                    EXPECT_EQ(points.front().string(), points.back().string()) << path.key;
+                }
+            }
+        }
+        const auto countOf = [&](const std::string& stem) { return pathsOf(map.file, stem).size(); };
+        const std::size_t lanes = countOf("EnemyPath");
+        EXPECT_LE(countOf("LootPath"), 1u);
+        const Json* classes = map.file.find("TriggerClass");
+        EXPECT_EQ(classes ? classes->array().size() : 0, countOf("TriggerArea"));
+
+        // Whatever is built on a spot reaches a lane: a tower's range is an ellipse 0.7 times as high as wide.
+        for (const Point spot : map.level.spots) {
+            double nearest = kMapWidth;
+            for (const Route& route : map.level.routes) {
+                for (const Polyline& lane : route.lanes) {
+                    Polyline squeezed;
+                    for (const Point point : lane) squeezed.push_back({point.x - spot.x, (point.y - spot.y) / 0.7});
+                    nearest = std::min(nearest, distanceTo(squeezed, {0, 0}));
+                }
+            }
+            EXPECT_LE(nearest, shortestRange) << "the spot" << near(spot);
+        }
+
+        // Each kind of shop once, each with the path that its units walk.
+        std::set<std::string> shopKinds;
+        for (const Shop& shop : map.level.shops) EXPECT_TRUE(shopKinds.insert(shop.kind).second) << shop.kind;
+        EXPECT_EQ(countOf("NPCPath"), map.level.shops.size());
+        for (const Route& route : map.level.routes) {
+            // Rocks are laid across two lanes side by side.
+            EXPECT_GE(route.lanes.size(), 2u) << route.name;
+            for (const Polyline& lane : route.lanes) {
+                EXPECT_LT(length(lane.front() - route.lanes.front().front()), 100) << route.name;
+                // A treasure chest drops on a lane point, which it needs to be well clear of the shore; the mouths
+                // of a tunnel lie in its gates.
+                const bool leavesTunnel = std::ranges::count(map.level.routes, route.name, &Route::tunnelTo) > 0;
+                for (std::size_t i = leavesTunnel ? 1 : 0; i + (route.tunnelTo.empty() ? 0 : 1) < lane.size(); ++i) {
+                    if (!route.isSky && isOnMap(lane[i])) {
+                        EXPECT_GT(waters.depth(lane[i]), 40) << route.name << near(lane[i]);
+                    }
+                }
+            }
+        }
+
+        // The script: a marker first and after every rest and nowhere else, lanes that exist, one convoy.
+        const auto& script = map.script;
+        const auto routeOf = [&](int lane) {
+            return std::ranges::find_if(map.level.routes, [&](const Route& route) {
+                return lane >= route.firstLane && lane < route.firstLane + std::ssize(route.lanes);
+            });
+        };
+        int spawns = 0, lootShips = 0;
+        double sinceGuard = -1;
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            const std::string& line = script[i];
+            const std::vector<std::string> tokens = split(line, ";");
+            if (line.starts_with("#")) {
+                EXPECT_TRUE(line.starts_with("### Wave ") && (i == 0 || script[i - 1].starts_with("DelaySkippable")))
+                    << i;
+            } else if (line.starts_with("Delay")) {
+                EXPECT_TRUE(!line.starts_with("DelaySkippable") || script.at(i + 1).starts_with("###")) << i;
+                if (sinceGuard >= 0) sinceGuard += std::stod(tokens.at(1));
+            } else if (tokens.size() == 3) {
+                EXPECT_EQ(tokens[2], "Loot") << i;
+                EXPECT_EQ(countOf("LootPath"), 1u) << i;
+                if (tokens[0].starts_with("LootGuard")) sinceGuard = 0;
+                if (tokens[0].starts_with("LootShip")) {
+                    ++lootShips;
+                    EXPECT_GT(sinceGuard * guardSpeed, 80) << "the guards lead the ship";
+                    sinceGuard = -1;
+                }
+            } else {
+                ++spawns;
+                EXPECT_LT(std::stoul(tokens.at(1)), lanes) << i;
+            }
+        }
+        EXPECT_EQ(script.front().rfind("### Wave ", 0), 0u);
+        EXPECT_LE(lootShips, 1);
+        if (map.spawns("LootGuard")) {
+            EXPECT_EQ(lootShips, 1);
+        }
+
+        // A call button stands for a route. The route that opens a wave comes again in it, so that a scan of the
+        // coming wave that starts past its opening spawn still finds every route.
+        for (std::size_t marker = 0; marker < script.size(); ++marker) {
+            if (!script[marker].starts_with("###")) continue;
+            const std::size_t first = marker + 1;
+            const std::vector<std::string> opening = split(script.at(first), ";");
+            if (opening.size() != 2) continue;
+            const auto route = routeOf(std::stoi(opening[1]));
+            bool again = false;
+            for (std::size_t i = first + 1; i < script.size() && !script[i].starts_with("###"); ++i) {
+                const std::vector<std::string> tokens = split(script[i], ";");
+                if (!script[i].starts_with("Delay") && tokens.size() == 2 && routeOf(std::stoi(tokens[1])) == route)
+                    again = true;
+            }
+            EXPECT_TRUE(again) << script[marker] << " opens with the only " << route->name << " spawn";
+        }
+
+        const std::string challenge = challenges.at("level" + std::to_string(number)).string();
+        if (challenge == "high_flier") {
+            EXPECT_GT(spawns, (number == 6 ? 60 : 80) * 3 / 2);
+        }
+        if (map.spawns("AdmiralEnemy")) {
+            EXPECT_GT(pathsOf(map.file, golemLane).at(0).front().x, kMapWidth) << "the golem comes from the east";
+        }
+
+        // Props.
+        std::map<std::string, int> props;
+        for (const Phrase& prop : map.level.props) {
+            const std::string& name = prop.name();
+            props[name] += static_cast<int>(prop.points.size());
+            if (name.starts_with("Level")) {
+                EXPECT_EQ(std::stoi(name.substr(5, 2)), number) << name;
+            }
+            if (std::ranges::count(ofAchievements, name)) {
+                EXPECT_EQ(prop.number("delay", 0), 0) << name;
+            }
+            if (name == "DragonSmoke") {
+                // Its tap box and flame are fixed in place.
+                const Point at = prop.point();
+                EXPECT_TRUE(at.x >= 365 && at.x <= 599 && at.y >= 0 && at.y <= 110) << near(at);
+            }
+        }
+        for (const std::string& name : touchable) EXPECT_LE(props[name], 1) << name;
+        for (const auto& [one, other] : pairs) EXPECT_EQ(props[one] > 0, props[other] > 0) << one << " and " << other;
+        if (props["DragonSmoke"] > 0) {
+            EXPECT_GT(props["Sheep"], 0);
+        }
+        EXPECT_EQ(props["SoundZoneOne"], expected.soundZones >= 1 ? 1 : 0);
+        EXPECT_EQ(props["SoundZoneTwo"], expected.soundZones >= 2 ? 1 : 0);
+
+        // The dam: the north wall lets loose the first current, the south one the second, and they stand apart.
+        const auto& walls = map.level.walls;
+        if (!walls.empty()) {
+            ASSERT_EQ(walls.size(), 2u);
+            EXPECT_EQ(walls[0].name(), "North");
+            EXPECT_EQ(walls[1].name(), "South");
+            const Point gap = walls[0].point() - walls[1].point();
+            EXPECT_TRUE(std::abs(gap.x) >= 110 || std::abs(gap.y) >= 100);
+        }
+
+        // Specialisations open on the map whose card announces them, and stay open.
+        for (const std::string& spec : expected.newSpecs) EXPECT_TRUE(specsSoFar.insert(spec).second) << spec;
+        for (const std::string kind : {"Cannon", "Chem", "Grape", "Voodoo"}) {
+            const std::string allowed = map.level.towers.at(kind).string();
+            for (const char level : {'4', '5'}) {
+                EXPECT_EQ(allowed.find(level) != std::string::npos, specsSoFar.contains(kind + level)) << kind << level;
+            }
+        }
+        ++number;
+    }
+    EXPECT_EQ(specsSoFar.size(), 8u);
+}
+
+TEST_F(MapsTest, TheCampaignMeetsEveryEnemyLootShipShopAndChallenge) {
+    std::set<std::string> met, shops, props;
+    bool walls = false;
+    for (int number = 1; number <= 12; ++number) {
+        const Shipped map = shipped(number);
+        for (const std::string& line : map.script) {
+            if (!line.starts_with("#") && !line.starts_with("Delay")) met.insert(split(line, ";").front());
+        }
+        for (const Shop& shop : map.level.shops) shops.insert(shop.kind);
+        for (const Phrase& prop : map.level.props) props.insert(prop.name());
+        walls = walls || !map.level.walls.empty();
+    }
+    // What the achievements for touching the scenery and for breaking a dam need.
+    for (const char* prop : {"Bard", "DragonSmoke", "Sheep", "RabbitEyes", "Frog", "Maiden", "LostArc", "PalmSoldier"})
+        EXPECT_TRUE(props.contains(prop)) << prop;
+    EXPECT_TRUE(walls);
+    // The boss's fish and the eggs of a polymorph are the game's own doing.
+    const std::set<std::string> spawnedByTheGame{"PiranhaEnemy", "WaterEgg", "FlyingEgg"};
+    for (const auto& entry :
+         std::filesystem::directory_iterator(OMBRELAST_CONTENT_DIR "/Plists/General_Plists/Enemies")) {
+        const std::string name = split(entry.path().filename().string(), ".").front();
+        if (!name.ends_with("Enemy") && !name.starts_with("LootShip")) continue;
+        if (!spawnedByTheGame.contains(name)) {
+            EXPECT_TRUE(met.contains(name)) << name;
+        }
+    }
+    EXPECT_THAT(shops, ElementsAre("Natives", "Pirate"));
+
+    const Json table = job_.readJson("Plists/General_Plists/Challenges/LevelChallenges.plist.json");
+    std::set<std::string> challenges;
+    for (const Json& level : table.members()) challenges.insert(level.string());
+    for (const char* rule : {"high_flier", "no_return", "die_hard", "dam_busters", "less_is_more", "deconstruction",
+                             "low_tech", "only_one"}) {
+        EXPECT_TRUE(challenges.contains(rule)) << rule;
+    }
+}
+
 TEST_F(MapsTest, TheTutorialsFindWhatTheyPointAt) {
     const Shipped first = shipped(1), second = shipped(2);
     EXPECT_TRUE(hasLaneNear(first.file, {204, 615}));
     EXPECT_TRUE(encloses(pathsOf(first.file, "WaterArea"), {304, 520}));
     EXPECT_TRUE(std::ranges::any_of(first.level.spots, [](Point spot) { return length(spot - Point{360, 414}) < 20; }));
     EXPECT_LT(length(first.level.shops.at(0).position - Point{555, 480}), 25);
+    // The hiring lesson raises the coins to 120, which must buy a unit of that shop.
+    EXPECT_EQ(first.level.shops.at(0).kind, "Pirate");
+    EXPECT_LE(job_.readJson("Plists/General_Plists/Enemies/NPCFriendlyPirate.plist.json").at("Cost").number(), 120);
+    EXPECT_GT(first.level.ship.x, 830);
+    EXPECT_TRUE(first.spawns("RowBoatEnemy"));
     EXPECT_THAT(first.script.at(first.find("### Wave 8") + 7), StartsWith("PedaloEnemy"));
 
     EXPECT_TRUE(hasLaneNear(second.file, {804, 460}));
