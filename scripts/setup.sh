@@ -9,7 +9,10 @@ PLAY_PACKAGES=(
     libfluidsynth-dev fluidr3mono-gm-soundfont libmp3lame-dev
     fonts-leckerli-one fonts-league-spartan
 )
-CHECK_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless clang-format xvfb xauth xdotool)
+CHECK_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless clang-format xvfb xauth xdotool
+    clang-16 libclang-rt-16-dev
+)
 
 say() {
     echo "==> $*" >&2

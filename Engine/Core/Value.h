@@ -84,7 +84,7 @@ public:
     const Array& items() const&;
     Array items() && { return items(); }
     const Dictionary& entries() const&;
-    Dictionary entries() && { return entries(); }
+    Dictionary entries() &&;
     std::vector<std::string> keys() const;
 
     /// Replaces the value of a key in place, or adds the key at the end. What is not a dictionary becomes one first.
@@ -121,6 +121,11 @@ struct Value::Entry {
 
     bool operator==(const Entry&) const = default;
 };
+
+// Defined where an entry is complete, as clang needs it to be for copying the dictionary.
+inline Value::Dictionary Value::entries() && {
+    return entries();
+}
 
 /// The number at the start of a text, read as `Value::asInt` and `Value::asDouble` read it.
 int parseInt(std::string_view text);

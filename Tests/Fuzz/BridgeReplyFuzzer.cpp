@@ -16,6 +16,18 @@ constexpr std::pair<const char*, void (PlayerProfile::*)(const Value&)> kCloudRe
     {"onStateLoadedFromCloud", &PlayerProfile::onStateLoadedFromCloud},
 };
 
+/// A settled conflict that names a slot and brings a whole profile leaves that profile, marked as synchronised, in the
+/// slot's file.
+void checkSettled(const std::optional<BridgeMessage>& reply) {
+    if (!reply || reply->name != "onStateResolvedCallBack") return;
+    const std::optional<int> slot = SlotFiles::slotNamedBy(reply->parameters["Slot"]);
+    Value profile = reply->parameters["Profile"];
+    if (!slot || !SlotFiles::isWholeProfile(profile)) return;
+    profile.set("IsCloudSync", true);
+    require(SlotFiles::read(*slot) == parsePropertyList(formatPropertyList(profile), "profile"),
+            "a settled conflict is saved");
+}
+
 }  // namespace
 
 void testInput(std::string_view input) {
@@ -37,6 +49,7 @@ void testInput(std::string_view input) {
     for (const std::string_view reply : replies) {
         bridge.receiveJson(reply);
         runFrame(0);
+        checkSettled(BridgeMessage::decode(reply));
     }
     for (int slot = 0; slot < SlotFiles::kCount; ++slot)
         require(!SlotFiles::exists(slot) || !SlotFiles::read(slot).isNull(), "every slot can be loaded");

@@ -31,7 +31,7 @@ void testInput(std::string_view input) {
     const bool damaged = SlotFiles::read(0).isNull();
 
     const Ref<PlayerProfile> profile = make<PlayerProfile>();
-    if (damaged) return require(readFile(path + ".damaged-1") == input, "a damaged file is set aside");
+    if (damaged) require(readFile(path + ".damaged-1") == input, "a damaged file is set aside");
     play(*profile);
     require(SlotFiles::read(0) == profile->getProfileDictionary(), "progress is kept");
 }
