@@ -48,9 +48,17 @@ using GameApplicationTest = GameTest;
 
 TEST_F(GameApplicationTest, SpeaksTheDevicesLanguage) {
     EXPECT_EQ(localized("LANGUAGE"), "en");
-    Application::setCurrentLanguage(Language::Spanish);
-    Localization::sharedLocalization().loadResourcePlist();
-    EXPECT_EQ(localized("LANGUAGE"), "es");
+    const std::tuple<Language, const char*, const char*> languages[] = {{Language::French, "fr-FR.plist", "fr"},
+                                                                        {Language::Italian, "it-IT.plist", "it"},
+                                                                        {Language::German, "de-DE.plist", "de"},
+                                                                        {Language::Spanish, "es-ES.plist", "es"},
+                                                                        {Language::English, "en-EN.plist", "en"}};
+    for (const auto& [language, file, sheet] : languages) {
+        Application::setCurrentLanguage(language);
+        Localization::sharedLocalization().loadResourcePlist();
+        EXPECT_EQ(Localization::sharedLocalization().getTableFileName(), file);
+        EXPECT_EQ(localized("LANGUAGE"), sheet);
+    }
 
     EXPECT_EQ(localized("NO_SUCH_KEY"), "");
     EXPECT_THAT(takeProblems(), SizeIs(1));

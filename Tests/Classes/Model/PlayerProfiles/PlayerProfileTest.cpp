@@ -113,6 +113,12 @@ TEST_F(PlayerProfileTest, AnUpgradeTakesEffectWhenTheNextLevelStarts) {
 }
 
 TEST_F(PlayerProfileTest, ALevelIsWorthItsHardestWinApartFromChallenges) {
+    EXPECT_EQ(profile_.levelDataForLevel("level03.plist"), Value::dictionary({{"LVL_DIFF_EASY", "0"},
+                                                                              {"LVL_DIFF_MED", "0"},
+                                                                              {"LVL_DIFF_HARD", "0"},
+                                                                              {"LVL_DIFF_CHALLENGE", "0"},
+                                                                              {"LEVEL_UNLOCKED_KEY", "0"},
+                                                                              {"LEVEL_PLAYED_KEY", "0"}}));
     const std::pair<GamedDifficulty, int> wins[] = {{GamedDifficulty::Challenge, 0},
                                                     {GamedDifficulty::Medium, 2},
                                                     {GamedDifficulty::Easy, 2},
