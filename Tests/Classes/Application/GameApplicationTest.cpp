@@ -3,6 +3,7 @@
 #include "Classes/Application/Configuration.h"
 
 #include <climits>
+#include <filesystem>
 
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Text/Fonts.h"
@@ -62,6 +63,24 @@ TEST_F(GameApplicationTest, SpeaksTheDevicesLanguage) {
 
     EXPECT_EQ(localized("NO_SUCH_KEY"), "");
     EXPECT_THAT(takeProblems(), SizeIs(1));
+}
+
+TEST_F(GameApplicationTest, EveryLevelThemeHasItsBlocksOnEachBranch) {
+    const std::pair<BranchType, size_t> branches[] = {
+        {BranchType::Calm, 4}, {BranchType::Battle, 6}, {BranchType::Intense, 4}};
+    for (const char* theme : {"Pirates", "Swamp", "Tropical", "Tropical2", "Undead", "Temple"}) {
+        for (const auto& [branch, count] : branches) {
+            const std::vector<std::string> blocks = SoundManager::blocksForBranchType(branch, theme);
+            EXPECT_THAT(blocks, SizeIs(count)) << theme;
+            for (int index = 0; index < std::ssize(blocks); ++index) {
+                const std::string path = SoundManager::urlForMusicFromBranchType(branch, theme, index);
+                EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+            }
+        }
+    }
+    EXPECT_EQ(SoundManager::urlForMusicFromBranchType(BranchType::Calm, "Tropical2", 0),
+              Utils::getPathStoreGame("Sounds/Music/Tropical2/trop2_a1.mp3"));
+    EXPECT_THAT(SoundManager::blocksForBranchType(BranchType::Calm, "Volcano"), testing::IsEmpty());
 }
 
 TEST_F(GameApplicationTest, EachLaunchTurnsTheDebugSwitchesOffAndTellsTheHostOfTheCloudAndTheSlot) {
