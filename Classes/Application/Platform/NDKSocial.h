@@ -4,7 +4,7 @@
 
 namespace ombrelast {
 
-/// The social network's side of the host. Sharing goes through plain messages at present, so it has nothing to do
+/// The social network's side of the host. Sharing goes through plain messages, so it has nothing to do
 /// but to take its replies along when it goes.
 class NDKFacebook : public Object {
 public:
@@ -15,7 +15,7 @@ public:
     void getOpenFacebookIntent() {}
 };
 
-/// Other services of the host, none of which the game calls on yet. Takes its replies along when it goes.
+/// Other services of the host, none of which the game calls on. Takes its replies along when it goes.
 class NDKThirdParty : public Object {
 public:
     ~NDKThirdParty() override;

@@ -16,7 +16,7 @@ public:
 
     static UserTrackingManager& sharedManager();
 
-    // Moments that no analytics service is told about at present.
+    // Moments that the analytics are not told about.
     void startSession() {}
     void endSession() {}
     void playerUsedARelic() {}

@@ -17,6 +17,7 @@ namespace {
 constexpr bool kMusicAllowed = Configuration::boolForCategory("Audio", "MusicEnabled");
 constexpr std::string_view kBossSong = "boss_music.mp3";
 constexpr int kNoBlock = -1;
+constexpr const char* kBlockExtension = "mp3";
 
 constexpr std::pair<std::string_view, const char*> kThemeAbbreviations[] = {
     {"Tropical", "trop"}, {"Tropical2", "trop2"}, {"Undead", "und"},
@@ -34,7 +35,7 @@ struct Music {
     bool restartsBossSong = false;
     bool repeatsTrack = false;
     /// File names by theme and branch letter.
-    std::map<std::pair<std::string, char>, std::vector<std::string>> blocks;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> blocks;
 } music;
 
 MusicPlayer& player() {
@@ -45,8 +46,9 @@ bool isAudible() {
     return kMusicAllowed && music.switchedOn;
 }
 
-char letterOf(BranchType branch) {
-    return branch == BranchType::Battle ? 'b' : branch == BranchType::Intense ? 'c' : 'a';
+/// The branch's letter in the names of block files.
+const char* letterOf(BranchType branch) {
+    return branch == BranchType::Battle ? "b" : branch == BranchType::Intense ? "c" : "a";
 }
 
 const char* abbreviationOf(std::string_view theme) {
@@ -227,7 +229,8 @@ void registerStandardBlockSetForTheme(const std::string& theme) {
 void registerBlockRange(CCRange numbers, BranchType branch, const std::string& theme) {
     std::vector<std::string>& files = music.blocks[{theme, letterOf(branch)}];
     for (unsigned number = numbers.location; number <= numbers.length; ++number) {
-        files.push_back(format("%s_%c%u.mp3", abbreviationOf(theme), letterOf(branch), number));
+        files.push_back(
+            format("%s_%s%d.%s", abbreviationOf(theme), letterOf(branch), static_cast<int>(number), kBlockExtension));
     }
 }
 

@@ -63,7 +63,7 @@ void removeAllLoopingSounds();
 bool soundFXEnabled();
 void setSoundFXEnabled(bool enabled);
 void setEffectsVolume(float volume);
-/// Despite its name it sets the effects' volume, as it always has; nothing calls it.
+/// Despite its name it sets the effects' volume, whether they are on or not, as it always has; nothing calls it.
 void setMusicVolume(float volume);
 /// The player keeps no state of looping sounds to change, so this changes nothing.
 void modifyLoopingSound(const std::string& name, const std::string& newName, float pitch, float pan, float gain);

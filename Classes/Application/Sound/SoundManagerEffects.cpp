@@ -166,7 +166,7 @@ void setEffectsVolume(float volume) {
 }
 
 void setMusicVolume(float volume) {
-    setEffectsVolume(volume);
+    player().setVolume(volume);
 }
 
 void modifyLoopingSound(const std::string&, const std::string&, float, float, float) {}

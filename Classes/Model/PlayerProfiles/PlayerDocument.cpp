@@ -19,7 +19,8 @@ Ref<PlayerDocument> PlayerDocument::createWithFileName(std::string fileName) {
 
 bool PlayerDocument::addPlayer(PlayerInfo player) {
     player_ = std::move(player);
-    return player_.playerContent.isDictionary() && writePropertyList(player_.playerContent, Utils::savePath(fileName_));
+    const Value& content = player_.getPlayerContent();
+    return content.isDictionary() && writePropertyList(content, Utils::savePath(fileName_));
 }
 
 void PlayerDocument::playerChanged() {

@@ -5,10 +5,22 @@
 namespace ombrelast {
 
 /// One player's progress, apart from the loaded profile.
-struct PlayerInfo {
+class PlayerInfo {
+public:
+    PlayerInfo() = default;
+    PlayerInfo(std::string playerID, Value playerContent)
+        : playerID_(std::move(playerID)), playerContent_(std::move(playerContent)) {}
+
     /// The name of the slot's file.
-    std::string playerID;
-    Value playerContent;
+    const std::string& getPlayerID() const { return playerID_; }
+    void setPlayerID(std::string playerID) { playerID_ = std::move(playerID); }
+    /// A profile dictionary.
+    const Value& getPlayerContent() const { return playerContent_; }
+    void setPlayerContent(Value playerContent) { playerContent_ = std::move(playerContent); }
+
+private:
+    std::string playerID_;
+    Value playerContent_;
 };
 
 /// A file in the saves folder that holds one player.

@@ -3,6 +3,7 @@
 #include "Classes/Application/Configuration.h"
 
 #include <climits>
+#include <filesystem>
 
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Text/Fonts.h"
@@ -48,12 +49,38 @@ using GameApplicationTest = GameTest;
 
 TEST_F(GameApplicationTest, SpeaksTheDevicesLanguage) {
     EXPECT_EQ(localized("LANGUAGE"), "en");
-    Application::setCurrentLanguage(Language::Spanish);
-    Localization::sharedLocalization().loadResourcePlist();
-    EXPECT_EQ(localized("LANGUAGE"), "es");
+    const std::tuple<Language, const char*, const char*> languages[] = {{Language::French, "fr-FR.plist", "fr"},
+                                                                        {Language::Italian, "it-IT.plist", "it"},
+                                                                        {Language::German, "de-DE.plist", "de"},
+                                                                        {Language::Spanish, "es-ES.plist", "es"},
+                                                                        {Language::English, "en-EN.plist", "en"}};
+    for (const auto& [language, file, sheet] : languages) {
+        Application::setCurrentLanguage(language);
+        Localization::sharedLocalization().loadResourcePlist();
+        EXPECT_EQ(Localization::sharedLocalization().getTableFileName(), file);
+        EXPECT_EQ(localized("LANGUAGE"), sheet);
+    }
 
     EXPECT_EQ(localized("NO_SUCH_KEY"), "");
     EXPECT_THAT(takeProblems(), SizeIs(1));
+}
+
+TEST_F(GameApplicationTest, EveryLevelThemeHasItsBlocksOnEachBranch) {
+    const std::pair<BranchType, size_t> branches[] = {
+        {BranchType::Calm, 4}, {BranchType::Battle, 6}, {BranchType::Intense, 4}};
+    for (const char* theme : {"Pirates", "Swamp", "Tropical", "Tropical2", "Undead", "Temple"}) {
+        for (const auto& [branch, count] : branches) {
+            const std::vector<std::string> blocks = SoundManager::blocksForBranchType(branch, theme);
+            EXPECT_THAT(blocks, SizeIs(count)) << theme;
+            for (int index = 0; index < std::ssize(blocks); ++index) {
+                const std::string path = SoundManager::urlForMusicFromBranchType(branch, theme, index);
+                EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+            }
+        }
+    }
+    EXPECT_EQ(SoundManager::urlForMusicFromBranchType(BranchType::Calm, "Tropical2", 0),
+              Utils::getPathStoreGame("Sounds/Music/Tropical2/trop2_a1.mp3"));
+    EXPECT_THAT(SoundManager::blocksForBranchType(BranchType::Calm, "Volcano"), testing::IsEmpty());
 }
 
 TEST_F(GameApplicationTest, EachLaunchTurnsTheDebugSwitchesOffAndTellsTheHostOfTheCloudAndTheSlot) {

@@ -171,6 +171,15 @@ TEST(InterpolatorTest, FollowsEveryCurve) {
     EXPECT_EQ(Interpolator::initWithTypeAndPeriod(ElasticInOut, 0).interpolate(0, 1, 0.3),
               Interpolator::initWithTypeAndPeriod(ElasticInOut, 0.45f).interpolate(0, 1, 0.3));
     EXPECT_EQ(Interpolator::initWithTypeAndInrate(EaseIn, -1).interpolate(5, 5, 0), 5);
+
+    // The ends that animations rely on, including the exponential start's small dip and its short end.
+    EXPECT_NEAR(Interpolator::bounceInOut(0), 0, 1e-7);
+    EXPECT_EQ(Interpolator::bounceInOut(0.5), 0.5);
+    EXPECT_NEAR(Interpolator::bounceInOut(1), 1, 1e-7);
+    EXPECT_NEAR(Interpolator::exponentialIn(1e-6), -0.00002, 1e-5);
+    EXPECT_NEAR(Interpolator::exponentialIn(1), 0.999, 1e-9);
+    EXPECT_EQ(Interpolator::exponentialOut(1), 1);
+    for (const double t : {0.0, 1.0}) EXPECT_EQ(Interpolator::elasticOut(t), t);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Application/Utils.h"
+#include "Classes/Model/PlayerProfiles/PlayerDocument.h"
 #include "Tests/Support/GameTest.h"
 
 namespace ombrelast {
@@ -33,6 +34,33 @@ TEST_F(PlayerProfileTest, ANewPlayerCanStartPlaying) {
     EXPECT_EQ(profile_.enemyHPMultiplier(GamedDifficulty::Challenge),
               profile_.enemyHPMultiplier(GamedDifficulty::Hard));
     EXPECT_FALSE(SlotFiles::read(0).isNull());
+}
+
+TEST_F(PlayerProfileTest, ASaveIsStampedWithItsOwnTime) {
+    const std::int64_t before = PlayerProfile::currentDateTime();
+    profile_.setPlayerName("Anne");
+    const Value saved = SlotFiles::read(0);
+    EXPECT_EQ(saved["PlayerName"].asString(), "Anne");
+    EXPECT_GE(saved["TimeStamp"].asDouble(), static_cast<double>(before));
+    EXPECT_LE(saved["TimeStamp"].asDouble(), static_cast<double>(PlayerProfile::currentDateTime()));
+
+    const std::string bytes = slotBytes();
+    profile_.renameCurrentPlayerName("");
+    EXPECT_EQ(profile_.getPlayerName(), "Anne");
+    EXPECT_EQ(slotBytes(), bytes);
+}
+
+TEST_F(PlayerProfileTest, ADocumentWritesOnlyAProfileIntoItsFile) {
+    const Ref<PlayerDocument> document = PlayerDocument::createWithFileName("PLAYER_DATA_2.plist");
+    EXPECT_FALSE(document->addPlayer(PlayerInfo("PLAYER_DATA_2.plist", "no profile")));
+    EXPECT_FALSE(SlotFiles::exists(2));
+
+    PlayerInfo player;
+    player.setPlayerID("PLAYER_DATA_2.plist");
+    player.setPlayerContent(PlayerProfile::createNewPlayer());
+    EXPECT_TRUE(document->addPlayer(player));
+    EXPECT_EQ(document->getPlayer().getPlayerID(), "PLAYER_DATA_2.plist");
+    EXPECT_EQ(SlotFiles::read(2), player.getPlayerContent());
 }
 
 TEST_F(PlayerProfileTest, StockStaysWithinItsBounds) {
@@ -85,6 +113,12 @@ TEST_F(PlayerProfileTest, AnUpgradeTakesEffectWhenTheNextLevelStarts) {
 }
 
 TEST_F(PlayerProfileTest, ALevelIsWorthItsHardestWinApartFromChallenges) {
+    EXPECT_EQ(profile_.levelDataForLevel("level03.plist"), Value::dictionary({{"LVL_DIFF_EASY", "0"},
+                                                                              {"LVL_DIFF_MED", "0"},
+                                                                              {"LVL_DIFF_HARD", "0"},
+                                                                              {"LVL_DIFF_CHALLENGE", "0"},
+                                                                              {"LEVEL_UNLOCKED_KEY", "0"},
+                                                                              {"LEVEL_PLAYED_KEY", "0"}}));
     const std::pair<GamedDifficulty, int> wins[] = {{GamedDifficulty::Challenge, 0},
                                                     {GamedDifficulty::Medium, 2},
                                                     {GamedDifficulty::Easy, 2},
