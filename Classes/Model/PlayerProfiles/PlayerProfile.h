@@ -263,7 +263,10 @@ private:
     void storeAndSave(std::string_view key, Value value);
 
     Value& levelRecord(const std::string& level);
+    /// The list of heroes won, started afresh when it is missing or no list.
     Value& unlockedHeroes();
+    /// Stores a new list that holds the first ace alone.
+    Value& setupUnlockedHeroesArray();
 
     void mergeSlot(const Value& local, const Value& cloud, int slot);
     void upload(int slot, Value profile);

@@ -15,6 +15,7 @@ namespace {
 constexpr int kUnlimitedToes = 99999;
 constexpr int kStandardHeroes = 4;
 
+constexpr const char* kUnlockedHeroesKey = "UnlockedHeores";  // sic: the files have always spelt it so
 constexpr const char* kLevelsKey = "LEVEL_DATA_KEY";
 constexpr const char* kUnlockedKey = "LEVEL_UNLOCKED_KEY";
 constexpr const char* kPlayedKey = "LEVEL_PLAYED_KEY";
@@ -82,10 +83,15 @@ void PlayerProfile::modifyRelicPowerType(RelicPowerType type, int change) {
     setRelicPowerAmountOfType(type, saturatingSum(getRelicPowerAmountOfType(type), change));
 }
 
-Value& PlayerProfile::unlockedHeroes() {
-    Value& heroes = profile_.edit("UnlockedHeores");
-    if (!heroes.isArray()) heroes = Value::array({Value(1)});
+Value& PlayerProfile::setupUnlockedHeroesArray() {
+    Value& heroes = profile_.edit(kUnlockedHeroesKey);
+    heroes = Value::array({Value(1)});
     return heroes;
+}
+
+Value& PlayerProfile::unlockedHeroes() {
+    if (!profile_[kUnlockedHeroesKey].isArray()) return setupUnlockedHeroesArray();
+    return profile_.edit(kUnlockedHeroesKey);
 }
 
 bool PlayerProfile::unlockedHeroWithID(int id) {

@@ -110,6 +110,14 @@ TEST_F(PlayerProfileTest, AnUpgradeTakesEffectWhenTheNextLevelStarts) {
 
     EXPECT_TRUE(PlayerProfile().upgradeStatusForObject("ChemTower", 0));
     for (const int position : {-1, 1, 99}) EXPECT_FALSE(profile_.upgradeStatusForObject("ChemTower", position));
+
+    // A purchase of nothing changes no upgrade, yet still saves what is pending.
+    const Value tree = profile_.getUpgradeDictionary();
+    profile_.setVoodooToesBalance(7);
+    profile_.setUpgradeForKey("no_such_upgrade", true);
+    PlayerProfile nextLaunch;
+    EXPECT_EQ(nextLaunch.getVoodooToesBalance(), 7);
+    EXPECT_EQ(nextLaunch.getUpgradeDictionary(), tree);
 }
 
 TEST_F(PlayerProfileTest, ALevelIsWorthItsHardestWinApartFromChallenges) {
@@ -143,7 +151,10 @@ TEST_F(PlayerProfileTest, RemembersWhatThePlayerHasMet) {
 }
 
 TEST_F(PlayerProfileTest, TheHeroListStartsWithTheFirstAceAndGrowsWithoutDoubles) {
-    PlayerProfile& player = PlayerProfile::sharedInstance();
+    Value garbled = profile_.getProfileDictionary();
+    garbled.set("UnlockedHeores", "5");
+    SlotFiles::write(0, garbled);
+    PlayerProfile player;
     EXPECT_FALSE(player.unlockedHeroWithID(5));
     player.unlockedHero(5);
     player.unlockedHero(5);
