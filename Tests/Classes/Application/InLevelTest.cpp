@@ -4,6 +4,7 @@
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Extensions/CCDirectorUtils.h"
 #include "Classes/Model/PlayerProfiles/AchievementsManager.h"
+#include "Classes/Scenes/InGameScene/Hud/PauseMenu.h"
 #include "Tests/Support/LevelTest.h"
 
 namespace ombrelast {
@@ -31,6 +32,14 @@ TEST_F(InLevelTest, ABattleComesBackFromTheBackgroundPausedWithItsMusic) {
     EXPECT_TRUE(SoundManager::isBackgroundMusicPlaying());
     EXPECT_EQ(clocks.currentGameTime(), gameTime);
     EXPECT_NEAR(clocks.appRunningTime() - runningTime, 1, 0.05f);
+
+    // A battle that is paused already keeps the menu it has.
+    ASSERT_EQ(nodesOfClass<PauseMenu>().size(), 1u);
+    const Weak<PauseMenu> menu = nodesOfClass<PauseMenu>()[0];
+    application_->applicationDidEnterBackground();
+    application_->applicationWillEnterForeground();
+    step(1);
+    EXPECT_TRUE(menu && menu->getParent());
 }
 
 TEST_F(InLevelTest, ALevelThatIsOverIsNotPausedOnTheWayToTheBackground) {

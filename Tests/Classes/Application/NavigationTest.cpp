@@ -1,10 +1,13 @@
 #include "Classes/Application/Sound/SoundManager.h"
+#include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
+#include "Classes/Scenes/Comics/OutroComic.h"
 #include "Classes/Scenes/Credits/CreditsScene.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
 #include "Classes/Scenes/Loading/LoadingScene.h"
 #include "Classes/Scenes/MainMenu/MainMenuScene.h"
+#include "Classes/Scenes/Merchant/VoodooMerchantScene.h"
 #include "Classes/Scenes/Options/OptionsMenu.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
 #include "Tests/Support/GameTest.h"
@@ -76,6 +79,30 @@ TEST_F(NavigationTest, TheMainMenuStartsItsMusicOnlyWhileMusicIsOnAndNotForTheOp
     EXPECT_TRUE(sent("stopArrayMusicContinue").empty());
     EXPECT_TRUE(sent("playArrayMusicContinue").empty());
     EXPECT_EQ(SoundManager::currentSong(), "");
+}
+
+TEST_F(NavigationTest, TheMenuHandsTheHostBothTracksAndTheOtherScreensLeaveTheirMark) {
+    application_->sceneBackButtonPressed();
+    ASSERT_TRUE(reaches<MainMenuScene>());
+    const auto position = [this](const char* name) {
+        return std::ranges::find(messages_, name, &BridgeMessage::name) - messages_.begin();
+    };
+    // The host's list is stopped before the new one starts, or both would play.
+    EXPECT_LT(position("stopArrayMusicContinue"), position("playArrayMusicContinue"));
+    ASSERT_EQ(sent("playArrayMusicContinue").size(), 1u);
+    EXPECT_EQ(sent("playArrayMusicContinue")[0]["dictArrMusic"],
+              Value::array({Utils::getPathStoreGame("Sounds/Music/main_menu_track_a.mp3"),
+                            Utils::getPathStoreGame("Sounds/Music/main_menu_track_b.mp3")}));
+
+    application_->sceneMerchantButtonPressed();
+    ASSERT_TRUE(reaches<VoodooMerchantScene>());
+    EXPECT_EQ(sent("sendAnalytics").back(),
+              Value::dictionary({{"category", "voodoo_shop"}, {"action", "click"}, {"label", "click"}, {"value", ""}}));
+
+    EXPECT_FALSE(PlayerProfile().getHasSeenOuttro());
+    application_->showOuttroComic();
+    ASSERT_TRUE(reaches<OutroComic>());
+    EXPECT_TRUE(PlayerProfile().getHasSeenOuttro());
 }
 
 }  // namespace

@@ -99,6 +99,28 @@ TEST_F(UtilsTest, CutsAndReplacesText) {
     EXPECT_EQ(CCClassFromString::trim(" \t a b\n"), "a b");
     EXPECT_EQ(CCClassFromString::trim("  "), "");
     EXPECT_EQ(Utils::toUpperCase("zé1"), "Zé1");
+    EXPECT_EQ(Utils::replaceWithRange("abc", {1, 1}), "aabcc");
+    EXPECT_EQ(Utils::trimByString("-a-b-", '-'), "ab");
+    EXPECT_THAT(CCClassFromString::findElementFromArray({"level01", "map", "level02"}, "level"),
+                ElementsAre("level01", "level02"));
+}
+
+TEST_F(UtilsTest, TreatsListsAsSets) {
+    EXPECT_THAT(Utils::minusSetCCArray<int>({1, 2, 3, 2}, {2}), ElementsAre(1, 3));
+    EXPECT_THAT(Utils::unionSetCCArray<int>({1, 2}, {2}), ElementsAre(1, 2, 2));
+    EXPECT_THAT(Utils::intersectSetCCArray<int>({1, 2, 2}, {2, 3}), ElementsAre(2, 2));
+
+    // Both ends are removed, and nothing at all when the range runs past the end.
+    const std::tuple<int, int, std::vector<int>> cuts[] = {
+        {1, 2, {0, 3, 4}}, {4, 4, {0, 1, 2, 3}}, {3, 5, {0, 1, 2, 3, 4}}, {-1, 0, {0, 1, 2, 3, 4}}};
+    for (const auto& [from, to, left] : cuts) {
+        std::vector<int> list{0, 1, 2, 3, 4};
+        Utils::removeObjectInRange(list, from, to);
+        EXPECT_EQ(list, left) << from << " to " << to;
+    }
+
+    EXPECT_TRUE(Utils::containStringInArray(Value::array({"a", "b"}), "b"));
+    EXPECT_FALSE(Utils::containStringInArray(Value::array({"a", "b"}), "c"));
 }
 
 TEST(CCIndexSetTest, KeepsOrderOfAdditionAndFindsNeighboursByValue) {
@@ -130,6 +152,13 @@ TEST(WeightedArrayTest, PicksABandOfTheSpan) {
     EXPECT_EQ(topBand(), "abe");
     EXPECT_EQ(list.highestWeightedNode()->obj, 'a');
     EXPECT_THAT(list.objectsAboveWeight(80), ElementsAre('a', 'b'));
+
+    // Both ends of the range are in it.
+    list.removeAllObjectsWithWeightInRange({50, 30});
+    EXPECT_THAT(list.objectsBelowWeight(100.1f), ElementsAre('c'));
+    list.addObject('a', 7);
+    list.removeObject('a');
+    EXPECT_EQ(list.weightOfObject('a'), 7);
 }
 
 TEST(InterpolatorTest, FollowsEveryCurve) {
