@@ -13,6 +13,14 @@ Point pointOnEllipse(Point centre, float radiusX, float radiusY, float radians) 
     return divisor > 0 ? centre + direction * (radiusX * radiusY / divisor) : centre;
 }
 
+/// Each channel times 255, cut to a whole byte rather than rounded.
+Color4B truncatedBytes(Color4F colour) {
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 : 0);
+    };
+    return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+}
+
 Color4B faded(Color4B colour, bool visible) {
     if (!visible) colour.a = 0;
     return colour;
@@ -110,7 +118,7 @@ void EllipticalAreaNode::redraw() {
     const std::vector<Extrusion> extrusions = extrude();
     addFill(extrusions, outlined || fullCircle_ ? 0 : kFringeWidth);
     if (outlined) {
-        addOutline(extrusions, toBytes(border));
+        addOutline(extrusions, truncatedBytes(border));
     } else {
         addFringe(extrusions);
     }
@@ -130,7 +138,7 @@ std::vector<EllipticalAreaNode::Extrusion> EllipticalAreaNode::extrude() const {
 }
 
 void EllipticalAreaNode::addFill(const std::vector<Extrusion>& extrusions, float inset) {
-    const Color4B fill = toBytes(fill_);
+    const Color4B fill = truncatedBytes(fill_);
     const auto corner = [&](int index, Color4B colour) {
         return EdgeVertex{polygon_[index] - extrusions[index].offset * inset, colour, {}};
     };
@@ -157,7 +165,7 @@ void EllipticalAreaNode::addOutline(const std::vector<Extrusion>& extrusions, Co
 }
 
 void EllipticalAreaNode::addFringe(const std::vector<Extrusion>& extrusions) {
-    const Color4B fill = toBytes(fill_);
+    const Color4B fill = truncatedBytes(fill_);
     for (std::size_t i = 0; i < polygon_.size(); ++i) {
         const std::size_t j = (i + 1) % polygon_.size();
         const Point reachI = extrusions[i].offset * kFringeWidth;

@@ -2,6 +2,7 @@
 #include "Classes/Application/Text/Fonts.h"
 #include "Classes/Extensions/Sprites/CSScaledSprite.h"
 #include "Classes/Extensions/Sprites/EmittingAnimatedSprite.h"
+#include "Classes/Extensions/Widgets/CSDialog.h"
 #include "Classes/Extensions/Widgets/CurvedText.h"
 #include "Classes/Extensions/Widgets/CustomDialog.h"
 #include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
@@ -89,6 +90,52 @@ TEST_F(WidgetsTest, ADialogTellsItsDelegateOnceAndLeaves) {
     EXPECT_FALSE(dialog->getParent());
 }
 
+TEST_F(WidgetsTest, ACaptionSitsOnTheFaceOfItsButtonAndRisesWhileItIsHeld) {
+    const std::pair<const char*, Point> faces[] = {{"button_sml.png", {0, 0}}, {"dismiss_a.png", {-6, 4}}};
+    for (const auto& [frame, offset] : faces) {
+        const auto item =
+            MenuItemWithImageAndText::createWithImageFile(frame, "Go", Fonts::heading(), Fonts::heading(), {});
+        const auto pulse = Node::create();
+        item->setPulseLabel(pulse);
+        LabelBMFont& caption = *item->getLabel();
+        LabelBMFont& pressed = *item->getSelectedLabel();
+        const Point face = item->getContentSize().center() + offset * typeDevice();
+        EXPECT_THAT(caption.getPosition(), isNear(face)) << frame;
+
+        item->selected();
+        EXPECT_FALSE(caption.isVisible() || pulse->isVisible()) << frame;
+        EXPECT_TRUE(pressed.isVisible()) << frame;
+        EXPECT_THAT(pressed.getPosition(), isNear(face + Point(0, 6))) << frame;
+        item->unselected();
+        EXPECT_TRUE(caption.isVisible() && pulse->isVisible()) << frame;
+        EXPECT_FALSE(pressed.isVisible()) << frame;
+    }
+}
+
+TEST_F(WidgetsTest, ADialogSeesTouchesAfterItsButtonsWhichOnlyADropKeepsWorking) {
+    for (const bool drop : {false, true}) {
+        const auto dialog = make<CSDialog>();
+        ASSERT_TRUE(dialog->initWithModal(true));
+        int presses = 0;
+        const auto button = MenuItemImage::create("dismiss_a.png", "dismiss_b.png", [&] { ++presses; });
+        dialog->getMenu()->addChild(button);
+        dialog->setPosition(winSize().center());
+        dialog->setTouchEnabled(true);
+        dialog->setMenuTouchEnabled(true);
+        add(dialog)->show();
+        step(1);
+        EXPECT_EQ(TouchDispatcher::shared().priorityOf(dialog), CSDialog::kDialogTouchPriority);
+        EXPECT_EQ(TouchDispatcher::shared().priorityOf(dialog->getMenu()), CSDialog::kMenuTouchPriority);
+
+        drop ? dialog->closeDown() : dialog->close();
+        step(0.1f);
+        tap(*button);
+        EXPECT_EQ(presses, drop ? 1 : 0) << drop;
+        step(1);
+        EXPECT_FALSE(dialog->getParent()) << drop;
+    }
+}
+
 TEST_F(WidgetsTest, AreasLieFlatAndBandsTurnClockwise) {
     const auto disc = EllipticalAreaNode::createAreaNodeWithSize(100);
     disc->setOpacity(255);
@@ -105,6 +152,28 @@ TEST_F(WidgetsTest, AreasLieFlatAndBandsTurnClockwise) {
     }
     band->setCenter({0, 0}, 200, 140, 80, 56, 40, 90);
     EXPECT_THAT(visibleExtent(*band).center(), isNear({188, 0}, 2));
+}
+
+TEST_F(WidgetsTest, ADiscIsClearInTheMiddleAndOutlinedOnlyOnceItHasAnOpacity) {
+    using Colours = std::set<std::tuple<int, int, int, int>>;
+    const auto disc = EllipticalAreaNode::createAreaNodeWithSize(100);
+    const auto colours = [&] {
+        disc->redraw();
+        Colours found;
+        for (const Vertex& vertex : disc->getVertices())
+            found.insert({vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a});
+        return found;
+    };
+    // The middle keeps red and green but no blue; channels are cut to whole bytes, so half of 255 is 127.
+    const std::tuple hub{255, 255, 0, 0};
+    EXPECT_EQ(colours(), (Colours{hub, {255, 255, 255, 127}}));
+    disc->setOpacity(255);
+    EXPECT_EQ(colours(), (Colours{hub, {255, 255, 255, 127}, {117, 209, 244, 229}, {117, 209, 244, 0}}));
+    disc->setOpacity(51);
+    EXPECT_EQ(colours(), (Colours{hub, {255, 255, 255, 25}, {117, 209, 244, 45}, {117, 209, 244, 0}}));
+    // A new colour is taken as it is, until the next opacity.
+    disc->setColour({1, 1, 1, 1});
+    EXPECT_EQ(colours(), (Colours{hub, {255, 255, 255, 255}, {117, 209, 244, 45}, {117, 209, 244, 0}}));
 }
 
 TEST_F(WidgetsTest, EmittersFollowTheirSpriteAndFadeOutWhenItLeaves) {
