@@ -37,6 +37,7 @@ public:
     };
 
     static Ref<CCLayerPanZoom> create() { return make<CCLayerPanZoom>(); }
+    static Ref<CCLayerPanZoom> layer() { return create(); }
     CCLayerPanZoom();
 
     CCLayerPanZoomClickDelegate* getdelegate() const { return delegate_; }
@@ -79,12 +80,14 @@ public:
     void scrollToBounds(bool animated);
     void recoverPositionAndScale() { scrollToBounds(true); }
     bool isRecovering() const { return recovering_; }
+    void recoverEnded() { recovering_ = false; }
     /// Moves the layer itself to `position` in a tenth of a second.
     void scrollToPoint(Point position);
 
     // Gestures
 
     const Touches& gettouches() const { return touches_; }
+    void settouches(Touches touches) { touches_ = std::move(touches); }
     /// How far the finger has travelled in this gesture; infinite after a pinch.
     float gettouchDistance() const { return touchDistance_; }
     void settouchDistance(float distance) { touchDistance_ = distance; }
@@ -116,10 +119,20 @@ public:
 
     CCLayerPanZoomMode getMode() const { return mode_; }
     void setMode(CCLayerPanZoomMode mode);
+    /// The widths of the bands along the bounds' sides in which a resting finger scrolls, in points.
     const FrameMargins& getFrameMargins() const { return margins_; }
-    void setFrameMargins(const FrameMargins& margins) { margins_ = margins; }
+    float gettopFrameMargin() const { return margins_.top; }
+    void settopFrameMargin(float width) { margins_.top = width; }
+    float getbottomFrameMargin() const { return margins_.bottom; }
+    void setbottomFrameMargin(float width) { margins_.bottom = width; }
+    float getleftFrameMargin() const { return margins_.left; }
+    void setleftFrameMargin(float width) { margins_.left = width; }
+    float getrightFrameMargin() const { return margins_.right; }
+    void setrightFrameMargin(float width) { margins_.right = width; }
     /// Points per second at the inner and the outer side of a margin. The larger also caps coasting.
+    float getminSpeed() const { return minSpeed_; }
     void setminSpeed(float speed) { minSpeed_ = speed; }
+    float getmaxSpeed() const { return maxSpeed_; }
     void setmaxSpeed(float speed) { maxSpeed_ = speed; }
     PanZoomFrameEdge frameEdgeWithPoint(Point worldPoint) const;
     float horSpeedWithPosition(Point worldPoint) const;
@@ -146,7 +159,6 @@ private:
     Rect contentBox(Point position) const;
     Rect contentBox() const { return contentBox(getPosition()); }
     Point recoveryTargetAtScale(float scale) const;
-    void recoverEnded() { recovering_ = false; }
 
     void drag(const Touch& finger);
     void pinch(const Touch& first, const Touch& second);

@@ -83,6 +83,79 @@ TEST_F(PanZoomTest, ARubberyAxisSpringsBackAndSquashesTheScrollBar) {
     EXPECT_EQ(map_->leftEdgeDistance() + map_->rightEdgeDistance() + map_->bottomEdgeDistance(), 0);
 }
 
+TEST_F(PanZoomTest, ZoomedOutTooFarItGrowsBackTowardsTheSidesThatShowedAGap) {
+    const Size window = winSize();
+    const Size wide(2 * window.width, window.height);
+    const Size tall(window.width, 2 * window.height);
+    // At scale 0.8 the content is 80 % of the size given. Only the axis it exceeds the window on can tell a centred
+    // target from one at a side; "keep" leaves a coordinate where it was.
+    const std::tuple<Size, Point, Point> cases[] = {
+        {wide, {0.1f, 0.1f}, {0, 0}},       // left, top and bottom: left side, centred
+        {wide, {-0.7f, 0.1f}, {-1, 0}},     // right, top and bottom: right side, centred
+        {wide, {-0.3f, 0.1f}, {-0.3f, 0}},  // top and bottom alone: kept, centred
+        {tall, {0.1f, -0.3f}, {0, -0.3f}},  // left and right alone: centred, kept
+        {tall, {0.2f, -0.3f}, {0, -0.3f}},  // left alone: centred, kept
+        {tall, {0.1f, 0.1f}, {0, 0}},       // left, right and bottom: centred, bottom side
+        {tall, {0.1f, -0.7f}, {0, -1}},     // left, right and top: centred, top side
+        {tall, {-0.1f, -0.7f}, {0, -1}},    // right and top: right side, top side
+    };
+    for (const auto& [content, start, target] : cases) {
+        map_->setContentSize(content);
+        map_->setPanBoundsRect({{}, window});
+        map_->setRubberEffectRatio({1, 1});
+        map_->setScale(0.8f);
+        map_->setPosition(Point(start.x * window.width, start.y * window.height));
+        map_->scrollToBounds(false);
+        EXPECT_TRUE(map_->isRecovering());
+        step(0.3f);
+        EXPECT_EQ(map_->getScale(), 1) << start.x << " " << start.y;
+        EXPECT_THAT(map_->getPosition(), isNear({target.x * window.width, target.y * window.height}, 0.5f))
+            << start.x << " " << start.y;
+    }
+    EXPECT_FALSE(map_->isRecovering());
+}
+
+TEST_F(PanZoomTest, BoundsAndLimitsSetTheScale) {
+    const std::tuple<Size, float> cases[] = {{{2048, 768}, 1}, {{512, 384}, 2}, {{100, 100}, 3}, {{4096, 3072}, 0.7f}};
+    for (const auto& [content, scale] : cases) {
+        map_->setContentSize(content);
+        map_->setPanBoundsRect({0, 0, 1024, 768});
+        EXPECT_EQ(map_->getScale(), scale) << content.width;
+    }
+    map_->setPanBoundsRect({});
+    EXPECT_EQ(map_->minPossibleScale(), 0.7f);
+    map_->setScale(5);
+    EXPECT_EQ(map_->getScale(), 3);
+    map_->updateTweenAction(1.5f, "zoomScale");
+    map_->updateTweenAction(2, "scale");
+    EXPECT_EQ(map_->getScale(), 1.5f);
+    map_->setMaxScale(1.2f);
+    EXPECT_EQ(map_->getScale(), 1.2f);
+}
+
+TEST_F(PanZoomTest, AFingerNearTheBoundsScrollsFasterTheDeeperItRests) {
+    using enum PanZoomFrameEdge;
+    const Size window = winSize();
+    const float corner = 100 + 900 * 50 / (100 * std::numbers::sqrt2_v<float>);
+    // With margins of 100 and speeds from 100 to 1000 points per second, 50 points in is 550 across a side.
+    const std::tuple<Point, PanZoomFrameEdge, Point> cases[] = {
+        {{50, 50}, BottomLeft, {corner, corner}},
+        {{50, window.height - 50}, TopLeft, {corner, -corner}},
+        {{window.width - 50, 50}, BottomRight, {-corner, corner}},
+        {{window.width - 50, window.height - 50}, TopRight, {-corner, -corner}},
+        {{0, 300}, Left, {1000, 0}},
+        {{600, window.height - 50}, Top, {0, -550}},
+        {{window.width - 100, 300}, Right, {-100, 0}},
+        {{600, 75}, Bottom, {0, 325}},
+        {{600, 300}, None, {0, 0}},
+    };
+    for (const auto& [point, edge, speed] : cases) {
+        EXPECT_EQ(map_->frameEdgeWithPoint(point), edge) << point.x << " " << point.y;
+        EXPECT_THAT(Point(map_->horSpeedWithPosition(point), map_->vertSpeedWithPosition(point)), isNear(speed, 0.01f))
+            << point.x << " " << point.y;
+    }
+}
+
 TEST_F(PanZoomTest, CoastingDiesDownAndAFrameScrollsAtItsEdge) {
     map_->setIntertialScrollingEnabled(true);
     tap(Point(100, 100));

@@ -144,6 +144,14 @@ TEST_F(SpriterParserTest, ReadsTheSettingsOfEachRoot) {
         std::tie(b.paddingTop, b.paddingLeft, b.paddingBottom, b.paddingRight, b.backgroundFolder, b.backgroundFile),
         std::tuple(1, 2, 3, 4, 2, 5));
 
+    const auto menu = made("SCMLMenu id='m' sprite_plist='menus.plist' path='ui/'",
+                           "<appear_anim name='in'/><appear_anim name='again'/><idle_anim/>"
+                           "<disappear_anim name='out'/><background_img folder='1' file='3'/>");
+    const auto& m = *as<SpriterMenuType>(menu->getspriterTypeData());
+    EXPECT_EQ(std::tie(m.objID, m.spritePlist, m.pathPrefix, m.appearAnimation, m.idleAnimation, m.disappearAnimation),
+              std::tuple("m", "menus.plist", "ui/", "in", "", "out"));
+    EXPECT_EQ(std::tie(m.backgroundFolder, m.backgroundFile), std::tuple(1, 3));
+
     const auto toggle =
         made("SCMLToggle padding_top='9'",
              "<background_img folder='2' file='5'/><toggle_state id='on' normal='idle' selected='down'/>"
