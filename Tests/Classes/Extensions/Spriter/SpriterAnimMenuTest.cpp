@@ -84,7 +84,9 @@ TEST_F(SpriterAnimMenuTest, LeavingTheStageDropsThePressAndTouchesForGood) {
 
 TEST_F(SpriterAnimMenuTest, ToggleCyclesThroughItsStates) {
     EXPECT_EQ(toggle_->toggleState(), "on");
-    tap(kToggle);
+    touchDown(kToggle);
+    EXPECT_TRUE(toggle_->isCurrentAnimation("down"));
+    touchUp(kToggle);
     toggle_->setToggleState("unknown");
     EXPECT_EQ(toggle_->toggleState(), "off");
     EXPECT_TRUE(toggle_->isCurrentAnimation("off"));
@@ -190,8 +192,10 @@ TEST_F(SpriterAnimMenuTest, CaptionsShrinkToFitAndRiseWhenPressed) {
         button_->setMenuItemLabel(text);
         EXPECT_NEAR(button_->getlabelNormal()->getScale(), scale, 0.01) << text;
     }
+    button_->setignoreTouches(true);
     touchDown(kButton);
     EXPECT_TRUE(button_->getlabelPressed()->isVisible() && !button_->getlabelNormal()->isVisible());
+    EXPECT_TRUE(button_->isCurrentAnimation("idle"));
     EXPECT_EQ(button_->getlabelPressed()->getPosition(), Point(50, 26));
 
     button_->setContentSize({30, 30});
