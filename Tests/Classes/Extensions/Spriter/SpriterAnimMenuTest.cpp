@@ -84,7 +84,9 @@ TEST_F(SpriterAnimMenuTest, LeavingTheStageDropsThePressAndTouchesForGood) {
 
 TEST_F(SpriterAnimMenuTest, ToggleCyclesThroughItsStates) {
     EXPECT_EQ(toggle_->toggleState(), "on");
-    tap(kToggle);
+    touchDown(kToggle);
+    EXPECT_TRUE(toggle_->isCurrentAnimation("down"));
+    touchUp(kToggle);
     toggle_->setToggleState("unknown");
     EXPECT_EQ(toggle_->toggleState(), "off");
     EXPECT_TRUE(toggle_->isCurrentAnimation("off"));
@@ -95,6 +97,24 @@ TEST_F(SpriterAnimMenuTest, ToggleCyclesThroughItsStates) {
     toggle_->runAnimation("grey");
     tap(kToggle);
     EXPECT_EQ(toggle_->toggleState(), "");
+}
+
+TEST_F(SpriterAnimMenuTest, HitsTheHighestItemFirstInABoxOfAtLeast25Points) {
+    const Point corner = toggle_->convertToWorldSpace({});
+    toggle_->setContentSize({10, 10});
+    for (const Point offset : {Point(-7.5f, -7.5f), Point(17, 17), Point(18, 5), Point(5, -8)}) tap(corner + offset);
+    toggle_->setContentSize({1, 1});
+    for (const Point offset : {Point(1, 1), Point(2, 0)}) tap(corner + offset);
+    EXPECT_THAT(menu_->released, ElementsAre("toggle", "toggle", "toggle"));
+
+    // The toggle over the right half of the button.
+    menu_->released.clear();
+    toggle_->setContentSize(button_->getContentSize());
+    toggle_->setPosition(button_->getPosition() + Point(50, 0));
+    tap(kButton + Point(25, 0));
+    toggle_->setZOrder(-1);
+    tap(kButton + Point(25, 0));
+    EXPECT_THAT(menu_->released, ElementsAre("toggle", "button"));
 }
 
 TEST_F(SpriterAnimMenuTest, ModalMenuSwallowsWhatItDoesNotAcceptWithoutFiring) {
@@ -172,8 +192,10 @@ TEST_F(SpriterAnimMenuTest, CaptionsShrinkToFitAndRiseWhenPressed) {
         button_->setMenuItemLabel(text);
         EXPECT_NEAR(button_->getlabelNormal()->getScale(), scale, 0.01) << text;
     }
+    button_->setignoreTouches(true);
     touchDown(kButton);
     EXPECT_TRUE(button_->getlabelPressed()->isVisible() && !button_->getlabelNormal()->isVisible());
+    EXPECT_TRUE(button_->isCurrentAnimation("idle"));
     EXPECT_EQ(button_->getlabelPressed()->getPosition(), Point(50, 26));
 
     button_->setContentSize({30, 30});
