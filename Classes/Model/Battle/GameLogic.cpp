@@ -18,7 +18,8 @@ namespace {
 
 constexpr float kFieldCheckSeconds = 1;
 constexpr float kResultDelaySeconds = 2.5f;
-constexpr std::string_view kLevelFilePrefix = "level";
+/// Where the number stands in a level's file name, as "level02.plist", and how much of the name is read for it.
+constexpr CCRange kMapNumberCharacters{5, 7};
 constexpr std::string_view kLevelThatUnlocksHeroes = "level02.plist";
 
 void bankLevelToes() {
@@ -59,7 +60,7 @@ void GameLogic::setDelegate(BattleDelegate* delegate) {
 }
 
 int GameLogic::getMapNumber() const {
-    return parseInt(Utils::subStringFromIndex(level_.mapName, kLevelFilePrefix.size()));
+    return parseInt(Utils::subStringWithRange(level_.mapName, kMapNumberCharacters));
 }
 
 void GameLogic::setValueObject(PathFinder* path, std::string_view layerName) {

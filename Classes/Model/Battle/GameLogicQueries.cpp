@@ -29,6 +29,17 @@ bool runsAlongside(const PathFinder& path, const PathFinder& other, bool quick) 
     return true;
 }
 
+/// A unit with its distance to the mothership along its lane.
+struct MeasuredEnemy {
+    float distance;
+    Ref<Enemy> enemy;
+};
+
+/// Nearest to the mothership first.
+bool sortedEnemiesFuncByDis(const MeasuredEnemy& a, const MeasuredEnemy& b) {
+    return a.enemy != b.enemy && a.distance < b.distance;
+}
+
 }  // namespace
 
 bool check_cc_point(Point centre, float a, float b, Point point) {
@@ -54,11 +65,11 @@ Enemies GameLogic::sortedEnemiesInRangeOf(Point point, float range, EnemyTypeMas
 Enemies GameLogic::sortedEnemiesWithArray(Enemies enemies) {
     if (enemies.size() < 2) return enemies;
     // Measuring is costly and may raise the ship's alarm, so each unit is measured once, before the sort.
-    std::vector<std::pair<float, Ref<Enemy>>> measured;
+    std::vector<MeasuredEnemy> measured;
     measured.reserve(enemies.size());
-    for (const Ref<Enemy>& enemy : enemies) measured.emplace_back(enemy->pathDistanceToMothership(), enemy);
-    std::ranges::stable_sort(measured, {}, [](const auto& entry) { return entry.first; });
-    std::ranges::transform(measured, enemies.begin(), [](const auto& entry) { return entry.second; });
+    for (const Ref<Enemy>& enemy : enemies) measured.push_back({enemy->pathDistanceToMothership(), enemy});
+    std::ranges::stable_sort(measured, sortedEnemiesFuncByDis);
+    std::ranges::transform(measured, enemies.begin(), &MeasuredEnemy::enemy);
     return enemies;
 }
 

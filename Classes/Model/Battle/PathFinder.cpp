@@ -10,6 +10,7 @@ namespace ombrelast {
 namespace {
 
 constexpr int kStepsPerCorner = 10;
+constexpr float kCornerStep = 1.0f / kStepsPerCorner;
 /// The given point at which an NPC loop begins to circle.
 constexpr size_t kNPCLoopStart = 2;
 constexpr float kOverlapTolerance = 4;
@@ -26,10 +27,10 @@ std::vector<Point> smoothed(const std::vector<Point>& points, PathFinderType typ
         const Point corner = points[index];
         const Point from = corner.midpoint(points[index - 1]);
         const Point to = corner.midpoint(points[index + 1]);
-        for (int step = 0; step < kStepsPerCorner; ++step) {
-            const float t = static_cast<float>(step) / kStepsPerCorner;
+        // t advances in float steps, so its last values lie a little beyond the tenths.
+        float t = 0;
+        for (int step = 0; step < kStepsPerCorner; ++step, t += kCornerStep)
             curve.push_back((1 - t) * (1 - t) * from + 2 * (1 - t) * t * corner + t * t * to);
-        }
         curve.push_back(to);
     }
     curve.push_back(points.back());

@@ -66,10 +66,28 @@ TEST_F(GameLogicTest, AFlaggedEffectIsDrawnInFrontOfTheEnemiesItOverlaps) {
     manager.updateZOrder();
     EXPECT_EQ(blast->getZOrder(), 42);
 
+    // A second flag is undone alone.
+    manager.addFlaggedObject(blast, ZOrderRule::None);
+    manager.removeFlaggedObject(blast);
+    blast->setZOrder(0);
+    manager.updateZOrder();
+    EXPECT_EQ(blast->getZOrder(), 42);
+
     blast.reset();
     step();
     manager.updateZOrder();
     EXPECT_THAT(manager.getFlaggedObjects(), IsEmpty());
+}
+
+TEST_F(GameLogicTest, TheMapNumberIsReadFromTheLevelFileName) {
+    for (const auto& [name, number] : {std::pair{"level12.plist", 12},
+                                       {"level02.plist", 2},
+                                       {"level123456789.plist", 1234567},
+                                       {"level", 0},
+                                       {"", 0}}) {
+        logic_.setMapName(name);
+        EXPECT_EQ(logic_.getMapNumber(), number) << name;
+    }
 }
 
 TEST_F(GameLogicTest, AChallengeCountsOnlyWhileItIsTakenOn) {

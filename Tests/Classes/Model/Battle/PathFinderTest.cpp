@@ -86,6 +86,11 @@ TEST_F(PathFinderTest, KnowsWhereLanesMeetAndWhichRunAlongside) {
     EXPECT_FALSE(north->hasCommonPointWithPath(*stray, true));
     ASSERT_TRUE(north->nextCommonPointWithPath(*middle, 0));
     EXPECT_GT(north->nextCommonPointWithPath(*middle, 0)->position.x, 300);
+    for (const auto& [offset, overlaps] : {std::pair{Point(4, -4), true}, {Point(4.01f, 0), false}}) {
+        const auto beside = pathThrough({Point(0, 360) + offset, Point(100, 360) + offset});
+        beside->calculateSmoothLinePoints();
+        EXPECT_EQ(north->overlapsWithPath(*beside, 0), overlaps) << offset.x;
+    }
 
     EXPECT_THAT(logic_.getSiblingPaths(*north, true), ElementsAre(north, middle, stray));
     EXPECT_THAT(logic_.getSiblingPaths(*north, false), ElementsAre(north, middle));
