@@ -73,6 +73,20 @@ TEST_F(AnimatedSpriteTest, ALockedOrUnknownAnimationLeavesTheRunningOneAlone) {
     EXPECT_EQ(callbacks_, 1);
 }
 
+TEST_F(AnimatedSpriteTest, TheFormsWithAStartFrameOrAReceiverLogTheNameThatIsMissing) {
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Debug) lines.push_back(line);
+    });
+    gull_->animateByName("dive");
+    gull_->replaceAnimationWithName("dive");
+    gull_->animateByNameBlock("dive", 1, count_);
+    setLogSink(nullptr);
+    EXPECT_THAT(lines, testing::ElementsAre("RSAnimatedSprite::animateByName m_AnimationDictionary: NULL",
+                                            "RSAnimatedSprite::animateByNameBlock m_AnimationDictionary: NULL"));
+    expectProblemWith("dive");
+}
+
 TEST_F(AnimatedSpriteTest, AnAnimationWithoutFramesStillCallsBackAndNeverLoops) {
     gull_->addAnimationWithName("lost", "7-9");
     gull_->animateByName("lost", 1, count_);
