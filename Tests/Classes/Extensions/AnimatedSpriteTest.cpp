@@ -121,6 +121,9 @@ TEST_F(AnimatedSpriteTest, AShadowedSpriteIsPlacedByItsGroundPoint) {
     EXPECT_EQ(gull_->getBodyPosition(), body);
     EXPECT_EQ(gull_->getShadow(), shadow);
     EXPECT_EQ(scene().getChildrenCount(), 2);
+    gull_->setupShadowWithDistanceY(5, 0.25f);
+    EXPECT_EQ(shadow->getScale(), 0.25f);
+    EXPECT_EQ(shadow->getPosition().x, gull_->getPosition().x);
     gull_->setScale(0);
     EXPECT_EQ(gull_->shadowDistanceYInPoints(), 0);
 
