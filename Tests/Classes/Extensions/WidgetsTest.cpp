@@ -6,6 +6,7 @@
 #include "Classes/Extensions/Widgets/CustomDialog.h"
 #include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
 #include "Classes/Extensions/Widgets/MenuItemWithImageAndText.h"
+#include "Classes/Model/Battle/MapShared.h"
 #include "Tests/Support/GameTest.h"
 
 namespace ombrelast {
@@ -119,6 +120,16 @@ TEST_F(WidgetsTest, EmittersFollowTheirSpriteAndFadeOutWhenItLeaves) {
     EXPECT_FALSE(sparkle->isActive());
     sprite->setVisible(true);
     step(0.2f);
+
+    // A system lies behind the sprite's place by its z order, and in front of it once they have moved together.
+    Emitter& emitter = sprite->getEmitters().front();
+    EXPECT_EQ(sparkle->getZOrder(), MapShared::calculateZOrderWithLayer(6, 50 - 50));
+    emitter.setZOrder(20);
+    EXPECT_EQ(sparkle->getZOrder(), MapShared::calculateZOrderWithLayer(6, 50 + 20));
+    emitter.setZOrderLayer(8);
+    EXPECT_EQ(sparkle->getZOrder(), MapShared::calculateZOrderWithLayer(8, 50 + 20));
+    sprite->moveBy({0, 10});
+    EXPECT_EQ(sparkle->getZOrder(), MapShared::calculateZOrderWithLayer(8, 60 - 20));
 
     sprite->removeFromParent();
     sprite->moveBy({1, 1});
