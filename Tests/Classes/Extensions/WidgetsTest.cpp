@@ -1,5 +1,6 @@
 #include "Classes/Application/Shared.h"
 #include "Classes/Application/Text/Fonts.h"
+#include "Classes/Extensions/Sprites/CSFadySprite.h"
 #include "Classes/Extensions/Sprites/CSScaledSprite.h"
 #include "Classes/Extensions/Sprites/EmittingAnimatedSprite.h"
 #include "Classes/Extensions/Widgets/CurvedText.h"
@@ -55,14 +56,35 @@ TEST_F(WidgetsTest, ANineSlicePanelFillsItsSizeWithUnstretchedCorners) {
     const auto panel = add(CSScaledSprite::createSpriteWithSpriteFrameName("dismiss_a.png"));
     panel->setContentSize({300, 200});
     step();
-    const Rect corner = panel->getPiece(2, 2)->boundingBox();
-    const Rect middle = panel->getPiece(1, 1)->boundingBox();
+    const Rect corner = panel->getTopRight()->boundingBox();
+    const Rect middle = panel->getCentre()->boundingBox();
     EXPECT_THAT(Point(corner.maxX(), corner.maxY()), isNear({300, 200}));
     EXPECT_THAT(Point(middle.maxX(), middle.maxY()), isNear(corner.origin));
-    EXPECT_EQ(panel->getPiece(2, 2)->getScale(), 1);
+    EXPECT_EQ(panel->getTopRight()->getScale(), 1);
 
     EXPECT_FALSE(CSScaledSprite::createSpriteWithSpriteFrameName("absent.png"));
     EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+TEST_F(WidgetsTest, AFadySpriteFadesByItsCornersAndByItsOwnOpacity) {
+    const auto fade = CSFadySprite::createWithSpriteFrameName("dismiss_a.png");
+    fade->setOpacity_tl(128);
+    fade->setOpacity_tr(128);
+    fade->setColour_bl({255, 0, 0});
+    fade->setOffset_br({4, -2});
+    fade->setColor({0, 0, 255});
+    const auto alphaAt = [&](Corner corner) { return fade->getQuad()[static_cast<std::size_t>(corner)].color.a; };
+    EXPECT_EQ(alphaAt(Corner::TopLeft), 128);
+    EXPECT_EQ(alphaAt(Corner::BottomRight), 255);
+    EXPECT_EQ(fade->getQuad()[static_cast<std::size_t>(Corner::BottomLeft)].color.g, 0);
+    EXPECT_EQ(fade->getQuad()[static_cast<std::size_t>(Corner::TopRight)].color.b, 128);  // its own blue is ignored
+
+    fade->setOpacity(128);
+    EXPECT_NEAR(alphaAt(Corner::TopRight), 64, 1);
+    EXPECT_NEAR(alphaAt(Corner::BottomLeft), 128, 1);
+    const Quad plain = CSFadySprite::createWithSpriteFrameName("dismiss_a.png")->getQuad();
+    const std::size_t moved = static_cast<std::size_t>(Corner::BottomRight);
+    EXPECT_THAT(fade->getQuad()[moved].position, isNear(plain[moved].position + Point(4, -2)));
 }
 
 TEST_F(WidgetsTest, ACaptionShrinksToFitButIsNeverMirrored) {
