@@ -23,6 +23,11 @@ void CSFadySprite::setOffset(Corner corner, Point offset) {
     setCornerOffset(corner, offset);
 }
 
+void CSFadySprite::updateColor() {
+    for (const Corner corner : {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight})
+        updateColor(corner);
+}
+
 void CSFadySprite::updateColor(Corner corner) {
     const Style& style = styleOf(corner);
     const auto alpha = static_cast<std::uint8_t>(std::clamp(style.opacity, 0.0f, 255.0f));

@@ -13,8 +13,17 @@ public:
     bool initWithSpriteFrameName(const std::string& frameName);
 
     SpriteFrame* getSpriteFrame() const { return frame_; }
-    /// Columns count from the left and rows from the bottom, 0 to 2.
+    /// Columns count from the left and rows from the bottom, 0 to 2. Null for a piece that could not be cut.
     Sprite* getPiece(int column, int row) const { return pieces_[row * 3 + column]; }
+    Sprite* getTopLeft() const { return getPiece(0, 2); }
+    Sprite* getTop() const { return getPiece(1, 2); }
+    Sprite* getTopRight() const { return getPiece(2, 2); }
+    Sprite* getLeft() const { return getPiece(0, 1); }
+    Sprite* getCentre() const { return getPiece(1, 1); }
+    Sprite* getRight() const { return getPiece(2, 1); }
+    Sprite* getBottomLeft() const { return getPiece(0, 0); }
+    Sprite* getBottom() const { return getPiece(1, 0); }
+    Sprite* getBottomRight() const { return getPiece(2, 0); }
 
     void setContentSize(Size size) override;
     void visit(Renderer& renderer) override;

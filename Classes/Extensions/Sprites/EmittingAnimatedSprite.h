@@ -4,17 +4,39 @@
 
 namespace ombrelast {
 
-/// One particle system that travels with a sprite.
-struct Emitter {
-    Ref<ParticleSystem> emitterParticle;
-    /// How far its place in the draw order is shifted, in map units of height.
-    int zOrder = 0;
-    int zOrderLayer = 0;
-    /// Where on the sprite it sits, as for `anchoredPosition`.
-    Point anchorPoint;
+/// One particle system that travels with a sprite. Setting its z order or its layer orders the system again.
+class Emitter {
+public:
+    Emitter() = default;
+    Emitter(ParticleSystem* system, int zOrder, int zOrderLayer, Point anchor)
+        : emitterParticle_(system), zOrderLayer_(zOrderLayer), anchorPoint_(anchor) {
+        setZOrder(zOrder);
+    }
 
-    /// Gives the system the draw order of its own height plus `shift`.
-    void updateZOrderLayer(int shift) const;
+    ParticleSystem* getEmitterParticle() const { return emitterParticle_; }
+    void setEmitterParticle(ParticleSystem* system) { emitterParticle_ = system; }
+    /// How far the system's place in the draw order is shifted, in map units of height.
+    int getZOrder() const { return zOrder_; }
+    void setZOrder(int zOrder);
+    /// The map layer of the draw-order rule.
+    int getZOrderLayer() const { return zOrderLayer_; }
+    void setZOrderLayer(int layer);
+    /// Where on the sprite the system sits, as for `anchoredPosition`.
+    Point getAnchorPoint() const { return anchorPoint_; }
+    void setAnchorPoint(Point anchor) { anchorPoint_ = anchor; }
+
+    /// Orders the system by its height plus the z order: behind the sprite's own place for a positive one.
+    void updateZOrderLayer() const { orderAt(zOrder_); }
+    /// Orders a system that has moved with its sprite by its height less the z order: in front for a positive one.
+    void updateZOrderAfterMove() const { orderAt(-zOrder_); }
+
+private:
+    void orderAt(int shift) const;
+
+    Ref<ParticleSystem> emitterParticle_;
+    int zOrder_ = 0;
+    int zOrderLayer_ = 0;
+    Point anchorPoint_;
 };
 
 /// A shadowed sprite with smoke, fire or sparkles. The systems are not its children: they lie on the battle's object
@@ -47,6 +69,8 @@ public:
     /// Puts the systems that have no parent on the battle's object layer.
     void addEmittersToBatchNode();
     const std::vector<Emitter>& getEmitters() const { return emitters_; }
+    /// To shift an emitter's draw order or anchor after it was added.
+    std::vector<Emitter>& getEmitters() { return emitters_; }
 
     /// While false, hiding the sprite stops its systems and showing it restarts them.
     bool getIsEmittingWhenHidden() const { return isEmittingWhenHidden_; }

@@ -138,7 +138,7 @@ void RSAnimatedSprite::addAnimationWithName(const std::string& name, const std::
     for (const std::string& piece : Utils::splitString(frameString, isRange ? '-' : ','))
         numbers.push_back(parseInt(piece));
     if (!isRange) {
-        addAnimationWithIndexes(name, basename, delay, numbers);
+        addAnimationWithName(name, basename, delay, numbers);
     } else if (numbers.size() == 2) {
         addAnimationWithName(name, basename, delay, numbers[0], numbers[1]);
     }
@@ -160,11 +160,11 @@ void RSAnimatedSprite::addAnimationWithName(const std::string& name, const std::
     to = std::clamp(to, 0, kHighestFrameNumber);
     std::vector<int> numbers{from};
     while (numbers.back() != to) numbers.push_back(numbers.back() + (to > from ? 1 : -1));
-    addAnimationWithIndexes(name, basename, delay, numbers);
+    addAnimationWithName(name, basename, delay, numbers);
 }
 
-void RSAnimatedSprite::addAnimationWithIndexes(const std::string& name, const std::string& basename, float delay,
-                                               const std::vector<int>& numbers) {
+void RSAnimatedSprite::addAnimationWithName(const std::string& name, const std::string& basename, float delay,
+                                            const std::vector<int>& numbers) {
     SpriteFrames frames;
     for (const int number : numbers) {
         frames.emplace_back(

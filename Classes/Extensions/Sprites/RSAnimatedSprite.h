@@ -20,6 +20,7 @@ public:
     static Ref<RSAnimatedSprite> create() { return make<RSAnimatedSprite>(); }
     /// Loads the sheet and shows its frame 1. Null when either is missing.
     static Ref<RSAnimatedSprite> createWithPlist(const std::string& plist);
+    static Ref<RSAnimatedSprite> spriteWithPlist(const std::string& plist) { return createWithPlist(plist); }
     /// For frames that are cached already.
     static Ref<RSAnimatedSprite> createRSAnimatedSpriteWithBasename(const std::string& basename);
 
@@ -64,8 +65,9 @@ public:
     void addAnimationWithName(const std::string& name, int from, int to);
     void addAnimationWithName(const std::string& name, float delay, int from, int to);
     void addAnimationWithName(const std::string& name, const std::string& basename, float delay, int from, int to);
-    void addAnimationWithIndexes(const std::string& name, const std::string& basename, float delay,
-                                 const std::vector<int>& numbers);
+    /// The frames in the order given.
+    void addAnimationWithName(const std::string& name, const std::string& basename, float delay,
+                              const std::vector<int>& numbers);
     /// From a dictionary of names and frame strings.
     void addAnimationsWithFrameStringDictionary(const Value& frameStrings);
     void addAnimationsWithFrameStringDictionary(const Value& frameStrings, float delay);
@@ -109,8 +111,12 @@ public:
     /// The name of the animation last started.
     const std::string& getCurrentAnimation() const { return currentAnimation_; }
     void setCurrentAnimation(const std::string& name) { currentAnimation_ = name; }
+    /// The frame animation last prepared, which the running action wraps.
     CCAnimateAt* getAnimationInnterAction() const { return innerAction_; }
-    const std::unordered_map<std::string, Ref<Animation>>& getAnimationDictionary() const { return animations_; }
+    void setAnimationInnterAction(CCAnimateAt* action) { innerAction_ = action; }
+    using AnimationDictionary = std::unordered_map<std::string, Ref<Animation>>;
+    const AnimationDictionary& getAnimationDictionary() const { return animations_; }
+    void setAnimationDictionary(AnimationDictionary animations) { animations_ = std::move(animations); }
     /// While false, nothing starts or stops an animation.
     bool getAllowAnimationChange() const { return allowAnimationChange_; }
     void setAllowAnimationChange(bool allow) { allowAnimationChange_ = allow; }
@@ -128,8 +134,10 @@ private:
         Callback done = {};
     };
 
-    /// Null, reported, when absent.
-    Animation* requireAnimation(const std::string& name) const;
+    /// Null, reported, when absent. `missingLine` is the log line of the forms that have one.
+    Animation* requireAnimation(const std::string& name, const char* missingLine = nullptr) const;
+    /// The form that begins at a given frame and waits before it plays.
+    void playFrom(const std::string& name, int startFrame, Playback playback, const char* missingLine);
     /// False when animation changes are not allowed.
     bool play(const std::string& name, CCAnimateAt& frames, Playback playback);
     void resetAnimations(const std::string& basename, int indexLength);
@@ -141,7 +149,7 @@ private:
     bool updateZOrder_ = true;
     bool allowAnimationChange_ = true;
     Ref<CCAnimateAt> innerAction_;
-    std::unordered_map<std::string, Ref<Animation>> animations_;
+    AnimationDictionary animations_;
 };
 
 /// The usual body of a `createWithPlist`: null when the sheet cannot be loaded.

@@ -1,6 +1,13 @@
 #include "Classes/Extensions/Sprites/RSAnimatedSprite.h"
 
 namespace ombrelast {
+namespace {
+
+// What the forms that name a start frame or a receiver log for an animation that the sprite does not have.
+constexpr const char* kStartFrameFormMissing = "RSAnimatedSprite::animateByName m_AnimationDictionary: NULL";
+constexpr const char* kBlockFormMissing = "RSAnimatedSprite::animateByNameBlock m_AnimationDictionary: NULL";
+
+}  // namespace
 
 void RSAnimatedSprite::animateByName(const std::string& name, int loops, Callback done) {
     animateByName(name, loops, 0, false, std::move(done));
@@ -25,8 +32,12 @@ void RSAnimatedSprite::animateByNameBlock(const std::string& name, int loops, fl
 
 void RSAnimatedSprite::animateByNameBlock(const std::string& name, int startFrame, int loops, float delay, bool hide,
                                           Callback done) {
-    if (Animation* animation = requireAnimation(name)) {
-        play(name, *CCAnimateAt::create(animation, startFrame), {loops, delay, hide, true, std::move(done)});
+    playFrom(name, startFrame, {loops, delay, hide, true, std::move(done)}, kBlockFormMissing);
+}
+
+void RSAnimatedSprite::playFrom(const std::string& name, int startFrame, Playback playback, const char* missingLine) {
+    if (Animation* animation = requireAnimation(name, missingLine)) {
+        play(name, *CCAnimateAt::create(animation, startFrame), std::move(playback));
     }
 }
 
@@ -39,11 +50,11 @@ void RSAnimatedSprite::animateRandomStartByName(const std::string& name, float f
 void RSAnimatedSprite::replaceAnimationWithName(const std::string& name) {
     const int frame = std::max(nextAnimationFrameIndex(), 0);
     stopAnimation();
-    animateByNameBlock(name, frame, kForever, 0, false, {});
+    playFrom(name, frame, {}, kStartFrameFormMissing);
 }
 
 void RSAnimatedSprite::replaceAnimationWithNameIgnoreCurrent(const std::string& name) {
-    animateByNameBlock(name, kForever, {});
+    playFrom(name, 0, {}, kStartFrameFormMissing);
 }
 
 void RSAnimatedSprite::setAnimationDelayForAnimationsContaining(const std::string& text, float delay) {
@@ -64,8 +75,9 @@ void RSAnimatedSprite::forceSetFirstFrame() {
     if (!frames.empty()) setDisplayFrame(frames.front());
 }
 
-Animation* RSAnimatedSprite::requireAnimation(const std::string& name) const {
+Animation* RSAnimatedSprite::requireAnimation(const std::string& name, const char* missingLine) const {
     Animation* animation = animationForName(name);
+    if (!animation && missingLine) logDebug("%s", missingLine);
     if (!animation || animation->getFrameCount() == 0) {
         reportProblem("%s \"%s\" has no frames for the animation \"%s\"", className(typeid(*this)).c_str(),
                       basename_.c_str(), name.c_str());

@@ -20,6 +20,13 @@ public:
     /// point moves. Without a frame name the shadow is the animated one; a shadow that exists already is kept.
     void setupShadowWithDistanceY(int distance, int offsetX = 0, float shadowScale = 1,
                                   const std::string& frameName = {});
+    /// With no offset: a scale is not taken for an offset.
+    void setupShadowWithDistanceY(int distance, float shadowScale) {
+        setupShadowWithDistanceY(distance, 0, shadowScale);
+    }
+    void setupShadowWithDistanceY(int distance, const std::string& frameName) {
+        setupShadowWithDistanceY(distance, 0, 1, frameName);
+    }
     static Ref<Sprite> createShadowWithSpriteFrameName(const std::string& frameName);
     void removeShadow();
     void updateShadow();

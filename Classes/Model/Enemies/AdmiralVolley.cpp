@@ -42,8 +42,8 @@ void hideBehindShip(StunCannonProjectile& shot) {
     shot.setUpdateZOrder(false);
     shot.getTailEffect()->resetTail();
     for (const Emitter& emitter : shot.getEmitters()) {
-        emitter.emitterParticle->setVisible(false);
-        emitter.emitterParticle->stopSystem();
+        emitter.getEmitterParticle()->setVisible(false);
+        emitter.getEmitterParticle()->stopSystem();
     }
 }
 
@@ -53,8 +53,8 @@ void bringIntoView(StunCannonProjectile& shot) {
     shot.setZOrder(MapShared::calculateZOrderWithLayer(BattleLayer::kShots, shot.getPositionY()));
     if (CannonBallTail* tail = shot.getTailEffect()) tail->startTail();
     for (const Emitter& emitter : shot.getEmitters()) {
-        emitter.emitterParticle->setVisible(true);
-        emitter.emitterParticle->resetSystem();
+        emitter.getEmitterParticle()->setVisible(true);
+        emitter.getEmitterParticle()->resetSystem();
     }
 }
 

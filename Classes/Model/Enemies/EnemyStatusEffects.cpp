@@ -40,7 +40,7 @@ void removeOverlay(Ref<RSAnimatedSprite>& overlay) {
 
 PoisonEffect* findPoison(const Enemy& enemy) {
     for (const Emitter& emitter : enemy.getEmitters()) {
-        if (auto* poison = as<PoisonEffect>(emitter.emitterParticle)) return poison;
+        if (auto* poison = as<PoisonEffect>(emitter.getEmitterParticle())) return poison;
     }
     return nullptr;
 }

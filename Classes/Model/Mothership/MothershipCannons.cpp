@@ -64,7 +64,7 @@ void setBehindHull(BombardProjectile& ball, bool behind) {
     ball.setUpdateZOrder(!behind);
     if (CannonBallTail* tail = ball.getTailEffect()) behind ? tail->resetTail() : tail->startTail();
     for (const Emitter& emitter : ball.getEmitters()) {
-        ParticleSystem& particles = *emitter.emitterParticle;
+        ParticleSystem& particles = *emitter.getEmitterParticle();
         particles.setVisible(!behind);
         behind ? particles.stopSystem() : particles.resetSystem();
     }

@@ -73,6 +73,20 @@ TEST_F(AnimatedSpriteTest, ALockedOrUnknownAnimationLeavesTheRunningOneAlone) {
     EXPECT_EQ(callbacks_, 1);
 }
 
+TEST_F(AnimatedSpriteTest, TheFormsWithAStartFrameOrAReceiverLogTheNameThatIsMissing) {
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Debug) lines.push_back(line);
+    });
+    gull_->animateByName("dive");
+    gull_->replaceAnimationWithName("dive");
+    gull_->animateByNameBlock("dive", 1, count_);
+    setLogSink(nullptr);
+    EXPECT_THAT(lines, testing::ElementsAre("RSAnimatedSprite::animateByName m_AnimationDictionary: NULL",
+                                            "RSAnimatedSprite::animateByNameBlock m_AnimationDictionary: NULL"));
+    expectProblemWith("dive");
+}
+
 TEST_F(AnimatedSpriteTest, AnAnimationWithoutFramesStillCallsBackAndNeverLoops) {
     gull_->addAnimationWithName("lost", "7-9");
     gull_->animateByName("lost", 1, count_);
@@ -107,6 +121,9 @@ TEST_F(AnimatedSpriteTest, AShadowedSpriteIsPlacedByItsGroundPoint) {
     EXPECT_EQ(gull_->getBodyPosition(), body);
     EXPECT_EQ(gull_->getShadow(), shadow);
     EXPECT_EQ(scene().getChildrenCount(), 2);
+    gull_->setupShadowWithDistanceY(5, 0.25f);
+    EXPECT_EQ(shadow->getScale(), 0.25f);
+    EXPECT_EQ(shadow->getPosition().x, gull_->getPosition().x);
     gull_->setScale(0);
     EXPECT_EQ(gull_->shadowDistanceYInPoints(), 0);
 

@@ -1,5 +1,6 @@
 #include "Classes/Application/Shared.h"
 #include "Classes/Application/Text/Fonts.h"
+#include "Classes/Extensions/Sprites/CSFadySprite.h"
 #include "Classes/Extensions/Sprites/CSScaledSprite.h"
 #include "Classes/Extensions/Sprites/EmittingAnimatedSprite.h"
 #include "Classes/Extensions/Widgets/CSDialog.h"
@@ -7,6 +8,7 @@
 #include "Classes/Extensions/Widgets/CustomDialog.h"
 #include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
 #include "Classes/Extensions/Widgets/MenuItemWithImageAndText.h"
+#include "Classes/Model/Battle/MapShared.h"
 #include "Tests/Support/GameTest.h"
 
 namespace ombrelast {
@@ -55,14 +57,35 @@ TEST_F(WidgetsTest, ANineSlicePanelFillsItsSizeWithUnstretchedCorners) {
     const auto panel = add(CSScaledSprite::createSpriteWithSpriteFrameName("dismiss_a.png"));
     panel->setContentSize({300, 200});
     step();
-    const Rect corner = panel->getPiece(2, 2)->boundingBox();
-    const Rect middle = panel->getPiece(1, 1)->boundingBox();
+    const Rect corner = panel->getTopRight()->boundingBox();
+    const Rect middle = panel->getCentre()->boundingBox();
     EXPECT_THAT(Point(corner.maxX(), corner.maxY()), isNear({300, 200}));
     EXPECT_THAT(Point(middle.maxX(), middle.maxY()), isNear(corner.origin));
-    EXPECT_EQ(panel->getPiece(2, 2)->getScale(), 1);
+    EXPECT_EQ(panel->getTopRight()->getScale(), 1);
 
     EXPECT_FALSE(CSScaledSprite::createSpriteWithSpriteFrameName("absent.png"));
     EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+TEST_F(WidgetsTest, AFadySpriteFadesByItsCornersAndByItsOwnOpacity) {
+    const auto fade = CSFadySprite::createWithSpriteFrameName("dismiss_a.png");
+    fade->setOpacity_tl(128);
+    fade->setOpacity_tr(128);
+    fade->setColour_bl({255, 0, 0});
+    fade->setOffset_br({4, -2});
+    fade->setColor({0, 0, 255});
+    const auto alphaAt = [&](Corner corner) { return fade->getQuad()[static_cast<std::size_t>(corner)].color.a; };
+    EXPECT_EQ(alphaAt(Corner::TopLeft), 128);
+    EXPECT_EQ(alphaAt(Corner::BottomRight), 255);
+    EXPECT_EQ(fade->getQuad()[static_cast<std::size_t>(Corner::BottomLeft)].color.g, 0);
+    EXPECT_EQ(fade->getQuad()[static_cast<std::size_t>(Corner::TopRight)].color.b, 128);  // its own blue is ignored
+
+    fade->setOpacity(128);
+    EXPECT_NEAR(alphaAt(Corner::TopRight), 64, 1);
+    EXPECT_NEAR(alphaAt(Corner::BottomLeft), 128, 1);
+    const Quad plain = CSFadySprite::createWithSpriteFrameName("dismiss_a.png")->getQuad();
+    const std::size_t moved = static_cast<std::size_t>(Corner::BottomRight);
+    EXPECT_THAT(fade->getQuad()[moved].position, isNear(plain[moved].position + Point(4, -2)));
 }
 
 TEST_F(WidgetsTest, ACaptionShrinksToFitButIsNeverMirrored) {
@@ -188,6 +211,16 @@ TEST_F(WidgetsTest, EmittersFollowTheirSpriteAndFadeOutWhenItLeaves) {
     EXPECT_FALSE(sparkle->isActive());
     sprite->setVisible(true);
     step(0.2f);
+
+    // A system lies behind the sprite's place by its z order, and in front of it once they have moved together.
+    Emitter& emitter = sprite->getEmitters().front();
+    EXPECT_EQ(sparkle->getZOrder(), MapShared::calculateZOrderWithLayer(6, 50 - 50));
+    emitter.setZOrder(20);
+    EXPECT_EQ(sparkle->getZOrder(), MapShared::calculateZOrderWithLayer(6, 50 + 20));
+    emitter.setZOrderLayer(8);
+    EXPECT_EQ(sparkle->getZOrder(), MapShared::calculateZOrderWithLayer(8, 50 + 20));
+    sprite->moveBy({0, 10});
+    EXPECT_EQ(sparkle->getZOrder(), MapShared::calculateZOrderWithLayer(8, 60 - 20));
 
     sprite->removeFromParent();
     sprite->moveBy({1, 1});

@@ -173,7 +173,7 @@ void Projectile::performShoot() {
 }
 
 void Projectile::placeEmitters() {
-    for (const Emitter& emitter : getEmitters()) emitter.emitterParticle->setPosition(getPosition());
+    for (const Emitter& emitter : getEmitters()) emitter.getEmitterParticle()->setPosition(getPosition());
     addEmittersToBatchNode();
 }
 

@@ -23,8 +23,8 @@ Ref<Action> StunCannonProjectile::hitAction() {
 void StunCannonProjectile::onShotPerformed() {
     if (!smokeHidden_) return;
     for (const Emitter& emitter : getEmitters()) {
-        emitter.emitterParticle->setVisible(false);
-        emitter.emitterParticle->stopSystem();
+        emitter.getEmitterParticle()->setVisible(false);
+        emitter.getEmitterParticle()->stopSystem();
     }
 }
 

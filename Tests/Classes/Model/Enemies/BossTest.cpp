@@ -111,7 +111,7 @@ TEST_F(BossTest, EachShotOfAVolleyLeavesByTheSideThatFacesItsTower) {
     ASSERT_TRUE(shot);
     ASSERT_TRUE(admiral->boundingBox().containsPoint(shot->getPosition()));
     ASSERT_FALSE(shot->getEmitters().empty());
-    const ParticleSystem& smoke = *shot->getEmitters().front().emitterParticle;
+    const ParticleSystem& smoke = *shot->getEmitters().front().getEmitterParticle();
     ASSERT_TRUE(stepUntil(
         [&] {
             EXPECT_FALSE(smoke.isVisible() && admiral->boundingBox().containsPoint(shot->getPosition()));
