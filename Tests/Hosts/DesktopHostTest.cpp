@@ -88,6 +88,30 @@ TEST_F(DesktopHostTest, BeingOutOfSightOrOutOfFocusOrClosedIsTheBackground) {
     EXPECT_THAT(application_->events, ElementsAre("background", "foreground", "background"));
 }
 
+TEST_F(DesktopHostTest, F11SwitchesFullScreenAndTheViewFollowsTheWindowsSize) {
+    SDL_Window* const shown = SDL_GL_GetCurrentWindow();
+    const auto isFullScreen = [&] { return (SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN) != 0; };
+    key(SDL_KEYDOWN, SDLK_F11);
+    EXPECT_TRUE(isFullScreen());
+    SDL_Event held{.type = SDL_KEYDOWN};
+    held.key.keysym.sym = SDLK_F11;
+    held.key.repeat = 1;
+    send(held);
+    EXPECT_TRUE(isFullScreen());
+    key(SDL_KEYDOWN, SDLK_F11);
+    EXPECT_FALSE(isFullScreen());
+
+    SDL_SetWindowSize(shown, 800, 600);
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_EQ(View::shared().getSurfaceSize(), Size(800, 600));
+    EXPECT_THAT(application_->events, ElementsAre());
+}
+
+TEST_F(DesktopHostTest, ALowMemoryWarningReachesTheGame) {
+    send({.type = SDL_APP_LOWMEMORY});
+    EXPECT_THAT(application_->events, ElementsAre("low memory"));
+}
+
 TEST_F(DesktopHostTest, ArrowKeysTiltFromARestThatIsNotZero) {
     key(SDL_KEYDOWN, SDLK_LEFT);
     key(SDL_KEYDOWN, SDLK_UP);
