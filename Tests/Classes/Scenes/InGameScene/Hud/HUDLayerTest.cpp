@@ -206,6 +206,21 @@ TEST_F(HudTest, TheNewEnemyTabOutlivesItsEnemy) {
     EXPECT_FALSE(NewEnemyDialog::currentDialog());
 }
 
+TEST_F(HudTest, TheWitchDoctorsDialogShowsHimAboardHisVessel) {
+    openLevel(1);
+    startEmptyBattle();
+    hud().createEnemyInfoIcon(*spawnEnemy("WitchDoctorEnemy"));
+    step(2);
+    press("enemy_info_tab.png");
+    EXPECT_TRUE(shown(localized("WitchDoctorEnemy_NAME")));
+    const Node* rider = shown("witch_doctor_01.png", *NewEnemyDialog::currentDialog());
+    ASSERT_TRUE(rider);
+    // He stands on the middle of the vessel's picture, and the picture is lowered so that his head stays inside.
+    const Node& vessel = *rider->getParent();
+    EXPECT_FLOAT_EQ(rider->getPositionY(), vessel.getContentSize().height / 2);
+    EXPECT_LE(vessel.getPositionY(), -std::trunc(rider->getContentSize().height / 2));
+}
+
 TEST_F(HudTest, ThePauseMenuFreezesTheBattleAndAsksBeforeQuitting) {
     openLevel(1);
     startWaves();
