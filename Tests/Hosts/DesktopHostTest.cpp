@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "Tests/Hosts/SmallApplication.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -171,6 +173,27 @@ TEST(FrameClock, GivesSixtyStepsASecondOnAnyDisplay) {
     }
     const FrameClock::Steps stall = FrameClock().advance(5);
     EXPECT_FLOAT_EQ(static_cast<float>(stall.count) * stall.seconds, 0.1f);
+}
+
+TEST(DesktopHostDefaults, TheSystemsLanguageServesUnlessOneIsGivenOrItIsNotTheGames) {
+    const char* const kept = SDL_getenv("LANG");
+    const std::string before = kept ? kept : "";
+    unsetenv("LANGUAGE");
+    const std::tuple<const char*, std::optional<Language>, std::optional<Language>> cases[] = {
+        {"fr_FR.UTF-8", std::nullopt, Language::French},
+        {"nl_NL.UTF-8", std::nullopt, std::nullopt},
+        {"de_DE.UTF-8", Language::Spanish, Language::Spanish},
+    };
+    for (const auto& [system, given, expected] : cases) {
+        SDL_setenv("LANG", system, 1);
+        Options options;
+        options.savesFolder = "given";
+        options.language = given;
+        DesktopHost::addUserDefaults(options);
+        EXPECT_EQ(options.language, expected) << system;
+        EXPECT_EQ(options.savesFolder, "given");
+    }
+    SDL_setenv("LANG", before.c_str(), 1);
 }
 
 TEST(Options, BadValuesAreRefused) {
