@@ -147,13 +147,15 @@ TEST_F(MainMenuTest, OptionsActAtOnceAndFollowTheHost) {
     EXPECT_TRUE(isAtRest());
 }
 
-TEST_F(MainMenuTest, TheFacebookButtonAsksTheHostForThePageOnlyWhenNoDialogIsOpen) {
+TEST_F(MainMenuTest, TheFacebookButtonAsksForItsPageOnlyWithNoDialogOpenAndTheOptionsForTheRatingPage) {
     open();
     press("icon_facebook_a.png");
     EXPECT_EQ(sent("openFacebookPage").size(), 1u);
     press("icon_options_a.png");
     as<MainMenuScene>(&scene())->getMainMenuLayer()->faceBookButtonPressed();
     EXPECT_EQ(sent("openFacebookPage").size(), 1u);
+    press("panel_rate.png");
+    EXPECT_EQ(sent("openAppInGooglePlay").size(), 1u);
 }
 
 TEST_F(MainMenuTest, ACloudCopyChosenForThePresentPlayerShowsAtOnce) {
