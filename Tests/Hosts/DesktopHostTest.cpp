@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "Tests/Hosts/SmallApplication.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -88,6 +90,30 @@ TEST_F(DesktopHostTest, BeingOutOfSightOrOutOfFocusOrClosedIsTheBackground) {
     EXPECT_THAT(application_->events, ElementsAre("background", "foreground", "background"));
 }
 
+TEST_F(DesktopHostTest, F11SwitchesFullScreenAndTheViewFollowsTheWindowsSize) {
+    SDL_Window* const shown = SDL_GL_GetCurrentWindow();
+    const auto isFullScreen = [&] { return (SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN) != 0; };
+    key(SDL_KEYDOWN, SDLK_F11);
+    EXPECT_TRUE(isFullScreen());
+    SDL_Event held{.type = SDL_KEYDOWN};
+    held.key.keysym.sym = SDLK_F11;
+    held.key.repeat = 1;
+    send(held);
+    EXPECT_TRUE(isFullScreen());
+    key(SDL_KEYDOWN, SDLK_F11);
+    EXPECT_FALSE(isFullScreen());
+
+    SDL_SetWindowSize(shown, 800, 600);
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_EQ(View::shared().getSurfaceSize(), Size(800, 600));
+    EXPECT_THAT(application_->events, ElementsAre());
+}
+
+TEST_F(DesktopHostTest, ALowMemoryWarningReachesTheGame) {
+    send({.type = SDL_APP_LOWMEMORY});
+    EXPECT_THAT(application_->events, ElementsAre("low memory"));
+}
+
 TEST_F(DesktopHostTest, ArrowKeysTiltFromARestThatIsNotZero) {
     key(SDL_KEYDOWN, SDLK_LEFT);
     key(SDL_KEYDOWN, SDLK_UP);
@@ -147,6 +173,27 @@ TEST(FrameClock, GivesSixtyStepsASecondOnAnyDisplay) {
     }
     const FrameClock::Steps stall = FrameClock().advance(5);
     EXPECT_FLOAT_EQ(static_cast<float>(stall.count) * stall.seconds, 0.1f);
+}
+
+TEST(DesktopHostDefaults, TheSystemsLanguageServesUnlessOneIsGivenOrItIsNotTheGames) {
+    const char* const kept = SDL_getenv("LANG");
+    const std::string before = kept ? kept : "";
+    unsetenv("LANGUAGE");
+    const std::tuple<const char*, std::optional<Language>, std::optional<Language>> cases[] = {
+        {"fr_FR.UTF-8", std::nullopt, Language::French},
+        {"nl_NL.UTF-8", std::nullopt, std::nullopt},
+        {"de_DE.UTF-8", Language::Spanish, Language::Spanish},
+    };
+    for (const auto& [system, given, expected] : cases) {
+        SDL_setenv("LANG", system, 1);
+        Options options;
+        options.savesFolder = "given";
+        options.language = given;
+        DesktopHost::addUserDefaults(options);
+        EXPECT_EQ(options.language, expected) << system;
+        EXPECT_EQ(options.savesFolder, "given");
+    }
+    SDL_setenv("LANG", before.c_str(), 1);
 }
 
 TEST(Options, BadValuesAreRefused) {

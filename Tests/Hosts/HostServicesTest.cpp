@@ -80,6 +80,19 @@ TEST_F(HostServicesTest, TheCloudKeepsItsSlotsAndNothingElse) {
     EXPECT_THAT(listFolder(cloud_.path()), ElementsAre("CLOUD_PROFILE_1.plist", "CLOUD_PROFILE_2.plist.damaged"));
 }
 
+TEST_F(HostServicesTest, OneSlotIsLoadedAloneAndWhatIsNoSlotIsEmpty) {
+    start(cloud_.path());
+    save("1", player("Anne"));
+    const std::pair<const char*, Value> slots[] = {
+        {"1", player("Anne")}, {"2", Value::dictionary()}, {"../1", Value::dictionary()}, {"", Value::dictionary()}};
+    for (const auto& [slot, profile] : slots) {
+        const Value question = Value::dictionary({{"Slot", slot}});
+        EXPECT_THAT(ask("loadFromCloud", "onStateLoadedFromCloud", question),
+                    ElementsAre(Value::dictionary({{"Slot", slot}, {"Profile", profile}})))
+            << slot;
+    }
+}
+
 TEST_F(HostServicesTest, AConflictGetsOneAnswerAndTheCloudFollowsIt) {
     start(cloud_.path());
     save("2", player("Cloud"));

@@ -24,6 +24,7 @@ public:
     }
     void applicationDidEnterBackground() override { events.push_back("background"); }
     void applicationWillEnterForeground() override { events.push_back("foreground"); }
+    void applicationDidReceiveMemoryWarning() override { events.push_back("low memory"); }
 
     void ccTouchesBegan(const Touches& touches) override { note("down", touches); }
     void ccTouchesEnded(const Touches& touches) override { note("up", touches); }

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "Classes/Extensions/CCLayerPanZoom.h"
 #include "Classes/Extensions/CCParallaxLayer.h"
 #include "Tests/Support/EngineTest.h"
@@ -170,6 +172,20 @@ TEST_F(PanZoomTest, CoastingDiesDownAndAFrameScrollsAtItsEdge) {
     EXPECT_EQ(map_->getPositionY(), coasted);
     step(1);
     EXPECT_NEAR(map_->getPositionY(), coasted - 275, 10);
+}
+
+TEST_F(PanZoomTest, AFrameScrollsFasterTheDeeperTheFingerIsInAMarginAndSlowerInACorner) {
+    // Margins of 100 and speeds from 100 to 1000: half way into a margin is 550 a second, into a corner less.
+    const float corner = 100 + 900 * 50 / (100 * std::numbers::sqrt2_v<float>);
+    const std::tuple<Point, float, float> cases[] = {{{640, 384}, 0, 0},           {{50, 384}, 550, 0},
+                                                     {{1230, 384}, -550, 0},       {{640, 50}, 0, 550},
+                                                     {{640, 718}, 0, -550},        {{0, 384}, 1000, 0},
+                                                     {{50, 50}, corner, corner},   {{1230, 718}, -corner, -corner},
+                                                     {{50, 718}, corner, -corner}, {{1230, 50}, -corner, corner}};
+    for (const auto& [finger, across, up] : cases) {
+        EXPECT_NEAR(map_->horSpeedWithPosition(finger), across, 0.01f) << testing::PrintToString(finger);
+        EXPECT_NEAR(map_->vertSpeedWithPosition(finger), up, 0.01f) << testing::PrintToString(finger);
+    }
 }
 
 TEST_F(PanZoomTest, ParallaxLayersMoveByTheirDampedShares) {

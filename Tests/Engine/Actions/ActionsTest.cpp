@@ -3,6 +3,9 @@
 namespace engine {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 class ActionsTest : public EngineTest {
 protected:
     Ref<Action> note(char letter) {
@@ -63,6 +66,25 @@ TEST_F(ActionsTest, AnActionCanBeSteppedByHandPastItsEndAndRunAgain) {
     step(1.1f);
     EXPECT_EQ(notes_, "aa");
     EXPECT_EQ(node_->getPositionX(), 20);
+}
+
+TEST_F(ActionsTest, AnActionRunAgainOnItsNodeStartsOverAndAnotherNodeCannotTakeIt) {
+    const Ref<Action> action = sequence(moveBy(1, {10, 0}), note('a'));
+    node_->runAction(action);
+    step(0.5f);
+    node_->runAction(action);
+    EXPECT_EQ(node_->numberOfRunningActions(), 1);
+
+    const Ref<Node> other = add(Node::create());
+    EXPECT_EQ(other->runAction(action), action);
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("another node")));
+    EXPECT_EQ(other->numberOfRunningActions(), 0);
+
+    step(0.6f);
+    EXPECT_EQ(notes_, "");
+    step(0.5f);
+    EXPECT_EQ(notes_, "a");
+    EXPECT_NEAR(node_->getPositionX(), 15, 0.2f);
 }
 
 TEST_F(ActionsTest, RepeatingForeverLosesNoTimeAndSurvivesAnEmptyAction) {

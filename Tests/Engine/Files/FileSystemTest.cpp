@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "Tests/Support/EngineTest.h"
 
@@ -39,6 +40,24 @@ TEST_F(FileSystemTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
     EXPECT_FALSE(writeFileSafely(savesFolder_.path() + "taken", "new"));
     EXPECT_THAT(warnings_, ElementsAre(HasSubstr("taken")));
     EXPECT_THAT(listFolder(savesFolder_.path()), ElementsAre("taken"));
+}
+
+TEST_F(FileSystemTest, WhatCannotBeReadOrHoldsNothingToWriteIsRefusedWithAWarning) {
+    const std::string folder = savesFolder_.path();
+    savesFolder_.write("inner/file", "");
+    const std::string huge = savesFolder_.write("huge.plist", "");
+    std::filesystem::resize_file(huge, (64 << 20) + 1);  // sparse, so it takes no room
+    for (const std::string& path : {folder + "absent.plist", folder + "inner", huge}) {
+        warnings_.clear();
+        EXPECT_FALSE(readFile(path)) << path;
+        EXPECT_TRUE(readPropertyList(path).isNull()) << path;
+        EXPECT_THAT(warnings_, ElementsAre(HasSubstr(path), HasSubstr(path))) << path;
+    }
+
+    warnings_.clear();
+    EXPECT_FALSE(writePropertyList(Value(), folder + "empty.plist"));
+    EXPECT_THAT(warnings_, ElementsAre(HasSubstr("empty.plist")));
+    EXPECT_FALSE(std::filesystem::exists(folder + "empty.plist"));
 }
 
 TEST_F(FileSystemTest, AWriteClearsTheDraftsThatEndedGamesLeftOfTheSameFile) {

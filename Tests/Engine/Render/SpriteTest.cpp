@@ -84,6 +84,9 @@ TEST_F(SpriteTest, DamagedSheetsAreRefusedWhole) {
         EXPECT_FALSE(cache_.findSpriteFrame("good"));
         expectProblemWith(name + ".plist");
     }
+    writeDataFile("frameless.plist", formatPropertyList(Value::dictionary({{"frames", "good"}})));
+    EXPECT_FALSE(cache_.addSpriteFramesWithFile("frameless.plist"));
+    expectProblemWith("frameless.plist");
 }
 
 TEST_F(SpriteTest, DamagedPicturesAreRefused) {

@@ -82,6 +82,29 @@ TEST_F(SpriterAnimMenuTest, LeavingTheStageDropsThePressAndTouchesForGood) {
     EXPECT_THAT(menu_->released, IsEmpty());
 }
 
+TEST_F(SpriterAnimMenuTest, APressThatIsInterruptedReleasesNothing) {
+    struct Interruption {
+        const char* what;
+        std::function<void()> interrupt;
+        bool buttonStays;
+    };
+    const Interruption interruptions[] = {
+        {"touch switched off", [this] { menu_->setisTouchEnabled(false); }, true},
+        {"made modal", [this] { menu_->setisModal(true); }, true},
+        {"button taken away", [this] { button_->removeFromParent(); }, false},
+    };
+    for (const auto& [what, interrupt, buttonStays] : interruptions) {
+        touchDown(kButton);
+        ASSERT_TRUE(button_->getselected()) << what;
+        interrupt();
+        EXPECT_TRUE(!buttonStays || !button_->getselected()) << what;
+        touchUp(kButton);
+        EXPECT_THAT(menu_->released, IsEmpty()) << what;
+        menu_->setisTouchEnabled(true);
+        menu_->setisModal(false);
+    }
+}
+
 TEST_F(SpriterAnimMenuTest, ToggleCyclesThroughItsStates) {
     EXPECT_EQ(toggle_->toggleState(), "on");
     touchDown(kToggle);

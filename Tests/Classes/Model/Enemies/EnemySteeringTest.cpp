@@ -78,6 +78,16 @@ TEST_F(EnemySteeringTest, ATeleportHidesTheUnitAndStartsItAfreshOnTheNextLane) {
     EXPECT_THAT(unit->getPosition(), isNear({900, 600}, 1));
 }
 
+TEST_F(EnemySteeringTest, ATeleportToALaneThatIsNotThereEndsAsAnAttackWithAWarning) {
+    const auto first = addStraightLane(300);
+    first->isTeleport = true;
+    first->teleportedPath = "EnemyPath09";
+    const auto unit = sail(first);
+    ASSERT_TRUE(stepUntil([&] { return referee_->attacks == 1; }));
+    EXPECT_THAT(warnings_, testing::Contains(testing::HasSubstr("leads nowhere")));
+    EXPECT_NE(unit->getStatus(), EnemyStatus::Teleporting);
+}
+
 TEST_F(EnemySteeringTest, ShipsSlideAlongAShoreThatFlyersCross) {
     // A low headland reaches over the lane.
     const auto water = PathFinder::create();

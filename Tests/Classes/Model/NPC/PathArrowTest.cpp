@@ -129,6 +129,20 @@ TEST_F(PathArrowTest, TheArrowsOfALoopGoRoundItInFiveOfItsLapTimes) {
     EXPECT_EQ(preview->getArrowCount(), std::max(1, static_cast<int>(preview->getLapTime() / 0.7f - 1)));
 }
 
+TEST_F(PathArrowTest, AShopOpenedAgainEndsTheArrowsOfItsLastOpening) {
+    openLevel(3);
+    BuildingNPCBase& shop = *logic().getBuildingsNPC().front();
+    tapMap(shop.getPosition());
+    const Weak<NPCPathArrow> first = shop.getPathArrow();
+    ASSERT_TRUE(first);
+    level().displayNPCMenuForShop(shop);
+    ASSERT_TRUE(shop.getPathArrow());
+    EXPECT_NE(shop.getPathArrow(), first);
+    step(1.5f);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(nodesOfClass<NPCPathArrow>().size(), 1u);
+}
+
 TEST_F(PathArrowTest, AShopWithoutALoopOpensItsMenuWithNoArrows) {
     openLevel(3);
     logic().getNPCPaths().clear();

@@ -3,6 +3,7 @@
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Model/Enemies/PlainEnemies.h"
 #include "Classes/Model/HeroPlane/HeroPlane.h"
+#include "Classes/Model/Towers/DroneTower.h"
 #include "Classes/Model/Towers/LoadingBar.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
 #include "Classes/Scenes/InGameScene/Dialogs/VictoryScreen.h"
@@ -76,6 +77,24 @@ TEST_F(MapSceneEndingTest, ADefeatCancelsAConstructionAndFreesItsSpot) {
     step(0.5f);
     lose();
     EXPECT_TRUE(nodesOfClass<LoadingBar>().empty());
+    step(2);
+    EXPECT_TRUE(logic().getTowers().empty());
+    EXPECT_EQ(logic().getBuoys().size(), spots);
+}
+
+TEST_F(MapSceneEndingTest, TurtlesCalledTogetherBothLandAndAReviveTakesThemAway) {
+    openLevel(2);
+    const size_t spots = logic().getBuoys().size();
+    startEmptyBattle();
+    // The second call comes before the first turtle has left its cannon, which sends the first on its way at once.
+    ship().launchDroneWithTargetPosition({400, 400});
+    ship().launchDroneWithTargetPosition({600, 400});
+    ASSERT_TRUE(stepUntil([] {
+        const std::vector<DroneTower*> drones = nodesOfClass<DroneTower>();
+        return drones.size() == 2 && std::ranges::all_of(drones, &DroneTower::isEnabled);
+    }));
+    lose();
+    tapRevive();
     step(2);
     EXPECT_TRUE(logic().getTowers().empty());
     EXPECT_EQ(logic().getBuoys().size(), spots);

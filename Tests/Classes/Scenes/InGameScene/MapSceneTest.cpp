@@ -127,6 +127,21 @@ TEST_F(MapSceneTest, ABunkerReleasesTwoWaspsUnlessTheKrakenTookIt) {
     for (const Ref<Enemy>& wasp : wasps) EXPECT_FLOAT_EQ(wasp->getSpeedModifier(), 1);
 }
 
+TEST_F(MapSceneTest, ABunkerThatATentacleSankReleasesItsWaspsAMomentLater) {
+    openLevel(4);
+    std::vector<float> waits;
+    for (const bool byTentacle : {false, true}) {
+        const size_t wasps = nodesOfClass<VespaEnemy>().size();
+        const Ref<Enemy> bunker = spawnEnemy("BunkerEnemy", 0, 30);
+        bunker->setHitByTentacle(byTentacle);
+        bunker->die();
+        const float start = level().getCurrentGameTime();
+        ASSERT_TRUE(stepUntil([&] { return nodesOfClass<VespaEnemy>().size() == wasps + 2; }, 3));
+        waits.push_back(level().getCurrentGameTime() - start);
+    }
+    EXPECT_NEAR(waits[1] - waits[0], 0.3f, 0.05f);
+}
+
 TEST_F(MapSceneTest, APolymorphedFlierBecomesAFlyingEggOfItsWorth) {
     openLevel(1);
     const Ref<Enemy> flier = spawnEnemy("GyrocopterEnemy", 0, 30);

@@ -147,6 +147,29 @@ TEST_F(MainMenuTest, OptionsActAtOnceAndFollowTheHost) {
     EXPECT_TRUE(isAtRest());
 }
 
+TEST_F(MainMenuTest, TheFacebookButtonAsksForItsPageOnlyWithNoDialogOpenAndTheOptionsForTheRatingPage) {
+    open();
+    press("icon_facebook_a.png");
+    EXPECT_EQ(sent("openFacebookPage").size(), 1u);
+    press("icon_options_a.png");
+    as<MainMenuScene>(&scene())->getMainMenuLayer()->faceBookButtonPressed();
+    EXPECT_EQ(sent("openFacebookPage").size(), 1u);
+    press("panel_rate.png");
+    EXPECT_EQ(sent("openAppInGooglePlay").size(), 1u);
+}
+
+TEST_F(MainMenuTest, ACloudCopyChosenForThePresentPlayerShowsAtOnce) {
+    open("Anne");
+    Value cloud = PlayerProfile::createNewPlayer();
+    cloud.set("PlayerName", "Bea");
+    reply("onStateResolvedCallBack",
+          Value::dictionary({{"Slot", profile_.chosenSlot()}, {"Profile", cloud}, {"FromServer", 0}}));
+    step(1);
+    EXPECT_EQ(profile_.getPlayerName(), "Bea");
+    EXPECT_TRUE(shows("Bea"));
+    EXPECT_FALSE(shows("Anne"));
+}
+
 TEST_F(MainMenuTest, TheReportCountsTheLevelThatIsAboutToOpen) {
     Value map;
     for (const char* level : {"level01.plist", "level02.plist", "level03.plist", "level04.plist"}) {

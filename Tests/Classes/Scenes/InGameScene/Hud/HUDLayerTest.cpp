@@ -4,6 +4,7 @@
 #include "Classes/Model/HeroPlane/HeroPlane.h"
 #include "Classes/Model/Mothership/Relics/Twister.h"
 #include "Classes/Model/Mothership/Relics/TwisterPower.h"
+#include "Classes/Scenes/InGameScene/Hud/DebugSpeedControls.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/Hud/IngameUI.h"
 #include "Classes/Scenes/InGameScene/Hud/NewEnemyDialog.h"
@@ -206,6 +207,21 @@ TEST_F(HudTest, TheNewEnemyTabOutlivesItsEnemy) {
     EXPECT_FALSE(NewEnemyDialog::currentDialog());
 }
 
+TEST_F(HudTest, TheWitchDoctorsDialogShowsHimAboardHisVessel) {
+    openLevel(1);
+    startEmptyBattle();
+    hud().createEnemyInfoIcon(*spawnEnemy("WitchDoctorEnemy"));
+    step(2);
+    press("enemy_info_tab.png");
+    EXPECT_TRUE(shown(localized("WitchDoctorEnemy_NAME")));
+    const Node* rider = shown("witch_doctor_01.png", *NewEnemyDialog::currentDialog());
+    ASSERT_TRUE(rider);
+    // He stands on the middle of the vessel's picture, and the picture is lowered so that his head stays inside.
+    const Node& vessel = *rider->getParent();
+    EXPECT_FLOAT_EQ(rider->getPositionY(), vessel.getContentSize().height / 2);
+    EXPECT_LE(vessel.getPositionY(), -std::trunc(rider->getContentSize().height / 2));
+}
+
 TEST_F(HudTest, ThePauseMenuFreezesTheBattleAndAsksBeforeQuitting) {
     openLevel(1);
     startWaves();
@@ -336,6 +352,35 @@ TEST_F(HudTest, TheDebugControlsChangeTheSpeedInGrowingSteps) {
     EXPECT_FLOAT_EQ(Scheduler::shared().getTimeScale(), 2);
     press("minus.png");  // the last one, which lies on its side and resets
     EXPECT_FLOAT_EQ(Scheduler::shared().getTimeScale(), 1);
+}
+
+TEST_F(HudTest, TheDebugStepsShrinkBelowEachBoundAndOnlyTheResetRewritesTheLabel) {
+    Scheduler& clock = Scheduler::shared();
+    for (const auto& [start, faster, slower] : {std::tuple{0.0f, 0.1f, 0.0f},
+                                                {0.5f, 0.75f, 0.4f},
+                                                {1, 1.25f, 0.75f},
+                                                {1.5f, 2, 1.25f},
+                                                {3, 4, 2.5f},
+                                                {4, 5, 3}}) {
+        clock.setTimeScale(start);
+        DebugSpeedControls::plusButtonTapped();
+        EXPECT_FLOAT_EQ(clock.getTimeScale(), faster) << start;
+        clock.setTimeScale(start);
+        DebugSpeedControls::minusButtonTapped();
+        EXPECT_FLOAT_EQ(clock.getTimeScale(), slower) << start;
+    }
+
+    clock.setTimeScale(1);
+    UserDefaults::shared().setBool("UnlockDebugMenus", true);
+    openLevel(1);
+    ASSERT_TRUE(first<DebugSpeedControls>());
+    clock.setTimeScale(2);
+    const Ref<DebugSpeedControls> controls = add(DebugSpeedControls::create());
+    DebugSpeedControls::minusButtonTapped();
+    EXPECT_TRUE(shown("2.00", *controls));
+    controls->resetButtonTapped();
+    EXPECT_TRUE(shown("1.00", *controls));
+    EXPECT_FLOAT_EQ(clock.getTimeScale(), 1);
 }
 
 }  // namespace

@@ -83,6 +83,16 @@ TEST_F(PowerMenus, OneRelicIsSelectedAtATimeAndFiringTakesItFromTheStock) {
     EXPECT_EQ(relics().getCurrentState(), State::Collapsed);
 }
 
+TEST_F(PowerMenus, ARelicTappedWhileTheRowIsClosedStaysUnselected) {
+    profile().setRelicPowerRocksBalance(7);
+    startBattle();
+    ASSERT_EQ(relics().getCurrentState(), State::Collapsed);
+    ASSERT_TRUE(shown("relic_rocks"));
+    press("relic_rocks");
+    EXPECT_EQ(toggle("relic_rocks").toggleState(), "normal");
+    EXPECT_EQ(relics().getCurrentState(), State::Collapsed);
+}
+
 TEST_F(PowerMenus, ARelicLessonKeepsTheRowOutUntilItIsDone) {
     startBattle();
     const Ref<Node> lesson = Node::create();
