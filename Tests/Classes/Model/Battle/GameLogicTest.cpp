@@ -103,48 +103,19 @@ TEST_F(GameLogicTest, ClassesGoByTheirExactNames) {
 
 TEST_F(GameLogicTest, EveryNameThatDataMayUseBuildsItsOwnClass) {
     // Hostile units come ready to be placed; the player's units, planes and hired hands only constructed.
+    // clang-format off
     const std::pair<std::vector<std::string_view>, bool> units[] = {
-        {{"AdmiralEnemy",
-          "ArmourEnemy",
-          "BarrelBruteEnemy",
-          "BerserkerEnemy",
-          "BunkerEnemy",
-          "DarkMageEnemy",
-          "EngineeringShipEnemy",
-          "ExplosiveBargeEnemy",
-          "GhostShipEnemy",
-          "GyrocopterEnemy",
-          "HeadHunterEnemy",
-          "HeavyGalleonEnemy",
-          "HeavyWindSurferEnemy",
-          "LightWindSurferEnemy",
-          "LittleFishyEnemy",
-          "LootGuardEnemy",
-          "LootShipAfrican",
-          "LootShipAsian",
-          "LootShipWhiskey",
-          "MarauderEnemy",
-          "MediumGalleonEnemy",
-          "NecromancerEnemy",
-          "PedaloEnemy",
-          "PiranhaEnemy",
-          "RaftEnemy",
-          "RaiderEnemy",
-          "ResurrectionEnemy",
-          "SkinBalloonEnemy",
-          "RowBoatEnemy",
-          "SpeedBoatEnemy",
-          "SubmarineEnemy",
-          "UndeadDolphinEnemy",
-          "UndeadTurtleEnemy",
-          "VespaEnemy",
-          "WindshipEnemy",
-          "WitchDoctorEnemy"},
-         true},
+        {{"AdmiralEnemy", "ArmourEnemy", "BarrelBruteEnemy", "BerserkerEnemy", "BunkerEnemy", "DarkMageEnemy",
+          "EngineeringShipEnemy", "ExplosiveBargeEnemy", "GhostShipEnemy", "GyrocopterEnemy", "HeadHunterEnemy",
+          "HeavyGalleonEnemy", "HeavyWindSurferEnemy", "LightWindSurferEnemy", "LittleFishyEnemy", "LootGuardEnemy",
+          "LootShipAfrican", "LootShipAsian", "LootShipWhiskey", "MarauderEnemy", "MediumGalleonEnemy",
+          "NecromancerEnemy", "PedaloEnemy", "PiranhaEnemy", "RaftEnemy", "RaiderEnemy", "ResurrectionEnemy",
+          "SkinBalloonEnemy", "RowBoatEnemy", "SpeedBoatEnemy", "SubmarineEnemy", "UndeadDolphinEnemy",
+          "UndeadTurtleEnemy", "VespaEnemy", "WindshipEnemy", "WitchDoctorEnemy"}, true},
         {{"PufferBalloon", "HeroPlane1", "HeroPlane2", "HeroPlane3", "HeroPlane4", "NPCFriendlyNative",
-          "NPCFriendlyPirateTwo"},
-         false},
+          "NPCFriendlyPirateTwo"}, false},
     };
+    // clang-format on
     for (const auto& [names, ready] : units) {
         for (std::string_view name : names) {
             const Ref<Enemy> unit = ManageObjectName::newEnemyWithName(name);
