@@ -3,9 +3,12 @@
 #include "Classes/Model/Battle/ManageObjectName.h"
 #include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Battle/ZOrderManager.h"
+#include "Classes/Model/HeroPlane/HeroPlaneGun.h"
+#include "Classes/Model/HeroPlane/Weapons/HeroPlaneWeapon.h"
 #include "Classes/Model/NPC/NPCFriendlyNativeTwo.h"
 #include "Classes/Model/NPC/NPCFriendlyPirate.h"
 #include "Classes/Model/NPC/NPCFriendlyPirateTwo.h"
+#include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
 #include "Tests/Classes/Model/Enemies/EnemyTest.h"
 
 namespace ombrelast {
@@ -114,6 +117,57 @@ TEST_F(GameLogicTest, ClassesGoByTheirExactNames) {
     EXPECT_TRUE(as<NPCFriendlyPirate>(ManageObjectName::newHiredUnitWithName("NPCFriendlyPirate")));
     EXPECT_EQ(CCClass::getClassName(typeid(RowBoatEnemy*)), "RowBoatEnemy");
     EXPECT_FALSE(CCClass::getClass(typeid(Node)));
+}
+
+TEST_F(GameLogicTest, EveryNameThatDataMayUseBuildsItsOwnClass) {
+    // Hostile units come ready to be placed; the player's units, planes and hired hands only constructed.
+    // clang-format off
+    const std::pair<std::vector<std::string_view>, bool> units[] = {
+        {{"AdmiralEnemy", "ArmourEnemy", "BarrelBruteEnemy", "BerserkerEnemy", "BunkerEnemy", "DarkMageEnemy",
+          "EngineeringShipEnemy", "ExplosiveBargeEnemy", "GhostShipEnemy", "GyrocopterEnemy", "HeadHunterEnemy",
+          "HeavyGalleonEnemy", "HeavyWindSurferEnemy", "LightWindSurferEnemy", "LittleFishyEnemy", "LootGuardEnemy",
+          "LootShipAfrican", "LootShipAsian", "LootShipWhiskey", "MarauderEnemy", "MediumGalleonEnemy",
+          "NecromancerEnemy", "PedaloEnemy", "PiranhaEnemy", "RaftEnemy", "RaiderEnemy", "ResurrectionEnemy",
+          "SkinBalloonEnemy", "RowBoatEnemy", "SpeedBoatEnemy", "SubmarineEnemy", "UndeadDolphinEnemy",
+          "UndeadTurtleEnemy", "VespaEnemy", "WindshipEnemy", "WitchDoctorEnemy"}, true},
+        {{"PufferBalloon", "HeroPlane1", "HeroPlane2", "HeroPlane3", "HeroPlane4", "NPCFriendlyNative",
+          "NPCFriendlyPirateTwo"}, false},
+    };
+    // clang-format on
+    for (const auto& [names, ready] : units) {
+        for (std::string_view name : names) {
+            const Ref<Enemy> unit = ManageObjectName::newEnemyWithName(name);
+            ASSERT_TRUE(unit) << name;
+            EXPECT_EQ(unit->getClassName(), name);
+            EXPECT_EQ(!unit->getPropertyDictionary().isNull(), ready) << name;
+        }
+    }
+
+    for (std::string_view name :
+         {"MeteorShowerPower", "DroneBarragePower", "TentacleGrabPower", "ReaperPower", "PufferMinePower",
+          "PufferBalloonPower", "TeleportPower", "ChickenSquadronPower", "PolymorphPower", "SniperShotPower",
+          "GrenadesPower", "PoisonSpearPower", "ChumBaitPower", "ChainLightningPower", "LightningOverchargePower",
+          "HellfireMissilePower", "FlyingBombPower"}) {
+        const Ref<TowerPower> power = ManageObjectName::newPowerWithName(name);
+        ASSERT_TRUE(power) << name;
+        EXPECT_EQ(power->getClassName(), name);
+        EXPECT_FALSE(power->getParentTower()) << name;
+    }
+    for (std::string_view name : {"ClusterBombWeapon", "BigBerthaWeapon", "CarpetBombWeapon", "SideWinderWeapon",
+                                  "RocketFuryWeapon", "BombWeapon", "OilDropWeapon", "BambooMineWeapon"}) {
+        const Ref<HeroPlaneWeapon> weapon = ManageObjectName::createHeroPlaneWeapon(name);
+        ASSERT_TRUE(weapon) << name;
+        EXPECT_EQ(weapon->getName(), name);
+    }
+    EXPECT_TRUE(as<HeroPlaneGun1>(ManageObjectName::createHeroPlaneTower("HeroPlaneGun1")));
+    EXPECT_TRUE(as<HeroPlaneGun2>(ManageObjectName::createHeroPlaneTower("HeroPlaneGun2")));
+    EXPECT_TRUE(as<HeroPlaneCannon3>(ManageObjectName::createHeroPlaneTower("HeroPlaneCannon3")));
+    for (const char* unknown : {"meteorShowerPower", "TowerPower", "FlyingBomb", "HeroPlaneGun3"}) {
+        EXPECT_FALSE(ManageObjectName::newPowerWithName(unknown)) << unknown;
+        EXPECT_FALSE(ManageObjectName::createHeroPlaneWeapon(unknown)) << unknown;
+        EXPECT_FALSE(ManageObjectName::createHeroPlaneTower(unknown)) << unknown;
+    }
+    EXPECT_THAT(takeProblems(), IsEmpty());
 }
 
 }  // namespace

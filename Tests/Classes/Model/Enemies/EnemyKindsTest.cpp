@@ -7,6 +7,7 @@
 #include "Classes/Model/Enemies/SubmarineEnemy.h"
 #include "Classes/Model/Enemies/UndeadEnemies.h"
 #include "Classes/Model/Enemies/VespaEnemy.h"
+#include "Classes/Model/Towers/SpecialPowers/FlyingBomb.h"
 #include "Tests/Classes/Model/Enemies/EnemyTest.h"
 
 namespace ombrelast {
@@ -44,6 +45,18 @@ TEST_F(EnemyKindsTest, AnUnknownClassFailsToInitialise) {
     EXPECT_FALSE(make<Enemy>("NoSuchEnemy")->initEnemy());
     EXPECT_FALSE(Enemy::getPreviewIcon("NoSuchEnemy"));
     EXPECT_FALSE(takeProblems().empty());
+}
+
+TEST_F(EnemyKindsTest, TheEncyclopediaIntroducesTheHostileClassesButLootShipsPiranhasAndEggs) {
+    for (const auto& [name, create] : enemyClasses()) {
+        const bool introduced = !name.starts_with("LootShip") && name != "PiranhaEnemy";
+        EXPECT_EQ(create()->hasNewEnemyDialog(), introduced) << name;
+    }
+    for (const Ref<Enemy>& unit :
+         {Ref<Enemy>(make<WaterEgg>()), Ref<Enemy>(make<FlyingEgg>()), Ref<Enemy>(make<FlyingBomb>()),
+          ManageObjectName::newEnemyWithName("PufferBalloon"), ManageObjectName::newEnemyWithName("HeroPlane2"),
+          ManageObjectName::newHiredUnitWithName("NPCFriendlyPirate")})
+        EXPECT_FALSE(unit->hasNewEnemyDialog()) << unit->getClassName();
 }
 
 TEST_F(EnemyKindsTest, ResurrectionComesBackOnce) {

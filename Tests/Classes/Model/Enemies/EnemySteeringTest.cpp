@@ -20,6 +20,14 @@ TEST_F(EnemySteeringTest, FacingFollowsTheHeading) {
     EXPECT_EQ(unit->getCurrentAnimation(), "idle_back");
     unit->updateOrientationWithMoveOffset({0.011f, 0});
     EXPECT_EQ(unit->getCurrentAnimation(), "idle_right");
+
+    // Only the forced form applies the facing that the unit has already, and mirrors it again.
+    unit->setScaleX(-1);
+    unit->updateOrientation(Right);
+    EXPECT_EQ(unit->getScaleX(), -1);
+    unit->updateOrientation(Right, true);
+    EXPECT_EQ(unit->getScaleX(), 1);
+    EXPECT_EQ(unit->getCurrentAnimation(), "idle_right");
 }
 
 TEST_F(EnemySteeringTest, IndicesWrapOnLoopsOnly) {
