@@ -40,9 +40,12 @@ bool changeTo(const Ref<Screen>& screen, Transition transition = Transition::fad
     return screen != nullptr;
 }
 
-void freeUnusedPictures() {
+/// What the last screens loaded and nothing uses any more: pictures, and the property lists, which are read again when
+/// next asked for. Without the lists, each level played would leave its own behind.
+void freeUnusedContent() {
     SpriteFrameCache::shared().removeUnusedSpriteFrames();
     TextureCache::shared().removeUnusedTextures();
+    purgePropertyListCache();
 }
 
 }  // namespace
@@ -118,11 +121,11 @@ void GameApplication::onLoadingSceneTransitionFinished() {
     switch (loadingState_) {
         case LOADING_SCENE_STATE::StartUp:
         case LOADING_SCENE_STATE::ToMainMenu:
-            freeUnusedPictures();
+            freeUnusedContent();
             showMainMenu();
             break;
         case LOADING_SCENE_STATE::IntoLevel:
-            freeUnusedPictures();
+            freeUnusedContent();
             if (!goIntoGame()) showPlayMenu();
             break;
         case LOADING_SCENE_STATE::ToWorldMap: showPlayMenu(); break;

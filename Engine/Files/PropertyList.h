@@ -13,6 +13,7 @@ namespace engine {
 /// A list of the game's content, found through the search paths. It is parsed once, and every caller gets a copy of
 /// its own. A missing or damaged one is reported as a problem.
 Value loadPropertyList(const std::string& name);
+/// Forgets the lists parsed so far, which are parsed again when next asked for; the copies that callers hold stay.
 void purgePropertyListCache();
 
 /// Reads the file at a full path afresh: for files that change, such as saves.

@@ -1,5 +1,8 @@
 // The commands that look at fields, and the fields that any application has.
 
+#include <cmath>
+#include <fstream>
+#include <map>
 #include <ostream>
 
 #include "Classes/Prelude.h"
@@ -61,6 +64,34 @@ const Command kUntil("until", [](Driver& driver, Line& line) {
     }
 });
 
+/// The numeric fields as they stood at the last `mark`.
+std::map<std::string, int>& marks() {
+    static std::map<std::string, int> marked;
+    return marked;
+}
+
+const Command kMark("mark", [](Driver& driver, Line&) {
+    marks().clear();
+    for (const auto& [name, read] : Field::all()) {
+        if (const FieldValue value = read(driver); const int* number = std::get_if<int>(&value))
+            marks()[name] = *number;
+    }
+});
+
+/// `within P FIELD`: the field is within P % of its value at the last `mark`.
+const Command kWithin("within", [](Driver& driver, Line& line) {
+    const float percent = line.number();
+    const std::string field = line.word();
+    if (!Field::all().contains(field)) failCommand("there is no field '" + field + "'");
+    const auto marked = marks().find(field);
+    if (marked == marks().end()) failCommand("no number of '" + field + "' was marked");
+    const FieldValue value = Field::all()[field](driver);
+    const int* number = std::get_if<int>(&value);
+    if (!number || std::abs(*number - marked->second) > std::abs(marked->second) * percent / 100) {
+        failCommand(format("%s is %s, and was %d", field.c_str(), asJson(value).c_str(), marked->second));
+    }
+});
+
 const Command kState("state", [](Driver& driver, Line&) {
     std::string members;
     for (const auto& [name, read] : Field::all()) {
@@ -79,6 +110,15 @@ const Field kChangingScene("changingScene", [](Driver&) { return int{Director::s
 const Field kObjects("objects", [](Driver&) { return static_cast<int>(Object::liveCount()); });
 const Field kProblems("problems", [](Driver&) { return static_cast<int>(problems().size()); });
 const Field kFrames("frames", [](Driver& driver) { return driver.frames(); });
+
+/// The process's resident memory in KiB, as the system counts it; nothing where it does not say.
+const Field kMemory("memory", [](Driver&) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return FieldValue(static_cast<int>(toNumber(Line(line.substr(6)).word())));
+    }
+    return FieldValue();
+});
 
 /// The file name of the song that is heard, from the game's player or the host's list of menu tracks; "none" in
 /// silence.

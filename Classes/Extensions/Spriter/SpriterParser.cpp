@@ -54,14 +54,19 @@ void insertAt(std::vector<T>& list, int id, T entry) {
     if (id >= 0 && id <= std::ssize(list)) list.insert(list.begin() + id, std::move(entry));
 }
 
-/// Null, reported, unless the file has a root element.
+/// Null, reported, unless the file has a root element. A file that breaks off is read as far as it goes, and reported
+/// too: what it lacks, such as some buttons of a menu, would otherwise be missed without a word.
 Ref<XmlReader> readDocument(const std::string& path) {
     const Ref<XmlReader> document = XmlReader::create();
     std::string error;
     document->initWithXMLFile(path, error);
-    if (document->getRootElement()) return document;
-    reportProblem("Cannot read the Spriter file %s: %s", path.c_str(), error.empty() ? "no element" : error.c_str());
-    return nullptr;
+    if (!document->getRootElement()) {
+        reportProblem("Cannot read the Spriter file %s: %s", path.c_str(),
+                      error.empty() ? "no element" : error.c_str());
+        return nullptr;
+    }
+    if (!document->isComplete()) reportProblem("The Spriter file %s breaks off before its end", path.c_str());
+    return document;
 }
 
 void reportUnknownRoot(const std::string& path) {

@@ -136,6 +136,7 @@ char* XmlReader::mallocateBytesOfLength(std::size_t length, std::string& error) 
 }
 
 void XmlReader::decodeBytes() {
+    complete_ = false;
     XmlElement* current = nullptr;
     char* cursor = bytes_.data();
     while (cursor && (cursor = std::strchr(cursor, '<'))) {
@@ -167,6 +168,7 @@ void XmlReader::decodeBytes() {
             current = &element;
         }
     }
+    complete_ = current == nullptr;
 }
 
 XmlElement& XmlReader::openElement(char* tag, XmlElement* parent) {

@@ -65,6 +65,9 @@ public:
 
     /// Null when the document has no element.
     const XmlElement* getRootElement() const { return root_; }
+    /// Whether the parse went to the end of the document and found every element closed, as in a whole file; a file
+    /// that breaks off gives a tree all the same.
+    bool isComplete() const { return complete_; }
     static std::string errorWithCode(XmlError code);
 
     // Null is allowed everywhere, and gives nothing.
@@ -105,6 +108,7 @@ private:
     std::vector<std::unique_ptr<XmlAttributeBlock>> attributeBlocks_;
     std::size_t elementCount_ = 0;
     std::size_t attributeCount_ = 0;
+    bool complete_ = false;
 };
 
 }  // namespace ombrelast

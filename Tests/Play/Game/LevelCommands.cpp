@@ -39,6 +39,14 @@ const Command kLevel("level", [](Driver& driver, Line& line) {
     if (number < 1 || number > std::ssize(game.getmapFilenames())) failCommand("there is no such level");
     const std::string file = chooseLevel(number, difficultyNamed(line.word()));
     awaitSceneChange(driver);
+    // Entering a level withdraws every sheet, so the screen that fades out must stand still, as after a restart: a
+    // mystery box that went on sparkling would ask for frames that are gone.
+    if (Scene* leaving = Director::shared().getRunningScene()) leaving->pauseSchedulerAndActions();
+    // The loading screen on the guide's way lets go of the pictures and lists that nothing uses; without that, those
+    // of every level played would stay.
+    SpriteFrameCache::shared().removeUnusedSpriteFrames();
+    TextureCache::shared().removeUnusedTextures();
+    purgePropertyListCache();
     game.showMapWithName(file, false);
     awaitSceneChange(driver);
     if (!runningLevel()) failCommand(file + " did not open");

@@ -176,8 +176,10 @@ void ToucanBoostMenu::purchaseBoostersTouched() {
 
 void ToucanBoostMenu::closeBoosterMenuWithUpgrades(const std::vector<std::string>& boosters, int toes) {
     SoundManager::playClick();
-    // The menu takes a while to leave, and must not charge twice.
+    // The menu takes a while to leave, and must not charge twice. Nor may its veil hold on to touches meanwhile: a
+    // pause that freezes it on its way out is answered through it.
     getMenu()->setEnabled(false);
+    setTouchEnabled(false);
     if (delegate_) delegate_->toucanBoostLayerWillCloseWithUpgrades(boosters, toes);
 }
 

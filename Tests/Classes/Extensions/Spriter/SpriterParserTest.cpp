@@ -193,6 +193,19 @@ TEST_F(SpriterParserTest, EveryTruncationOfEitherFileIsReadAsFarAsItGoes) {
     takeProblems();
 }
 
+TEST_F(SpriterParserTest, AFileThatBreaksOffIsReadAsFarAsItGoesAndNamedInAProblem) {
+    writeDataFile("p.scml", kRichAnimations);
+    const std::string wrapper = "<SCMLMenu scml='Assets/p.scml'><appear_anim name='idle'/>" + kRichWrapper + "</end>";
+    const std::string path = writeDataFile("p.scmlx", wrapper.substr(0, wrapper.find("<img_prop")));
+    EXPECT_TRUE(SpriterParser::create()->createSpriterFromSCMLX(path, nullptr));
+    EXPECT_THAT(takeProblems(),
+                ElementsAre(testing::AllOf(testing::HasSubstr(path), testing::HasSubstr("breaks off"))));
+
+    writeDataFile("p.scmlx", wrapper);
+    EXPECT_TRUE(SpriterParser::create()->createSpriterFromSCMLX(path, nullptr));
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
 TEST_F(SpriterParserTest, EasingWordsNameTheirCurves) {
     const std::pair<const char*, InterpolatorType> cases[] = {
         {"EaseIn", InterpolatorType::EaseIn},

@@ -55,6 +55,35 @@ TEST(XmlReaderTest, EveryTruncationKeepsTheRootOnceItsTagIsWhole) {
     }
 }
 
+TEST(XmlReaderTest, TellsAWholeDocumentFromOneThatBreaksOff) {
+    const std::pair<const char*, bool> cases[] = {
+        {"<r><a/></r>", true},
+        {"<r/>", true},
+        {"<r></wrong>", true},
+        {"<r/>\n<!-- end -->\n", true},
+        {"</x><r><a></a></r></y>", true},
+        {"<r><a/>", false},
+        {"<r><a></a", false},
+        {"<r><a x='1'", false},
+        {"<r><![CDATA[open", false},
+        {"", false},
+    };
+    for (const auto& [document, complete] : cases) {
+        XmlReader reader;
+        std::string error;
+        reader.initWithXMLString(document, error);
+        EXPECT_EQ(reader.isComplete(), complete) << document;
+    }
+
+    const std::string whole = R"(<r a="1"><f n='1'/><t> y </t></r>)";
+    for (std::size_t length = 1; length < whole.size(); ++length) {
+        XmlReader reader;
+        std::string error;
+        reader.initWithXMLString(whole.substr(0, length), error);
+        EXPECT_FALSE(reader.isComplete()) << length;
+    }
+}
+
 TEST(XmlReaderTest, NavigatesAcrossBlocksAndSaysWhatIsMissing) {
     std::string document = "<r empty=''>";
     for (int i = 0; i < 250; ++i) document += format("<e n='%d'/>", i);
