@@ -215,7 +215,11 @@ void AdmiralEnemy::transformToGolem() {
     if (getHealthBar()) getHealthBar()->setScaleX(-getHealthBar()->getScaleX());
 
     const auto rising = createEffectSprite(enemySheet("golem"), {0.45f, 0.32f}, "rising", "1-8");
-    runAction(fadeTo(rising ? rising->animationDurationForName("rising") : 0, 255));
+    if (getParent()) {
+        // The rising picture shows him coming up; the whole golem must not be seen behind it yet.
+        setOpacity(0);
+        runAction(easeExponentialIn(fadeTo(rising ? rising->animationDurationForName("rising") : 0, 255)));
+    }
     playEffectOverMap(rising, "rising", &AdmiralEnemy::transformToGolem1);
 }
 
