@@ -70,6 +70,17 @@ void AdmiralEnemy::removeCannons() {
     removeCannonSide();
 }
 
+void AdmiralEnemy::updateOrientationForAngle(int degrees) {
+    const auto within = [degrees](int from, int to) { return degrees >= from && degrees <= to; };
+    if (within(0, 45) || within(316, 360)) {
+        updateOrientation(SpriteOrientation::Left);
+    } else if (within(135, 224)) {
+        updateOrientation(SpriteOrientation::Right);
+    } else if (within(46, 134) || within(225, 315)) {
+        updateOrientation(SpriteOrientation::Front);
+    }
+}
+
 void AdmiralEnemy::updateOrientation(SpriteOrientation facing) {
     if (facing == SpriteOrientation::Back) facing = SpriteOrientation::Front;
     if (stage_ == Stage::GlowAppearing || stage_ == Stage::GlowTravelling || facing == orientation_) return;

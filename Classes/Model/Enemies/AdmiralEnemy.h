@@ -40,6 +40,7 @@ public:
     bool playDeathAnimation() override { return true; }
     void addHealthBar() override;
     /// He has no back: sailing upwards he shows his front.
+    void updateOrientationForAngle(int degrees) override;
     void updateOrientation(SpriteOrientation facing) override;
 
 private:
@@ -84,17 +85,24 @@ private:
     Muzzle frontMuzzle(int turn) const;
     Muzzle sideMuzzle(int turn) const;
     Tower* getTowerToTargetAtAngleRange(CCRange sector, const Towers& candidates) const;
-    Point getRandomTargetPosition(CCRange sector) const;
+    /// A miss: somewhere in the sector around him.
+    Point getRandomTargetPositionWithSpawnPoint(Point spawnPoint, CCRange sector) const;
     void fireCannon(const Muzzle& muzzle, Point target, float wait);
+    static void fireCannon1(RSAnimatedSprite& cannon);
     void testProjectileBehindShip();
     void rockAfter(float wait);
 
     // AdmiralGolem.cpp: from the ship's death on
-    /// Plays once, above the units, where he is. `done` follows its removal, or comes at once without a picture.
-    void playEffectOverMap(const Ref<RSAnimatedSprite>& effect, const std::string& animation, Callback done);
+    /// Plays once, above the units, where he is, and then hands the picture to `done`, which takes it away; without a
+    /// picture, or off the map, `done` comes at once.
+    void playEffectOverMap(const Ref<RSAnimatedSprite>& effect, const std::string& animation,
+                           void (AdmiralEnemy::*done)(RSAnimatedSprite*));
     void admiralDied();
-    void explodeShip();
+    void admiralDied1();
+    void admiralDied2(RSAnimatedSprite* explosion);
     void glowAppear();
+    void glowAppear1();
+    void glowAppear2();
     void generateGlowPath();
     bool isInGollumSpawningArea(Point point) const;
     void startThrobbingAnim();
@@ -102,10 +110,13 @@ private:
     void glowMove();
     void updateGlowPosition(float progress);
     void glowFinished();
-    void golemRisen();
+    void transformToGolem1(RSAnimatedSprite* rising);
     void golemDied();
-    void flashGolem();
+    void golemDied1();
+    void golemDied2(RSAnimatedSprite* lights);
     void doShakeAnimation();
+    void doShakeAnimation1();
+    void doShakeAnimation2();
 
     Stage stage_ = Stage::Warship;
     bool risen_ = false;

@@ -60,13 +60,14 @@ PathFinder* AdmiralEnemy::golemTravelPath() const {
     return lane ? lane : getPath();
 }
 
-void AdmiralEnemy::playEffectOverMap(const Ref<RSAnimatedSprite>& effect, const std::string& animation, Callback done) {
-    if (!effect || !getParent()) return done();
+void AdmiralEnemy::playEffectOverMap(const Ref<RSAnimatedSprite>& effect, const std::string& animation,
+                                     void (AdmiralEnemy::*done)(RSAnimatedSprite*)) {
+    if (!effect || !getParent()) return (this->*done)(nullptr);
     effect->setPosition(getPosition());
     getParent()->addChild(effect, MapShared::calculateZOrderWithLayer(BattleLayer::kBlasts, getPositionY()));
-    effect->animateByName(animation, 1, [sprite = effect.get(), boss = Weak<Node>(this), done = std::move(done)] {
+    effect->animateByName(animation, 1, [sprite = effect.get(), boss = Weak<AdmiralEnemy>(this), done] {
+        if (boss && boss->getParent()) return (boss.get()->*done)(sprite);
         sprite->removeFromParent();
-        if (boss && boss->getParent()) done();
     });
 }
 
@@ -76,17 +77,22 @@ void AdmiralEnemy::admiralDied() {
     unschedule(&AdmiralEnemy::fireShockCannons);
     stage_ = Stage::WarshipDying;
     SoundManager::playEffect("boss_admiral_death.mp3", SOUND_FX_GROUP::General);
-    animateByName(animationNameForFacing("die_%s"), 1, [this] { explodeShip(); });
+    animateByName(animationNameForFacing("die_%s"), 1, [this] { admiralDied1(); });
     // A push that turned the wreck would cancel all that follows.
     setAllowAnimationChange(false);
 }
 
-void AdmiralEnemy::explodeShip() {
+void AdmiralEnemy::admiralDied1() {
     setAllowAnimationChange(true);
     setOpacity(0);
     removeCannons();
     playEffectOverMap(createEffectSprite(enemySheet("admiral_explosion"), {0.47f, 0.35f}, "explode", "1-13"), "explode",
-                      [this] { glowAppear(); });
+                      &AdmiralEnemy::admiralDied2);
+}
+
+void AdmiralEnemy::admiralDied2(RSAnimatedSprite* explosion) {
+    if (explosion) explosion->removeFromParent();
+    glowAppear();
 }
 
 // The glow
@@ -100,6 +106,7 @@ void AdmiralEnemy::glowAppear() {
     removeAllChildren();
     stopAnimation();
     setVisible(true);
+    setOpacity(0);
     setAnchorPoint({0.5f, 0.6f});
     // A ship sunk beside the mothership had its drawing order pinned.
     setUpdateZOrder(true);
@@ -109,12 +116,18 @@ void AdmiralEnemy::glowAppear() {
 
     addSpriteFramesFromPlist(enemySheet("glow_underwater"));
     addAnimationWithName("appear", "1-5");
-    runAction(sequence(delay(glowAppearDelay()), call([this] { animateByName("appear"); }),
-                       fadeTo(kGlowFadeSeconds, 255), delay(kGlowLingerSeconds), call([this] {
-                           glowMove();
-                           startThrobbingAnim();
-                       })));
+    runAction(sequence(delay(glowAppearDelay()), call([this] { glowAppear1(); }), fadeTo(kGlowFadeSeconds, 255),
+                       delay(kGlowLingerSeconds), call([this] { glowAppear2(); })));
     generateGlowPath();
+}
+
+void AdmiralEnemy::glowAppear1() {
+    animateByName("appear");
+}
+
+void AdmiralEnemy::glowAppear2() {
+    glowMove();
+    startThrobbingAnim();
 }
 
 void AdmiralEnemy::generateGlowPath() {
@@ -205,13 +218,13 @@ void AdmiralEnemy::transformToGolem() {
     if (getParent()) {
         // The rising picture shows him coming up; the whole golem must not be seen behind it yet.
         setOpacity(0);
-        const float seconds = rising ? rising->animationDurationForName("rising") : 0;
-        runAction(easeExponentialIn(fadeTo(seconds, 255)));
+        runAction(easeExponentialIn(fadeTo(rising ? rising->animationDurationForName("rising") : 0, 255)));
     }
-    playEffectOverMap(rising, "rising", [this] { golemRisen(); });
+    playEffectOverMap(rising, "rising", &AdmiralEnemy::transformToGolem1);
 }
 
-void AdmiralEnemy::golemRisen() {
+void AdmiralEnemy::transformToGolem1(RSAnimatedSprite* rising) {
+    if (rising) rising->removeFromParent();
     risen_ = true;
     revive();
     forceUpdateOrientationAnimation();
@@ -226,30 +239,38 @@ void AdmiralEnemy::golemDied() {
     setScaleX(1);
     removeHealthBar();
     runAction(
-        sequence(delay(animationDurationForName("die_1") - defaultFrameInterval()), call([this] { flashGolem(); })));
+        sequence(delay(animationDurationForName("die_1") - defaultFrameInterval()), call([this] { golemDied1(); })));
 }
 
-void AdmiralEnemy::flashGolem() {
+void AdmiralEnemy::golemDied1() {
     stopActionByTag(kAnimationTag);
     runAction(sequence(tintTo(0.5f, kDeathTint), tintTo(1.0f / 6, {255, 255, 255})));
     const auto lights = createEffectSprite(enemySheet("lights_fx"), {0.45f, 0.43f}, "idle", "1-9");
     if (!lights) return doShakeAnimation();
     lights->setPosition(Utils::getContentSizeCenter(this));
     addChild(lights);
-    lights->animateByName("idle", 1, [this, sprite = lights.get()] {
-        sprite->removeFromParent();
-        doShakeAnimation();
-    });
+    lights->animateByName("idle", 1, [this, sprite = lights.get()] { golemDied2(sprite); });
+}
+
+void AdmiralEnemy::golemDied2(RSAnimatedSprite* lights) {
+    lights->removeFromParent();
+    doShakeAnimation();
 }
 
 void AdmiralEnemy::doShakeAnimation() {
     Actions steps = shakeFor(golemDeathShakeTime());
-    steps.push_back(call([this] {
-        setAllowAnimationChange(true);
-        animateByName("die_2", 1, [this] { Enemy::innerDie(); });
-        setAllowAnimationChange(false);
-    }));
+    steps.push_back(call([this] { doShakeAnimation1(); }));
     runAction(sequence(std::move(steps)));
+}
+
+void AdmiralEnemy::doShakeAnimation1() {
+    setAllowAnimationChange(true);
+    animateByName("die_2", 1, [this] { doShakeAnimation2(); });
+    setAllowAnimationChange(false);
+}
+
+void AdmiralEnemy::doShakeAnimation2() {
+    Enemy::innerDie();
 }
 
 }  // namespace ombrelast

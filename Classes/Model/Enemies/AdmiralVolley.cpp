@@ -77,7 +77,7 @@ void AdmiralEnemy::fireShockCannons() {
             fireCannon(*muzzle, tower->getPosition(), wait);
             std::erase(candidates, tower);
         } else if (misses > 0) {
-            fireCannon(*muzzle, getRandomTargetPosition(muzzle->sector), wait);
+            fireCannon(*muzzle, getRandomTargetPositionWithSpawnPoint(muzzle->spawnPoint, muzzle->sector), wait);
             --misses;
         } else {
             continue;
@@ -131,7 +131,7 @@ Tower* AdmiralEnemy::getTowerToTargetAtAngleRange(CCRange sector, const Towers& 
     return found == candidates.end() ? nullptr : found->get();
 }
 
-Point AdmiralEnemy::getRandomTargetPosition(CCRange sector) const {
+Point AdmiralEnemy::getRandomTargetPositionWithSpawnPoint(Point, CCRange sector) const {
     const float degrees = randomFloatInRange(static_cast<float>(sector.location), static_cast<float>(sector.length));
     const float distance = Shared::floatInRangeFromString(randomProjectileDistance()) * typeDevice();
     return restrictPositionToMap(getPosition() + Point(0, distance).rotated(toRadians(degrees)));
@@ -139,7 +139,7 @@ Point AdmiralEnemy::getRandomTargetPosition(CCRange sector) const {
 
 void AdmiralEnemy::fireCannon(const Muzzle& muzzle, Point target, float wait) {
     if (RSAnimatedSprite* cannon = muzzle.cannon)
-        cannon->animateByNameBlock("fire", 1, wait, false, [cannon] { cannon->animateByName("idle"); });
+        cannon->animateByNameBlock("fire", 1, wait, false, [cannon] { fireCannon1(*cannon); });
 
     const auto shot = make<StunCannonProjectile>();
     shot->setTowerName(getClassName());
@@ -148,6 +148,10 @@ void AdmiralEnemy::fireCannon(const Muzzle& muzzle, Point target, float wait) {
     hideBehindShip(*shot);
     shotsBehindShip_.emplace_back(shot);
     schedule(&AdmiralEnemy::testProjectileBehindShip);
+}
+
+void AdmiralEnemy::fireCannon1(RSAnimatedSprite& cannon) {
+    cannon.animateByName("idle");
 }
 
 void AdmiralEnemy::testProjectileBehindShip() {

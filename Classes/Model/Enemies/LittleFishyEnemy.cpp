@@ -55,13 +55,17 @@ bool LittleFishyAntenna::init() {
     return true;
 }
 
+std::string LittleFishyAntenna::actionFormatStringWithFish(const LittleFishyEnemy& fish) {
+    return fish.isSpawningPiranhas() ? "spawn_%s" : "idle_%s";
+}
+
 void LittleFishyAntenna::updateOrientation(SpriteOrientation facing, const LittleFishyEnemy& fish) {
     if (std::exchange(orientation_, facing) == facing) return;
-    replaceAnimationWithName(fish.animationNameForFacing(fish.actionFormatString()));
+    replaceAnimationWithName(fish.animationNameForFacing(actionFormatStringWithFish(fish)));
 }
 
 void LittleFishyAntenna::forceUpdateOrientationAnimationWithFish(const LittleFishyEnemy& fish) {
-    replaceAnimationWithNameIgnoreCurrent(fish.animationNameForFacing(fish.actionFormatString()));
+    replaceAnimationWithNameIgnoreCurrent(fish.animationNameForFacing(actionFormatStringWithFish(fish)));
     forceSetFirstFrame();
 }
 
@@ -110,7 +114,7 @@ void LittleFishyEnemy::transformToStageTwoWithSound(bool sound) {
     if (sound) SoundManager::playEffect("boss_little_fishy_emerge.mp3", SOUND_FX_GROUP::Events);
     loadAngryAnimations();
     stopFollowingPath();
-    animateByName("rising", 1, [this] { finishRising(); });
+    animateByName("rising", 1, [this] { transformToStageTwoWithSound1(); });
     setAllowAnimationChange(false);
     schedule(&LittleFishyEnemy::spawnPiranhas, piranhaSpawnDelay());
     removeHealthBar();
@@ -131,7 +135,7 @@ void LittleFishyEnemy::loadAngryAnimations() {
                                            kFrameSeconds);
 }
 
-void LittleFishyEnemy::finishRising() {
+void LittleFishyEnemy::transformToStageTwoWithSound1() {
     addHealthBar();
     if (HealthBar* bar = getHealthBar()) {
         bar->setScaleX(getScaleX());
@@ -156,11 +160,13 @@ void LittleFishyEnemy::spawnPiranhas() {
     if (!isPiratePediaActive()) SoundManager::playEffect("boss_little_fishy_mouth.mp3", SOUND_FX_GROUP::Events);
     spawningPiranhas_ = true;
     forceUpdateOrientationAnimation();
-    runAction(tagged(kReleaseTag, sequence(delay(piranhaSpawnAnimationLength()), call([this] {
-                                               spawningPiranhas_ = false;
-                                               forceUpdateOrientationAnimation();
-                                               spawnPiranhasInner();
-                                           }))));
+    runAction(tagged(kReleaseTag, sequence(delay(piranhaSpawnAnimationLength()), call([this] { spawnPiranhas1(); }))));
+}
+
+void LittleFishyEnemy::spawnPiranhas1() {
+    spawningPiranhas_ = false;
+    forceUpdateOrientationAnimation();
+    spawnPiranhasInner();
 }
 
 void LittleFishyEnemy::spawnPiranhasInner() {
@@ -214,19 +220,25 @@ void LittleFishyEnemy::spit(PiranhaEnemy& piranha, Point landing) const {
 
     const float seconds = Shared::floatInRangeFromString(piranhaJumpDuration());
     const float height = Shared::floatInRangeFromString(piranhaJumpHeight()) * typeDevice();
-    const auto splash = [&piranha] {
-        piranha.setRotation(0);
-        piranha.createSplashAtPosition(piranha.targetPosition());
-    };
-    const auto swimOff = [&piranha] {
-        piranha.setZOrderLayer(BattleLayer::kUnits);
-        piranha.setZOrder(MapShared::calculateZOrderWithLayer(BattleLayer::kUnits, piranha.getPositionY()));
-        piranha.setIsJumping(false);
-        piranha.resumeFollowingPath();
-    };
-    piranha.runAction(
-        sequence(spawn(jumpTo(seconds, landing, height, 1), rotateBy(seconds, sidewaysSign(facing) * kLeapTurn)),
-                 call(splash), delay(kLandingSeconds), call(swimOff)));
+    piranha.runAction(sequence(
+        spawn(jumpTo(seconds, landing, height, 1), rotateBy(seconds, sidewaysSign(facing) * kLeapTurn)),
+        call([&piranha] { spawnPiranhasInner1(piranha); }), delay(kLandingSeconds),
+        call([&piranha] { spawnPiranhasInner2(piranha); }), call([&piranha] { piranha.resumeFollowingPath(); })));
+    piranha.runAction(sequence(delay(seconds), call([&piranha] { spawnPiranhasInner3(piranha); })));
+}
+
+void LittleFishyEnemy::spawnPiranhasInner1(PiranhaEnemy& piranha) {
+    piranha.setRotation(0);
+}
+
+void LittleFishyEnemy::spawnPiranhasInner2(PiranhaEnemy& piranha) {
+    piranha.setZOrderLayer(BattleLayer::kUnits);
+    piranha.setZOrder(MapShared::calculateZOrderWithLayer(BattleLayer::kUnits, piranha.getPositionY()));
+    piranha.setIsJumping(false);
+}
+
+void LittleFishyEnemy::spawnPiranhasInner3(PiranhaEnemy& piranha) {
+    piranha.createSplashAtPosition(piranha.targetPosition());
 }
 
 // Death

@@ -15,6 +15,8 @@ public:
     bool init();
     void updateOrientation(SpriteOrientation facing, const LittleFishyEnemy& fish);
     void forceUpdateOrientationAnimationWithFish(const LittleFishyEnemy& fish);
+    /// "spawn_%s" while the fish spits, else "idle_%s".
+    static std::string actionFormatStringWithFish(const LittleFishyEnemy& fish);
 
 private:
     SpriteOrientation orientation_ = SpriteOrientation::None;
@@ -61,11 +63,18 @@ public:
 private:
     void transformAfter(float seconds);
     void loadAngryAnimations();
-    void finishRising();
+    /// The end of its rising.
+    void transformToStageTwoWithSound1();
 
     /// Opens the mouth; the piranhas follow a moment later.
     void spawnPiranhas();
+    /// The mouth shuts on the volley.
+    void spawnPiranhas1();
     void spawnPiranhasInner();
+    // The stages of one piranha's leap.
+    static void spawnPiranhasInner1(PiranhaEnemy& piranha);
+    static void spawnPiranhasInner2(PiranhaEnemy& piranha);
+    static void spawnPiranhasInner3(PiranhaEnemy& piranha);
     /// The fish's place on the first lane after `cursor` that passes by it; `cursor` moves on to that lane.
     MapShared::PathSpot nextLaneNearby(size_t& cursor) const;
     Point spittingPoint() const;

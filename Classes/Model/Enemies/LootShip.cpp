@@ -40,18 +40,18 @@ void LootShip::stopLootShip() {
     LootShip* ship = GameLogic::sharedLogic().getLootShip();
     if (!ship || ship->paid_) return;
     if (ship->getPathIndex() <= ship->getPropertyDictionary()["MinimumDiePathPosition"].asInt()) {
-        pendingStop_ = ship->stopAgainLater();
+        pendingStop_ = ship->stopAgainLater(&LootShip::blockStopLootship);
         return;
     }
-    if (ship->age() < kSettledAge) ship->stopAgainLater();
+    if (ship->age() < kSettledAge) ship->stopAgainLater(&LootShip::tempStopLootShip);
     ship->surrender();
 }
 
-Action* LootShip::stopAgainLater() {
+Action* LootShip::stopAgainLater(void (LootShip::*step)()) {
     Node* scene = as<Node>(GameLogic::sharedLogic().getDelegate());
     if (!scene) return nullptr;
-    const auto stopAgain = [ship = Weak<LootShip>(this)] {
-        if (ship) stopLootShip();
+    const auto stopAgain = [ship = Weak<LootShip>(this), step] {
+        if (ship) (ship.get()->*step)();
     };
     return scene->runAction(sequence(delay(kRetrySeconds), call(stopAgain)));
 }

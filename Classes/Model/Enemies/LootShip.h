@@ -13,6 +13,10 @@ public:
     /// Makes the battle's ship surrender, now or as soon as it is far enough along its lane.
     static void stopLootShip();
     static void resetDiedGuardsCount();
+    /// The second look of a ship that was stopped soon after it set out.
+    void tempStopLootShip() { stopLootShip(); }
+    /// The check that waits for the ship to be far enough along.
+    void blockStopLootship() { stopLootShip(); }
 
     bool getSurrendering() const { return surrendering_; }
     void setSurrendering(bool surrendering) { surrendering_ = surrendering; }
@@ -31,8 +35,8 @@ protected:
         : Enemy(std::move(className)), entrySound_(std::move(entrySound)) {}
 
 private:
-    /// Has the scene run `stopLootShip` again in a second, if this ship is still there. Null without a scene.
-    Action* stopAgainLater();
+    /// Has the scene run `step` on this ship in a second, if the ship is still there. Null without a scene.
+    Action* stopAgainLater(void (LootShip::*step)());
     void surrender();
     void showTooltip();
     void leave();

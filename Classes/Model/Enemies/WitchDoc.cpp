@@ -59,21 +59,31 @@ void WitchDoc::playDrainEffect(const WitchDoctorEnemy& boss, int loops) {
     if (delegate_) delegate_->witchDocWillPlayDrainEffect(*this);
     SoundManager::playEffect("boss_witch_doctor_power.mp3", SOUND_FX_GROUP::Weapons);
     const std::string name = "drain_" + actionFormatStringWithDoc(boss) + boss.orientationAnimationSubstring();
-    animateByName(name, 1 + std::max(loops, 0), [this, &boss] {
-        draining_ = false;
-        if (delegate_) delegate_->witchDocDidPlayDrainEffect(*this);
-        forceUpdateOrientationAnimationWithDoc(boss);
-    });
+    animateByName(name, 1, [this, &boss, name, loops] { playDrainEffect1(boss, name, loops); });
 }
 
-void WitchDoc::playFall(const WitchDoctorEnemy& boss) {
+void WitchDoc::playDrainEffect1(const WitchDoctorEnemy& boss, std::string name, int loops) {
+    if (loops <= 0) return playDrainEffect2(boss);
+    animateByName(name, loops, [this, &boss] { playDrainEffect2(boss); });
+}
+
+void WitchDoc::playDrainEffect2(const WitchDoctorEnemy& boss) {
     draining_ = false;
-    animateByName(boss.animationNameForFacing("after_explosion_%s"), 1,
-                  [this, &boss] { forceUpdateOrientationAnimationWithDoc(boss); });
+    if (delegate_) delegate_->witchDocDidPlayDrainEffect(*this);
+    forceUpdateOrientationAnimationWithDoc(boss);
+}
+
+void WitchDoc::playFall(const WitchDoctorEnemy& boss, Callback done) {
+    draining_ = false;
+    animateByName(boss.animationNameForFacing("after_explosion_%s"), 1, std::move(done));
 }
 
 void WitchDoc::playDyingEffect(const WitchDoctorEnemy& boss) {
-    animateByNameBlock(boss.animationNameForFacing("die_%s"), 1, kDyingDelay, true, [this] { removeFromParent(); });
+    animateByNameBlock(boss.animationNameForFacing("die_%s"), 1, kDyingDelay, true, [this] { playDyingEffect1(); });
+}
+
+void WitchDoc::playDyingEffect1() {
+    removeFromParent();
 }
 
 bool CrocSmoke::init() {

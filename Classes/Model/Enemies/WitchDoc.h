@@ -35,12 +35,16 @@ public:
 
     /// Casts once, and then `loops` times more.
     void playDrainEffect(const WitchDoctorEnemy& boss, int loops);
-    /// Drops into the water, and swims.
-    void playFall(const WitchDoctorEnemy& boss);
+    /// Drops into the water; `done` follows.
+    void playFall(const WitchDoctorEnemy& boss, Callback done);
     /// Removes him at its end.
     void playDyingEffect(const WitchDoctorEnemy& boss);
 
 private:
+    void playDrainEffect1(const WitchDoctorEnemy& boss, std::string name, int loops);
+    void playDrainEffect2(const WitchDoctorEnemy& boss);
+    void playDyingEffect1();
+
     Weak<WitchDocDelegate> delegate_;
     SpriteOrientation orientation_ = SpriteOrientation::None;
     bool draining_ = false;

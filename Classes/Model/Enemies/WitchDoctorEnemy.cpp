@@ -99,7 +99,7 @@ void WitchDoctorEnemy::forceUpdateOrientationAnimation() {
 // Draining
 
 void WitchDoctorEnemy::drainAnimation() {
-    if (!isValid() || bursting_ || HP() >= getMaxHP()) return;
+    if (!isValid() || bursting_ || !trigger_ || HP() >= getMaxHP()) return;
     doc_->playDrainEffect(*this, getPropertyDictionary()["DrainDuration"].asInt());
     trigger_->applyEffect();
 }
@@ -112,18 +112,18 @@ void WitchDoctorEnemy::witchDocDidPlayDrainEffect(WitchDoc&) {
 
 void WitchDoctorEnemy::modifyHPModifiedBy(float delta, EnemyDamagerProtocol* damager) {
     Enemy::modifyHPModifiedBy(delta, damager);
-    if (isValid() && HP() < getMaxHP() * swimHPThreshold() / 100) getSwimming();
+    if (!swimming_ && !isDead() && HP() > 0 && HP() < getMaxHP() * swimHPThreshold() / 100) getSwimming();
 }
 
 void WitchDoctorEnemy::getSwimming() {
     if (std::exchange(swimming_, true)) return;
     bursting_ = true;
     stopFollowingPath();
-    trigger_->pauseSchedulerAndActions();
+    if (trigger_) trigger_->pauseSchedulerAndActions();
     SoundManager::playEffect("boss_witch_doctor_deflats.mp3", SOUND_FX_GROUP::Events);
     const float seconds = addBurst();
     runAction(moveTo(kFallShareOfBurst * seconds, getPosition() - Point(0, kFallDistance * typeDevice())));
-    runAction(tagged(kBurstTag, sequence(delay(seconds), call([this] { splashDown(); }))));
+    runAction(tagged(kBurstTag, sequence(delay(seconds), call([this] { getSwimming1(); }))));
 }
 
 float WitchDoctorEnemy::addBurst() {
@@ -137,25 +137,29 @@ float WitchDoctorEnemy::addBurst() {
     return burst->animationDurationForName("witch_explosion");
 }
 
-void WitchDoctorEnemy::splashDown() {
+void WitchDoctorEnemy::getSwimming1() {
     removeShadow();
     animateByName(animationNameForFacing("after_explosion_%s"), 1);
-    runAction(
-        tagged(kBurstTag, sequence(delay(animationDurationForName("afterExplosion")), call([this] { swimOn(); }))));
-    doc_->playFall(*this);
+    runAction(tagged(kBurstTag,
+                     sequence(delay(animationDurationForName("afterExplosion")), call([this] { getSwimming2(); }))));
+    doc_->playFall(*this, [this] { getSwimming3(); });
     doc_->setPosition(getContentSize().at(0.26f, 0.3f));
     placeSmokeAndShadow();
     if (getHealthBar()) getHealthBar()->setPosition(getContentSize().at(0.4f, 1.3f));
 }
 
-void WitchDoctorEnemy::swimOn() {
+void WitchDoctorEnemy::getSwimming2() {
     bursting_ = false;
     addAnimationWithName("idle_front", "32-36");
     addAnimationWithName("idle_back", "22-26");
     addAnimationWithName("idle_right", "22-26");
     forceUpdateOrientationAnimation();
     resumeFollowingPath();
-    trigger_->resumeSchedulerAndActions();
+    if (trigger_) trigger_->resumeSchedulerAndActions();
+}
+
+void WitchDoctorEnemy::getSwimming3() {
+    doc_->forceUpdateOrientationAnimationWithDoc(*this);
 }
 
 void WitchDoctorEnemy::die() {
@@ -163,13 +167,20 @@ void WitchDoctorEnemy::die() {
     markDead();
     stopActionByTag(kBurstTag);
     removeHealthBar();
-    trigger_->removeFromParent();
+    if (trigger_) trigger_->removeFromParent();
     SoundManager::playEffect("boss_witch_doctor_death.mp3", SOUND_FX_GROUP::Events);
-    animateByName("die_right", 1, [this] {
-        setVisible(false);
-        innerDie();
-    });
+    animateByName("die_right", 1, 0, true, [this] { die1(); });
     doc_->playDyingEffect(*this);
+}
+
+void WitchDoctorEnemy::die1() {
+    setVisible(false);
+    innerDie();
+}
+
+void WitchDoctorEnemy::cleanup() {
+    if (trigger_) std::exchange(trigger_, nullptr)->destroyTrigger();
+    Enemy::cleanup();
 }
 
 }  // namespace ombrelast

@@ -27,6 +27,7 @@ public:
     Point targetPoint() const override;
     void modifyHPModifiedBy(float delta, EnemyDamagerProtocol* damager) override;
     void die() override;
+    void cleanup() override;
     bool playDeathAnimation() override { return true; }
     void addHealthBar() override;
     void updateOrientation(SpriteOrientation facing) override;
@@ -42,8 +43,13 @@ private:
     void placeSmokeAndShadow();
     /// Answers how long the burst takes.
     float addBurst();
-    void splashDown();
-    void swimOn();
+    /// In the water: the crocodile has burst.
+    void getSwimming1();
+    /// Swimming on.
+    void getSwimming2();
+    /// The rider too has come down.
+    void getSwimming3();
+    void die1();
 
     bool swimming_ = false;
     bool bursting_ = false;

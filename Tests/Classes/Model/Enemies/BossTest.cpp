@@ -142,6 +142,22 @@ TEST_F(BossTest, TheAdmiralIsOutOfReachUntilTheGolemHasRisenAndItsFallSinksTheFl
     EXPECT_TRUE(escort->isDead());
 }
 
+TEST_F(BossTest, TheAdmiralSailingUpwardsShowsHisFront) {
+    const auto admiral = meet<AdmiralEnemy>(12);
+    const std::pair<int, SpriteOrientation> headings[] = {
+        {0, SpriteOrientation::Left},    {45, SpriteOrientation::Left},   {46, SpriteOrientation::Front},
+        {134, SpriteOrientation::Front}, {135, SpriteOrientation::Right}, {224, SpriteOrientation::Right},
+        {225, SpriteOrientation::Front}, {270, SpriteOrientation::Front}, {315, SpriteOrientation::Front},
+        {316, SpriteOrientation::Left},  {360, SpriteOrientation::Left},  {180, SpriteOrientation::Right},
+    };
+    for (const auto& [degrees, facing] : headings) {
+        admiral->updateOrientationForAngle(degrees);
+        EXPECT_EQ(admiral->getOrientation(), facing) << degrees;
+    }
+    admiral->updateOrientationForAngle(270);
+    EXPECT_EQ(admiral->getCurrentAnimation(), "idle_front");
+}
+
 TEST_F(BossTest, AReviveWhileTheWarshipSinksRaisesNoGolem) {
     const auto admiral = meet<AdmiralEnemy>(12);
     kill(*admiral);
