@@ -42,7 +42,7 @@ std::string CannonTower::towerBuiltSound() const {
 std::string CannonTower::fireSound() const {
     if (level() == kMissileLevel) return "rocket_fired.mp3";
     if (level() == kLightningLevel) return "lightning_fired.mp3";
-    return "cannon_fired.mp3";
+    return level() >= 1 && level() < kFirstSpecialization ? "cannon_fired.mp3" : "";
 }
 
 void CannonTower::innerUpgradeToLevel(int level, bool withSound) {

@@ -82,7 +82,11 @@ void GrapeTower::setupShooter() {
 
     const Value& animations = attributes()["AnimationFrames"]["Shooter"];
     shooter.addAnimationsWithFrameStringDictionary(animations);
-    for (const char* idle : {"idle_se", "idle_ne", "idle_sw", "idle_nw", "idle_e_2"}) {
+    // The rests take the level's own pace; the harpoon gunner has one more, between his two harpoons.
+    const std::vector<const char*> idles = level() == kHarpoonLevel
+                                               ? std::vector{"idle_se", "idle_ne", "idle_e_2"}
+                                               : std::vector{"idle_se", "idle_ne", "idle_sw", "idle_nw"};
+    for (const char* idle : idles) {
         if (animations.contains(idle))
             shooter.addAnimationWithName(idle, style.idleFrameSeconds, animations[idle].asString());
     }
@@ -129,7 +133,7 @@ std::string GrapeTower::towerBuiltSound() const {
 std::string GrapeTower::fireSound() const {
     if (level() == kMinigunLevel) return "minigun_fire.mp3";
     if (level() == kHarpoonLevel) return "harpoon_fire.mp3";
-    return "grape_fired.mp3";
+    return level() >= 1 && level() < kFirstSpecialization ? "grape_fired.mp3" : "";
 }
 
 }  // namespace ombrelast

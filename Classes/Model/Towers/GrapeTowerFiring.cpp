@@ -108,7 +108,7 @@ void GrapeTower::fireWithTargetEnemy(Enemy* enemy, bool sniper) {
 
 Projectiles GrapeTower::buildProjectilesTargetingEnemy(Enemy* enemy) {
     if (level() == kHarpoonLevel) return Tower::buildProjectilesTargetingEnemy(enemy);
-    SoundManager::playEffect(fireSound(), SOUND_FX_GROUP::Weapons);
+    if (const std::string sound = fireSound(); !sound.empty()) SoundManager::playEffect(sound, SOUND_FX_GROUP::Weapons);
     const Ref<GrapeTowerFire> fire = make<GrapeTowerFire>();
     if (fire->initWithTower(*this, enemy, Utils::CCRangeFromString(attributes()["Damage"].asString())))
         addToBattleAtZOrder(*fire, GrapeTowerFire::kZOrder);

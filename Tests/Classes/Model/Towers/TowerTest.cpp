@@ -8,6 +8,7 @@
 #include "Classes/Model/Towers/Effects/Auras.h"
 #include "Classes/Model/Towers/GrapeTower.h"
 #include "Classes/Model/Towers/LoadingBar.h"
+#include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
 
 namespace ombrelast {
 namespace {
@@ -65,6 +66,25 @@ TEST_F(TowerTest, DiscountsAreTruncated) {
         tower->setAttributesForCurrentLevelDictionary(attributesOf(className, 1, {{"UpgradeCost", listed}}));
         EXPECT_EQ(tower->nextLevelCost(), paid);
     }
+}
+
+TEST_F(TowerTest, AnUpgradeKeepsTheEarlierTargetsAndDiscountsItsFreshPowers) {
+    const Ref<Tower> tower = build("CannonTower", 3);
+    ASSERT_EQ(tower->getTargetableEnemyTypes(), EnemyTypeMask::surfaceOnly());
+    Value levels = tower->getAttributesByLevelArray();
+    Value& specialised = levels.edit(3);
+    specialised.set("TargetableEnemies", Value::array({"Flying"}));
+    specialised.set("Powers", Value::array({Value::dictionary({{"Class", "HellfireMissilePower"}, {"Cost", 125}}),
+                                            Value::dictionary({{"Class", "FlyingBombPower"}, {"Cost", 95}})}));
+    tower->setAttributesByLevelArray(levels);
+    buyUpgrade("CannonTower", 3);
+    profile_.setCannonTowerCostReduction(10);
+    tower->innerUpgradeToLevel(4);
+
+    EXPECT_EQ(tower->getTargetableEnemyTypes(), EnemyTypeMask::all());
+    std::vector<int> prices;
+    for (const TowerPower* power : tower->getPowers()) prices.push_back(power->getCost());
+    EXPECT_THAT(prices, ElementsAre(112, 85));
 }
 
 TEST_F(TowerTest, ASpecialisationCostsItsOwnPriceAndAPreviewNothing) {
@@ -175,6 +195,43 @@ TEST_F(TowerTest, AimsAtTheLeaderThatItCanHitAndShootsOnceAPeriod) {
     std::vector<Enemy*> targets;
     for (const Projectile* missile : Projectile::liveProjectiles()) targets.push_back(missile->getTargetEnemy());
     EXPECT_THAT(targets, ElementsAre(flier, leader, behind, flier));
+}
+
+TEST_F(TowerTest, AnExclusivePowerWaitsForTheShotToEndAndAnotherGoesOffWithTheNextShot) {
+    struct CountingPower : TowerPower {
+        void fire() override {
+            ++fired;
+            setWaitingToFire(false);
+            TowerPower::fire();
+        }
+        int fired = 0;
+    };
+    const Ref<Tower> tower = build("VoodooTower");
+    const Ref<CountingPower> alone = make<CountingPower>(), along = make<CountingPower>();
+    along->setFiringType(PowerFiringType::WithShot);
+    tower->setPowers({alone, along});
+    along->setWaitingToFire(true);
+    tower->powerShouldFire(*along, true);
+    EXPECT_EQ(tower->getStatus(), TowerStatus::Idle);
+
+    hulk();
+    ASSERT_TRUE(stepUntil([&] { return tower->getStatus() == TowerStatus::Busy; }));
+    EXPECT_EQ(along->fired, 1);
+    const float shot = tower->getLastShotTime();
+    along->setWaitingToFire(true);
+    alone->setWaitingToFire(true);
+    tower->powerShouldFire(*alone, true);
+    EXPECT_EQ(alone->fired, 0);  // the shot's animation is still running
+
+    ASSERT_TRUE(stepUntil([&] { return alone->fired == 1; }, 2));
+    EXPECT_EQ(tower->getStatus(), TowerStatus::Busy);
+    step(5);
+    EXPECT_EQ(tower->getLastShotTime(), shot);  // the power still holds the tower
+    EXPECT_EQ(along->fired, 1);
+
+    tower->powerDidFire(*alone);
+    EXPECT_GT(tower->getLastShotTime(), shot);  // the cool-down is long over
+    EXPECT_EQ(along->fired, 2);
 }
 
 TEST_F(TowerTest, AStunEndsByTapsOrByTime) {
