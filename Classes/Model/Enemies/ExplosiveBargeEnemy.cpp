@@ -23,6 +23,12 @@ constexpr int kGuyTag = 52;
 
 }  // namespace
 
+bool ExplosiveBargeEnemy::initEnemy() {
+    if (Enemy::initEnemy()) return true;
+    logWarning("init failed");
+    return false;
+}
+
 void ExplosiveBargeEnemy::innerDie() {
     // Dead before the blast, so that the barges that it sets off cannot sink it again.
     markDead();
@@ -62,22 +68,33 @@ bool ExplosiveBargeEnemy::playDeathAnimation() {
 
     DeathAnimation* blast = addPicture(kBlastDepth);
     blast->animateByName("die_explosion_before", 1,
-                         [barge = Ref<ExplosiveBargeEnemy>(this), blast, z] { barge->finishBlast(*blast, z); });
+                         [barge = Ref<ExplosiveBargeEnemy>(this), blast, z] { barge->playDeathAnimation1(*blast, z); });
     DeathAnimation* water = addPicture(kWaterDepth);
-    water->animateByName("die_water", 1, [water] { water->removeFromParent(); });
+    water->animateByName("die_water", 1, [water] { playDeathAnimation3(*water); });
     return true;
 }
 
-void ExplosiveBargeEnemy::finishBlast(DeathAnimation& blast, int z) {
-    const auto guy = make<ExplosiveBargeGuy>();
-    if (guy->initWith(getPosition(), orientation_, getPropertyDictionary())) {
-        guy->setTag(kGuyTag);
-        addToBattleAtZOrder(*guy, z - kGuyDepth);
-    }
-    blast.animateByName("die_explosion_after", 1, [&blast, flying = Weak<ExplosiveBargeGuy>(guy)] {
-        if (flying) flying->setZOrder(std::numeric_limits<int>::max());
-        blast.removeFromParent();
+void ExplosiveBargeEnemy::playDeathAnimation1(DeathAnimation& blast, int z) {
+    blast.animateByName("die_explosion_after", 1, [&blast, guy = Weak<ExplosiveBargeGuy>(addExplodingGuy(z))] {
+        playDeathAnimation2(blast, guy.get());
     });
+}
+
+void ExplosiveBargeEnemy::playDeathAnimation2(DeathAnimation& blast, ExplosiveBargeGuy* guy) {
+    if (guy) guy->setZOrder(std::numeric_limits<int>::max());
+    blast.removeFromParent();
+}
+
+void ExplosiveBargeEnemy::playDeathAnimation3(DeathAnimation& water) {
+    water.removeFromParent();
+}
+
+ExplosiveBargeGuy* ExplosiveBargeEnemy::addExplodingGuy(int z) {
+    const auto guy = make<ExplosiveBargeGuy>();
+    if (!guy->initWith(getPosition(), orientation_, getPropertyDictionary())) return nullptr;
+    guy->setTag(kGuyTag);
+    addToBattleAtZOrder(*guy, z - kGuyDepth);
+    return guy;
 }
 
 bool ExplosiveBargeGuy::initWith(Point position, SpriteOrientation facing, const Value& properties) {

@@ -5,6 +5,7 @@
 namespace ombrelast {
 
 class DeathAnimation;
+class ExplosiveBargeGuy;
 
 /// A load of powder that blows up when it is sunk or arrives, and hurts the units around it.
 class ExplosiveBargeEnemy : public Enemy, public EnemyDamagerProtocol {
@@ -14,6 +15,7 @@ public:
     /// Only the first call counts.
     void explodeAndDamageEnemies();
 
+    bool initEnemy() override;
     void innerDie() override;
     void pathEndedAtEndingPoint() override;
     bool playDeathAnimation() override;
@@ -22,7 +24,12 @@ public:
 private:
     void damageEnemies();
     /// The second half of the blast, out of which the crewman flies. The barge has left the map by then.
-    void finishBlast(DeathAnimation& blast, int z);
+    void playDeathAnimation1(DeathAnimation& blast, int z);
+    /// The blast is over; the crewman, still in the air, passes in front of everything.
+    static void playDeathAnimation2(DeathAnimation& blast, ExplosiveBargeGuy* guy);
+    static void playDeathAnimation3(DeathAnimation& water);
+    /// Null when his sheet cannot be loaded.
+    ExplosiveBargeGuy* addExplodingGuy(int z);
 
     bool exploded_ = false;
 };

@@ -39,10 +39,12 @@ bool BerserkerEnemy::initEnemy() {
 }
 
 void BerserkerEnemy::bangDrum() {
-    animateByName(animationNameForFacing("drum_%s"), 1, [this] {
-        forceUpdateOrientationAnimation();
-        trigger_->applyEffect();
-    });
+    animateByName(animationNameForFacing("drum_%s"), 1, [this] { bangDrum1(); });
+}
+
+void BerserkerEnemy::bangDrum1() {
+    forceUpdateOrientationAnimation();
+    trigger_->applyEffect();
 }
 
 void BerserkerEnemy::updateOrientation(SpriteOrientation facing) {

@@ -34,6 +34,9 @@ public:
     void activateEffect(Trigger&) override { bangDrum(); }
 
 private:
+    /// The end of the beat: back to the idle loop, and the boost lands.
+    void bangDrum1();
+
     float armourBoost_ = 0;
     Ref<RSAnimatedSprite> emblem_;
     Ref<IntervaledArmourModificationTrigger> trigger_;
@@ -82,7 +85,9 @@ public:
     float windDistanceDelta() const { return getPropertyDictionary()["WindDistanceDelta"].asFloat(); }
     float windRange() const { return scaledProperty("WindRange"); }
     WindSpeedModificationTrigger* getTrigger() const { return trigger_; }
+    void setTrigger(WindSpeedModificationTrigger* trigger) { trigger_ = trigger; }
     RSAnimatedSprite* getBlowerEffect() const { return blowerEffect_; }
+    void setBlowerEffect(RSAnimatedSprite* blower) { blowerEffect_ = blower; }
 
     bool initEnemy() override;
     void updateOrientation(SpriteOrientation facing) override;

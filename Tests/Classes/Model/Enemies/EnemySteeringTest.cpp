@@ -1,5 +1,6 @@
 #include "Classes/Model/Battle/ChallengeManager.h"
 #include "Classes/Model/Battle/MapShared.h"
+#include "Classes/Model/Mothership/Mothership.h"
 #include "Tests/Classes/Model/Enemies/EnemyTest.h"
 
 namespace ombrelast {
@@ -157,6 +158,42 @@ TEST_F(EnemySteeringTest, FastAndSlowShipsReachTheEndOfEveryLaneOfTheCampaign) {
             Scheduler::shared().update(1.0f / 30);
         }
         ASSERT_THAT(logic_.getEnemies(), testing::IsEmpty()) << "level " << level;
+    }
+}
+
+// The lanes run on beyond the ship, so that touching her ends them here. From the side a unit slips behind her.
+TEST_F(EnemySteeringTest, AUnitAttacksTheMothershipWhenItTouchesHer) {
+    const Ref<Mothership> ship = Mothership::createMothership();
+    ship->setPosition({800, 300});
+    field_->addChild(ship);
+    logic_.setMothership(ship);
+    const Point centre = Utils::getUnanchoredPosition(ship);
+    const float reach = 0.5f * std::min(ship->boundingBox().size.width, ship->boundingBox().size.height);
+
+    struct Approach {
+        const char* name;
+        std::vector<Point> lane;
+        bool fromBelow;
+    };
+    for (const auto& [name, points, fromBelow] : {Approach{"west", {{470, 295}, {670, 295}, {870, 295}}, false},
+                                                  Approach{"south", {{800, 0}, {800, 200}, {800, 400}}, true}}) {
+        SCOPED_TRACE(name);
+        const int attacks = referee_->attacks;
+        const auto unit = sail(addLane(points, name));
+        Point last;
+        ASSERT_TRUE(stepUntil([&] {
+            if (unit->getParent()) last = unit->getPosition();
+            return referee_->attacks > attacks;
+        }));
+        if (fromBelow) {
+            EXPECT_LT(last.distance(centre), reach + unit->maxSpeed() / 30);
+            EXPECT_LT(last.y, centre.y);
+        } else {
+            EXPECT_TRUE(unit->boundingBox().containsPoint(ship->getPosition() + Point(10, 10) * typeDevice()));
+            EXPECT_LT(last.x, ship->getPositionX());
+            EXPECT_EQ(unit->getZOrder(),
+                      MapShared::calculateZOrderWithLayer(Enemy::kDefaultZOrderLayer, ship->getPositionY() + 1));
+        }
     }
 }
 
