@@ -113,7 +113,6 @@ TEST_F(TriggerTest, OfOverlappingSlowZonesOnlyTheStrongerHolds) {
     }
 }
 
-// Two wards of one kind add up: a kind that says it does not stack still allows it.
 struct Blind : Watcher {
     EnemyTypeMask affectedEnemyTypesForTrigger(Trigger&) override { return EnemyTypeMask::none(); }
 };
@@ -131,6 +130,7 @@ TEST_F(TriggerTest, AnOwnerThatNamesNoTypeSensesNothingButItsSlowZoneSlowsAll) {
     EXPECT_FLOAT_EQ(flier->getSpeedModifier(), 0.5f);
 }
 
+// Two wards of one kind add up: a kind that says it does not stack still allows it.
 TEST_F(TriggerTest, AurasHealAndShieldOnlyWhileAUnitIsInside) {
     const auto unit = moor<ArmourEnemy>();
     changeProperty(*unit, "MagicArmour", 10);
