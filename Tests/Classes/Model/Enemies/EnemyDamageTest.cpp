@@ -189,6 +189,35 @@ TEST_F(EnemyDamageTest, OverlaysComeAndGoWithoutLeftovers) {
     EXPECT_EQ(unit->getChildrenCount(), children);
 }
 
+// The gust sits on the bow for each facing: two mirrored puffs in front of or behind the hull, one from the side.
+TEST_F(EnemyDamageTest, TheWindFollowsTheFacingOfItsShip) {
+    struct Placing {
+        SpriteOrientation facing;
+        Point first;  // in parts of the unit's width and height
+        bool twoPuffs;
+        int z;
+    };
+    const auto unit = moor();
+    unit->addWindEffect();
+    const auto [width, height] = unit->getContentSize();
+    for (const Placing& placing : {Placing{SpriteOrientation::Back, {1 / 3.5f, 1 / 7.7f}, true, -1},
+                                   Placing{SpriteOrientation::Front, {1 / 4.5f, 1 / 3.7f}, true, 10},
+                                   Placing{SpriteOrientation::Right, {1 / 2.3f, 1 / 3.6f}, false, 10},
+                                   Placing{SpriteOrientation::Back, {1 / 3.5f, 1 / 7.7f}, true, -1}}) {
+        unit->updateOrientation(placing.facing);
+        const RSAnimatedSprite* first = unit->getWindEffect();
+        const RSAnimatedSprite* second = unit->getSecondWindEffect();
+        const auto facing = static_cast<int>(placing.facing);
+        EXPECT_THAT(first->getPosition(), isNear({placing.first.x * width, placing.first.y * height}, 0.01f)) << facing;
+        EXPECT_EQ(first->getZOrder(), placing.z) << facing;
+        EXPECT_EQ(second->isVisible(), placing.twoPuffs) << facing;
+        if (!placing.twoPuffs) continue;
+        EXPECT_THAT(second->getPosition(), isNear({0.75f * width, placing.first.y * height}, 0.01f)) << facing;
+        EXPECT_EQ(second->getScaleX(), -1) << facing;
+        EXPECT_EQ(second->getZOrder(), placing.z) << facing;
+    }
+}
+
 TEST_F(EnemyDamageTest, DrainedDropsFlyOnAfterTheirVictimIsGone) {
     const auto drainer = moor({700, 300});
     auto victim = moor();

@@ -75,6 +75,41 @@ TEST_F(TriggerTest, ReportsEachEntryAndExitOnceAndEndsWithItsOwner) {
     EXPECT_EQ(TriggerManager::sharedTriggerManager().count(), 0);
 }
 
+TEST_F(TriggerTest, OnlyTheNamedClassesCountLessTheIgnoredOnes) {
+    const auto trigger = EnemyInRangeTrigger::create(*watcher_);
+    trigger->setValidClasses({"RaftEnemy", "ArmourEnemy"});
+    trigger->setIgnoredClasses({"ArmourEnemy"});
+    const auto raft = moor();
+    moor<ArmourEnemy>();
+    moor<RowBoatEnemy>();
+    step();
+    EXPECT_THAT(trigger->getUnitsInTrigger(), testing::ElementsAre(raft));
+    EXPECT_EQ(trigger->getUnitsInRangeCount(), 1);
+}
+
+// The manager lists its triggers oldest first; forgetting them all does not end them, and an ended one leaves the list.
+TEST_F(TriggerTest, TheManagerListsLiveTriggersOldestFirst) {
+    TriggerManager& manager = TriggerManager::sharedTriggerManager();
+    const Ref<Trigger> first = EnemyInRangeTrigger::create(*watcher_);
+    const Ref<Trigger> second = SpeedModificationTrigger::create(*watcher_, -0.5f);
+    EXPECT_THAT(manager.getActiveTriggers(), testing::ElementsAre(first, second));
+
+    manager.removeAllTriggers();
+    EXPECT_EQ(manager.count(), 0);
+    const auto raft = moor();
+    step();
+    EXPECT_EQ(watcher_->events, "+");
+    EXPECT_FLOAT_EQ(raft->getSpeedModifier(), 0.5f);
+
+    const Ref<Trigger> third = EnemyInRangeTrigger::create(*watcher_);
+    const std::vector<Ref<Trigger>> older = {second, first};
+    manager.setActiveTriggers(older);
+    EXPECT_THAT(manager.getActiveTriggers(), testing::ElementsAre(third, second, first));
+    second->destroyTrigger();
+    EXPECT_THAT(manager.getActiveTriggers(), testing::ElementsAre(third, first));
+    EXPECT_FLOAT_EQ(raft->getSpeedModifier(), 1);
+}
+
 TEST_F(TriggerTest, AUnitIsTickedFromTheFrameAfterItEntered) {
     TwisterTrigger::create(*watcher_);
     const auto unit = moor();
@@ -113,7 +148,6 @@ TEST_F(TriggerTest, OfOverlappingSlowZonesOnlyTheStrongerHolds) {
     }
 }
 
-// Two wards of one kind add up: a kind that says it does not stack still allows it.
 struct Blind : Watcher {
     EnemyTypeMask affectedEnemyTypesForTrigger(Trigger&) override { return EnemyTypeMask::none(); }
 };
@@ -131,6 +165,7 @@ TEST_F(TriggerTest, AnOwnerThatNamesNoTypeSensesNothingButItsSlowZoneSlowsAll) {
     EXPECT_FLOAT_EQ(flier->getSpeedModifier(), 0.5f);
 }
 
+// Two wards of one kind add up: a kind that says it does not stack still allows it.
 TEST_F(TriggerTest, AurasHealAndShieldOnlyWhileAUnitIsInside) {
     const auto unit = moor<ArmourEnemy>();
     changeProperty(*unit, "MagicArmour", 10);
