@@ -24,8 +24,7 @@ bool CannonElectricProjectile::initWithTargetEnemy(Enemy* enemy, Point launchPoi
                                                    const Value& attributes, const ProjectileKey& key,
                                                    EnemyDamagerProtocol* damager) {
     if (!enemy || !Projectile::initWithTargetEnemy(enemy, launchPoint, delay, attributes, key, damager)) return false;
-    const float factor = PlayerProfile::sharedInstance().boughtCannonTower4 ? 1 : chainDamagePercentage();
-    setDamage(getFirstProjectileInChain().Damage() * factor);
+    setDamage(damageForProjectile(*this));
     harmless_ = getDamage() == 0;  // a stored 0 would be drawn afresh
     setupProjectileForEnemy(*enemy);
     return true;
@@ -40,6 +39,11 @@ void CannonElectricProjectile::setupProjectileForEnemy(Enemy& enemy) {
 
 CannonElectricProjectile& CannonElectricProjectile::getFirstProjectileInChain() {
     return parentProjectile_ ? parentProjectile_->getFirstProjectileInChain() : *this;
+}
+
+float CannonElectricProjectile::damageForProjectile(const CannonElectricProjectile& bolt) {
+    const float factor = PlayerProfile::sharedInstance().boughtCannonTower4 ? 1 : bolt.chainDamagePercentage();
+    return getFirstProjectileInChain().Damage() * factor;
 }
 
 float CannonElectricProjectile::chainDamagePercentage() const {
@@ -89,7 +93,7 @@ void CannonElectricProjectile::damageEnemyPerFrameInterval() {
     // An exactly lethal tick waits too, or the kill would go to the bolt and not to the tower.
     if (damage >= target.HP()) return target.setHP(kLastBreathHP);
     target.modifyHPModifiedBy(-damage, this);
-    if (!std::exchange(sparked_, true)) make<CannonElectricDetonation>()->initWithHitEnemy(target);
+    if (damageTicks_++ == 0) make<CannonElectricDetonation>()->initWithHitEnemy(target);
 }
 
 void CannonElectricProjectile::finish() {

@@ -29,6 +29,8 @@ private:
     CannonElectricProjectile& getFirstProjectileInChain();
     /// This link's factor of the first bolt's damage.
     float chainDamagePercentage() const;
+    /// The first bolt's damage times the bolt's factor.
+    float damageForProjectile(const CannonElectricProjectile& bolt);
     void setupProjectileForEnemy(Enemy& enemy);
     void electricAnimation();
     void addChildProjectile();
@@ -44,7 +46,8 @@ private:
     bool harmless_ = false;
     float burnTime_ = 0;
     int ticksDone_ = 0;
-    bool sparked_ = false;
+    /// The ticks that have dealt damage; the first one flashes.
+    int damageTicks_ = 0;
 };
 
 }  // namespace ombrelast

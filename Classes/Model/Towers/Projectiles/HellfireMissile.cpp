@@ -77,16 +77,25 @@ void HellfireMissile::calculateTargetPositionWithEnemy(Enemy* enemy) {
 }
 
 Enemy* HellfireMissile::closestEnemyToMothership() const {
-    Enemy* closest = nullptr;
-    float shortest = std::numeric_limits<float>::infinity();
-    for (Enemy* enemy : Enemies(GameLogic::sharedLogic().getEnemies())) {
-        if (enemy == getTargetEnemy() || !enemy->isValid()) continue;
-        if (const float distance = enemy->pathDistanceToMothership(); distance < shortest) {
-            closest = enemy;
-            shortest = distance;
-        }
+    struct Measured {
+        float distance;
+        Enemy* enemy;
+    };
+    // Each unit is measured once: measuring can raise the ship's alarm.
+    std::vector<Measured> valid;
+    for (Enemy* enemy : Enemies(GameLogic::sharedLogic().getEnemies()))
+        if (enemy->isValid()) valid.push_back({enemy->pathDistanceToMothership(), enemy});
+    // The first two places of a selection sort, which swaps and so does not keep the order of equals.
+    const std::size_t places = std::min<std::size_t>(valid.size(), 2);
+    for (std::size_t place = 0; place < places; ++place) {
+        std::size_t nearest = place;
+        for (std::size_t other = place + 1; other < valid.size(); ++other)
+            if (valid[other].distance < valid[nearest].distance) nearest = other;
+        std::swap(valid[place], valid[nearest]);
     }
-    return closest;
+    if (valid.empty()) return nullptr;
+    if (valid[0].enemy != getTargetEnemy()) return valid[0].enemy;
+    return valid.size() > 1 ? valid[1].enemy : nullptr;
 }
 
 void HellfireMissile::pickStartPoint() {
@@ -110,7 +119,8 @@ void HellfireMissile::aimPathAt(Point target) {
 }
 
 void HellfireMissile::performShoot() {
-    if (!hasValidTarget()) setTargetEnemy(closestEnemyToMothership());
+    // A target that sank during the delay is kept: the missile strikes where it lies.
+    if (!getTargetEnemy()) setTargetEnemy(closestEnemyToMothership());
     if (getTargetEnemy()) {
         aimPathAt(predictedTargetPosition());
         copyPoints(*missilePath_, *originalPath_);
@@ -140,7 +150,7 @@ void HellfireMissile::regularPathMove() {
     // A point comes twice where two curves meet; there the aim is renewed.
     while (segment() == Point() && pathWillNotEnd()) {
         ++pathIndex_;
-        if (!hasValidTarget()) continue;
+        if (!getTargetEnemy()) continue;
         missilePath_->removeLastPoint();
         aimPathAt(predictedTargetPosition());
     }

@@ -29,7 +29,7 @@ public:
     /// The seconds by which it leads its target.
     float attackDuration() const;
     void calculateTargetPositionWithEnemy(Enemy* enemy) override;
-    /// Of the valid enemies other than its target; null for none.
+    /// The valid enemy nearest the mothership along its lane, or the next one when that is its target; null for none.
     Enemy* closestEnemyToMothership() const;
 
     void cleanup() override;

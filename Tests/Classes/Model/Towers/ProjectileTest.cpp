@@ -32,10 +32,11 @@ protected:
         return clock_->seconds - start;
     }
 
-    Ref<HellfireMissile> launchHellfire(Enemy* target) {
+    Ref<HellfireMissile> launchHellfire(Enemy* target, float delay = 0) {
         const Value attributes = attributesOf("CannonTower", 4, {{"Damage", "100-100"}});
-        Ref<HellfireMissile> missile =
-            as<HellfireMissile>(shoot("HellfireMissile", target, attributes, "CannonTower", "MissilProjectile"));
+        Ref<HellfireMissile> missile = make<HellfireMissile>();
+        missile->setTowerName("CannonTower");
+        EXPECT_TRUE(missile->initWithTargetEnemy(target, {100, 100}, delay, attributes, "MissilProjectile", nullptr));
         missile->setVelocity(500);
         missile->setMissileAttributes(
             Value::array({"{512,384}", "{200,600}", "{800,600}", "{800,200}", "{200,200}", "{512,100}", "{512,700}"}));
@@ -350,6 +351,46 @@ TEST_F(ProjectileTest, HellfireMovesOnWhenItsTargetDies) {
     secondsUntilLanded();
     EXPECT_EQ(damageTo(*second), 100);
     EXPECT_LT(missile->getPosition().distance(second->getPosition()), 60);
+}
+
+TEST_F(ProjectileTest, ABarrelBurstsIntoOneFishMoreThanItsAmount) {
+    const Ref<Enemy> target = hulk({400, 200});
+    shoot("StickyPuffBarrelProjectile", target,
+          attributesOf("ChemTower", 5, {{"Accuracy", 100}, {"FishAmount", 3}, {"Damage", "40-40"}}), "ChemTower");
+    ASSERT_TRUE(stepUntil([] { return Projectile::liveProjectiles().size() > 1; }, 5));
+    EXPECT_EQ(Projectile::liveProjectiles().size(), 4u);
+    secondsUntilLanded();
+    EXPECT_GT(damageTo(*target), 0);
+}
+
+TEST_F(ProjectileTest, HellfireTakesTheNextInItsSortWhenItsTargetIsNearest) {
+    // Newcomers go to the front of the list, which reads a, c, b. Sorting swaps b to the front and a behind c.
+    const Ref<Enemy> b = hulk({300, 200}), c = hulk({500, 200}), a = hulk({700, 200});
+    for (const auto& [unit, distance] : {std::pair{a.get(), 500}, {b.get(), 100}, {c.get(), 500}})
+        unit->setPathDistanceToMothership(static_cast<float>(distance));
+    struct Case {
+        Enemy* target;
+        Enemy* answer;
+    };
+    for (const auto& [target, answer] : {Case{b, c}, {a, b}, {nullptr, b}}) {
+        EXPECT_EQ(launchHellfire(target)->closestEnemyToMothership(), answer);
+        Projectile::removeAllProjectiles();
+    }
+    kill(*a);
+    kill(*c);
+    EXPECT_EQ(launchHellfire(b)->closestEnemyToMothership(), nullptr) << "its target is the only one left";
+    Projectile::removeAllProjectiles();
+}
+
+TEST_F(ProjectileTest, HellfireStrikesWhereATargetThatSankBeforeLaunchLies) {
+    const Ref<Enemy> sunk = hulk({800, 500}), other = hulk({200, 150});
+    const Ref<HellfireMissile> missile = launchHellfire(sunk, 1);
+    kill(*sunk);
+    step(0.5f);
+    ASSERT_FALSE(missile->isVisible()) << "the sinking is announced before the missile leaves";
+    secondsUntilLanded();
+    EXPECT_EQ(damageTo(*other), 0);
+    EXPECT_LT(missile->getPosition().distance(sunk->targetPosition()), 60);
 }
 
 TEST_F(ProjectileTest, HellfireWithoutEnemiesFliesItsRoundAndLooksOnceMore) {
