@@ -363,6 +363,13 @@ TEST_F(DroneTest, OnlyItsShockwaveHurtsBeforeItHasUnpacked) {
     EXPECT_TRUE(shotsHaveLanded());
 }
 
+TEST_F(DroneTest, WithoutItsShockwaveItLandsHarmlessly) {
+    const Ref<Enemy> near = hulk(kSpot + Point(20, 0));
+    const Ref<DroneTower> drone = launchDrone(kSpot);
+    ASSERT_TRUE(stepUntil([&] { return drone->isEnabled(); }));
+    EXPECT_EQ(damageTo(*near), 0);
+}
+
 TEST_F(DroneTest, ADoubleShotSendsTwoBallsInEachPeriod) {
     buyUpgrade("DroneTower", 3);
     hulk();
