@@ -127,6 +127,61 @@ TEST_F(ProjectileTest, BonusesOfHiredHandsAndTheirMoraleMultiply) {
     Projectile::removeAllProjectiles();
 }
 
+TEST_F(ProjectileTest, ThePictureComesFromTheNamedEntryOrItsFallback) {
+    // Only the right choice finds a picture.
+    const Value drawn = "cannon_ball", missing = "no_such_shot";
+    const auto entry = [](const Value& basename) { return Value::dictionary({{"ProjectileBasename", basename}}); };
+    const auto listing = [](const char* name, Value shot) { return Value::dictionary({{name, std::move(shot)}}); };
+    struct Case {
+        const char* what;
+        bool atPoint;
+        ProjectileKey key;
+        Value attributes;
+        bool found;
+    };
+    const Case cases[] = {
+        {"named entry", false, "Main",
+         Value::dictionary({{"Projectiles", listing("Main", entry(drawn))}, {"ProjectileBasename", missing}}), true},
+        {"entry without a name takes the default", false, "Main",
+         Value::dictionary({{"Projectiles", listing("Main", entry(""))}, {"ProjectileBasename", drawn}}), true},
+        {"unlisted name takes the missile's", false, "Other",
+         Value::dictionary({{"Projectiles", listing("Main", entry(missing))},
+                            {"MissilProjectile", entry(drawn)},
+                            {"ProjectileBasename", missing}}),
+         true},
+        {"no key takes the list itself", false, std::nullopt,
+         Value::dictionary({{"Projectiles", entry(drawn)}, {"MissilProjectile", entry(missing)}}), true},
+        {"an empty key is a name at an enemy", false, "",
+         Value::dictionary({{"Projectiles", entry(drawn)}, {"MissilProjectile", entry(missing)}}), false},
+        {"an empty key is none at a point", true, "",
+         Value::dictionary({{"Projectiles", entry(drawn)}, {"MissedProjectile", entry(missing)}}), true},
+        {"unlisted name takes the miss's", true, "Other",
+         Value::dictionary({{"Projectiles", listing("Main", entry(missing))},
+                            {"MissedProjectile", entry(drawn)},
+                            {"ProjectileBasename", missing}}),
+         true},
+        {"a listed entry without a picture has no fallback", true, "Main",
+         Value::dictionary({{"Projectiles", listing("Main", Value::dictionary({{"Class", "Projectile"}}))},
+                            {"MissedProjectile", entry(drawn)},
+                            {"ProjectileBasename", drawn}}),
+         false},
+        {"no list takes the miss's", true, "Main",
+         Value::dictionary({{"MissedProjectile", entry(drawn)}, {"ProjectileBasename", missing}}), true},
+        {"nothing listed takes the default", true, "Main", Value::dictionary({{"ProjectileBasename", drawn}}), true},
+    };
+    const Ref<Enemy> target = hulk();
+    for (const auto& [what, atPoint, key, attributes, found] : cases) {
+        const Ref<Projectile> shot = Projectile::newProjectile("Projectile");
+        const bool made = atPoint ? shot->initWithTargetPosition(kSpot, {100, 100}, 0, attributes, key, nullptr)
+                                  : shot->initWithTargetEnemy(target, {100, 100}, 0, attributes, key, nullptr);
+        EXPECT_EQ(made, found) << what;
+        EXPECT_EQ(shot->getParent() != nullptr, found) << what;
+    }
+    EXPECT_EQ(Projectile::liveProjectiles().size(), 8u);
+    Projectile::removeAllProjectiles();
+    takeProblems();
+}
+
 TEST_F(ProjectileTest, AMissedBallStillHurtsButAMissedHarpoonDoesNot) {
     const Ref<Enemy> target = hulk();
     shoot("CannonProjectile", target, ball(0));

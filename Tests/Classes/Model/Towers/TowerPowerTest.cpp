@@ -1,5 +1,6 @@
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Model/Towers/DroneTower.h"
+#include "Classes/Model/Towers/GrapeTower.h"
 #include "Classes/Model/Towers/SpecialPowers/ChickenSquadronPower.h"
 #include "Classes/Model/Towers/SpecialPowers/ChumBaitPower.h"
 #include "Classes/Model/Towers/SpecialPowers/FlyingBombPower.h"
@@ -566,6 +567,24 @@ TEST_F(TowerPowerTest, TheSharkThrowsTheTargetBackAlongItsLaneAndOthersOutwards)
 
     ASSERT_TRUE(stepUntil([&] { return power->getActionReady(); }, 20));
     EXPECT_NEAR(clock_->seconds - usedAt, power->attributesForCurrentLevel()["rechargeTime"].asFloat(), kFrameSeconds);
+}
+
+TEST_F(TowerPowerTest, TheBaitIsThrownFromTheSideThatTheGunnerFaces) {
+    const auto power = buy<ChumBaitPower>("ChumBaitPower");
+    const Ref<GrapeTower> tower = as<GrapeTower>(tower_);
+    const float offset = power->rootDictionary()["Offsets"]["BaitOffset"].asPoint().x * typeDevice();
+    ASSERT_NE(offset, 0);
+    for (const float side : {-1.0f, 1.0f}) {
+        ASSERT_TRUE(stepUntil([&] { return power->getActionReady(); }, 20));
+        const Ref<Enemy> target = hulkOnLane(tower->getPositionX() + side * 150);
+        tower->fireWithTargetEnemy(target);
+        const auto baits = std::ranges::count_if(field_->getChildren(), [&](const Ref<Node>& child) {
+            return typeid(*child) == typeid(Projectile) &&
+                   child->getPositionX() == tower->getPositionX() + side * offset;
+        });
+        EXPECT_EQ(baits, 1) << side;
+        kill(*target);
+    }
 }
 
 TEST_F(TowerPowerTest, OverlappingOverchargePulsesEachEndAfterASecond) {

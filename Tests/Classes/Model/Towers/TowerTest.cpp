@@ -1,12 +1,15 @@
 #include "Tests/Classes/Model/Towers/TowerTest.h"
 
+#include <numeric>
 #include <set>
 
+#include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/WaveManager.h"
 #include "Classes/Model/Towers/Buoy.h"
 #include "Classes/Model/Towers/DroneTower.h"
 #include "Classes/Model/Towers/Effects/Auras.h"
 #include "Classes/Model/Towers/GrapeTower.h"
+#include "Classes/Model/Towers/GrapeTowerFire.h"
 #include "Classes/Model/Towers/LoadingBar.h"
 #include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
 
@@ -277,6 +280,70 @@ TEST_F(TowerTest, OneVolleyInTenIsCriticalAndATargetWithoutSizeDoesNotHangTheSpr
     EXPECT_NEAR(clock_->criticalHits, 10, 8);
 }
 
+TEST_F(TowerTest, AVolleyMarksHitsAndMissesAtOnceOrSweepingAcrossAndFliersShowNoSplashes) {
+    const Value pattern = Value::dictionary({{"aFire", 3}, {"bFire", 2}, {"cFire", 3}, {"dFire", 0}});
+    struct Case {
+        int level;
+        float secondsBetweenMarks;
+    };
+    for (const auto& [level, secondsBetweenMarks] : {Case{1, 0}, Case{GrapeTower::kMinigunLevel, 0.05f}}) {
+        SCOPED_TRACE(level);
+        const Ref<Tower> tower = build("GrapeTower", level, {200, 700});
+        sell(*tower);
+        tower->setAttributesForCurrentLevelDictionary(attributesOf("GrapeTower", level, {{"ParticleFire", pattern}}));
+        const Ref<Enemy> ship = hulk({600, 300}), flier = hulk<GyrocopterEnemy>({600, 300});
+        for (Enemy* target : {ship.get(), flier.get()}) {
+            const float radius = std::min(target->getContentSize().width, target->getContentSize().height) / 4;
+            const Point centre =
+                target->getPosition() +
+                (target->isFlying() ? Utils::getUnanchoredPosition(target) - target->getPosition() : Point());
+            // Down the screen, across the line of fire: from the far side to the near side.
+            const Point across = (target->getPosition() - tower->getPosition()).perpendicular().normalized() * -1;
+
+            const std::set<Node*> before(field_->getChildren().begin(), field_->getChildren().end());
+            const Ref<GrapeTowerFire> volley = make<GrapeTowerFire>();
+            field_->addChild(volley);
+            ASSERT_TRUE(volley->initWithTower(*tower, target, {10, 0}));
+            std::vector<std::pair<Weak<Node>, Point>> marks;
+            for (const Ref<Node>& child : field_->getChildren()) {
+                if (!before.contains(child) && child != volley) marks.emplace_back(child, child->getPosition());
+            }
+            std::vector<float> shownAfter(marks.size(), -1);
+            for (float seconds = kFrameSeconds; seconds < 0.6f; seconds += kFrameSeconds) {
+                step();
+                if (seconds < 10 * secondsBetweenMarks - 0.02f) {
+                    EXPECT_EQ(volley->getParent(), field_);
+                }
+                for (size_t i = 0; i < marks.size(); ++i) {
+                    if (shownAfter[i] < 0 && marks[i].first && marks[i].first->isVisible()) shownAfter[i] = seconds;
+                }
+            }
+            EXPECT_EQ(volley->getParent(), nullptr);
+            EXPECT_EQ(damageTo(*target), 10) << "once for the volley";
+
+            if (target->isFlying()) {
+                // Only the hits show, on the body.
+                ASSERT_EQ(marks.size(), 2u);
+                for (const auto& [mark, position] : marks) EXPECT_LE(position.distance(centre), radius + 0.01f);
+                continue;
+            }
+            ASSERT_EQ(marks.size(), 8u);
+            std::vector<size_t> order(marks.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::ranges::sort(order, {}, [&](size_t i) { return shownAfter[i]; });
+            // Each shows on the first frame after its turn.
+            for (size_t turn = 0; turn < order.size(); ++turn) {
+                const float due = static_cast<float>(turn) * secondsBetweenMarks;
+                EXPECT_GE(shownAfter[order[turn]], due);
+                EXPECT_LE(shownAfter[order[turn]], due + 2.5f * kFrameSeconds);
+            }
+            if (secondsBetweenMarks == 0) continue;
+            EXPECT_LT((marks[order.front()].second - centre).dot(across), 0);
+            EXPECT_GT((marks[order.back()].second - centre).dot(across), 0);
+        }
+    }
+}
+
 TEST_F(TowerTest, TheGunnerFacesItsTarget) {
     using enum ShooterOrientation;
     const std::tuple<Point, int, ShooterOrientation> cases[] = {
@@ -351,6 +418,13 @@ TEST_F(DroneTest, OnlyItsShockwaveHurtsBeforeItHasUnpacked) {
     EXPECT_GT(damageTo(*near), 0);
     EXPECT_EQ(damageTo(*far), 0);
     EXPECT_TRUE(shotsHaveLanded());
+}
+
+TEST_F(DroneTest, WithoutItsShockwaveItLandsHarmlessly) {
+    const Ref<Enemy> near = hulk(kSpot + Point(20, 0));
+    const Ref<DroneTower> drone = launchDrone(kSpot);
+    ASSERT_TRUE(stepUntil([&] { return drone->isEnabled(); }));
+    EXPECT_EQ(damageTo(*near), 0);
 }
 
 TEST_F(DroneTest, ADoubleShotSendsTwoBallsInEachPeriod) {
