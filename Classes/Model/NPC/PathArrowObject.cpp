@@ -24,7 +24,7 @@ PathArrowTail::PathArrowTail(Node& arrow, const Shape& shape, Color4F colour)
     followedNode_ = &arrow;
     colour_ = colour;
     maxAlpha_ = 1;
-    sampleSeconds_ = kTailSampleSeconds;
+    sampleInterval_ = kTailSampleSeconds;
     endRadius_ = std::trunc(shape.endRadius * typeDevice());
     setTailRadius(static_cast<int>(shape.radius * typeDevice()));
     setTailLength(kTailSamples);

@@ -30,7 +30,9 @@ bool PowerUnavailableAura::initWithPosition(Point position) {
     setScale(0);
     runAction(sequence(easeElasticOut(scaleTo(0.5f, 1), 0.55f), delay(0.35f), easeIn(scaleTo(0.2f, 0), 3)));
     runAction(easeInOut(rotateTo(0.3675f, 8), 2));
-    const float hold = kLifeSeconds - animationDurationForName(kFadeIn) - animationDurationForName(kFadeOut);
+    fadeInDuration_ = animationDurationForName(kFadeIn);
+    fadeOutDuration_ = animationDurationForName(kFadeOut);
+    const float hold = kLifeSeconds - fadeInDuration_ - fadeOutDuration_;
     runAction(
         sequence(animate(animationForName(kFadeIn)), delay(hold), animate(animationForName(kFadeOut)), removeSelf()));
     return true;

@@ -28,6 +28,10 @@ public:
 class PowerUnavailableAura : public RSAnimatedSprite {
 public:
     bool initWithPosition(Point position);
+
+private:
+    float fadeInDuration_ = 0;
+    float fadeOutDuration_ = 0;
 };
 
 /// The target of a pirate power.

@@ -13,4 +13,9 @@ bool HarpoonHitWater::initWithPosition(Point position) {
     return true;
 }
 
+void HarpoonHitWater::cleanup() {
+    RSAnimatedSprite::cleanup();
+    ZOrderManager::sharedManager().removeFlaggedObject(this);
+}
+
 }  // namespace ombrelast

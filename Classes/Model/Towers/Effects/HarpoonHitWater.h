@@ -8,6 +8,7 @@ namespace ombrelast {
 class HarpoonHitWater : public RSAnimatedSprite {
 public:
     bool initWithPosition(Point position);
+    void cleanup() override;
 };
 
 }  // namespace ombrelast

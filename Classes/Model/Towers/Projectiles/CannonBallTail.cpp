@@ -1,5 +1,8 @@
 #include "Classes/Model/Towers/Projectiles/CannonBallTail.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 
@@ -8,6 +11,8 @@ namespace ombrelast {
 namespace {
 
 constexpr size_t kMaxStripVertices = 64;
+/// Every trail builds its strip here in turn, as all of them draw on one thread.
+std::array<ColorVertex, kMaxStripVertices> stripVertices;
 
 Transform mapToWorld() {
     const Node* map = GameLogic::sharedLogic().getSpriteBatchNode();
@@ -23,8 +28,21 @@ Ref<CannonBallTail> CannonBallTail::createWithProjectile(Node& projectile) {
 
 bool CannonBallTail::initWithProjectile(Node& projectile) {
     followedNode_ = &projectile;
+    setTailLength(tailLength_);
     scheduleUpdate();
     return true;
+}
+
+void CannonBallTail::setTailLength(int samples) {
+    tailLength_ = samples;
+    tempTailArray_.assign(static_cast<size_t>(std::max(samples, 0)), TailObj());
+}
+
+std::span<TailObj> CannonBallTail::copyTailArray() {
+    // A shortened trail may still hold more samples than its new length.
+    if (tempTailArray_.size() < samples_.size()) tempTailArray_.resize(samples_.size());
+    std::ranges::copy(samples_, tempTailArray_.begin());
+    return {tempTailArray_.data(), samples_.size()};
 }
 
 void CannonBallTail::resetTail() {
@@ -34,7 +52,7 @@ void CannonBallTail::resetTail() {
 
 void CannonBallTail::update(float dt) {
     elapsed_ += dt;
-    if (elapsed_ < sampleSeconds_ || !(sampling_ || detached_)) return;
+    if (elapsed_ < sampleInterval_ || !(sampling_ || detached_)) return;
     elapsed_ = 0;
     if (!detached_) return takeSample();
     if (!samples_.empty()) samples_.pop_front();
@@ -94,9 +112,9 @@ void CannonBallTail::draw(Renderer& renderer) {
     const int count = static_cast<int>(samples_.size());
 
     // Each sample is drawn almost at the place of the next newer one, so the strip always reaches the head.
-    const float lag = (1 - std::min(elapsed_ / sampleSeconds_, 1.0f)) / 255;
+    const float lag = (1 - std::min(elapsed_ / sampleInterval_, 1.0f)) / 255;
     const TailObj head{headPosition(), samples_.back().direction, count};
-    std::vector<TailObj> drawn = copyTailArray();
+    const std::span<TailObj> drawn = copyTailArray();
     for (int index = 0; index < count; ++index) {
         const Point newer = index + 1 < count ? samples_[index + 1].position : head.position;
         drawn[index].position = newer.lerp(samples_[index].position, lag);
@@ -104,14 +122,15 @@ void CannonBallTail::draw(Renderer& renderer) {
     }
     drawTailFrom(renderer, head, drawn.back(), toNode);
 
-    std::vector<ColorVertex> strip;
-    for (int index = count - 1; index > 0 && strip.size() < kMaxStripVertices; --index) {
+    size_t stored = 0;
+    for (int index = count - 1; index > 0 && stored < kMaxStripVertices; --index) {
         const TailObj &front = drawn[index], &back = drawn[index - 1];
         if (front.position == back.position) continue;
-        strip.insert(strip.end(), {edgeVertex(front, 1, toNode), edgeVertex(back, 1, toNode),
-                                   edgeVertex(front, -1, toNode), edgeVertex(back, -1, toNode)});
+        for (const ColorVertex& vertex : {edgeVertex(front, 1, toNode), edgeVertex(back, 1, toNode),
+                                          edgeVertex(front, -1, toNode), edgeVertex(back, -1, toNode)})
+            stripVertices[stored++] = vertex;
     }
-    if (!strip.empty()) renderer.drawTriangleStrip(strip);
+    if (stored > 0) renderer.drawTriangleStrip(std::span(stripVertices).first(stored));
 }
 
 }  // namespace ombrelast

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 
 #include "Classes/Prelude.h"
 
@@ -30,7 +31,8 @@ public:
 
     /// The most samples that it keeps.
     int getTailLength() const { return tailLength_; }
-    void setTailLength(int samples) { tailLength_ = samples; }
+    /// Keeps the samples that there are; the next ones trim them down to the new length.
+    void setTailLength(int samples);
     /// In fractions of the followed node's size.
     Point getPivotOnProjectile() const { return pivot_; }
     void setPivotOnProjectile(Point pivot) { pivot_ = pivot; }
@@ -49,7 +51,8 @@ public:
 protected:
     /// Where `value` lies between the ends, as 0 to 1; 1 when they are equal.
     static float reverseInterpolate(float from, float to, float value);
-    std::vector<TailObj> copyTailArray() const { return {samples_.begin(), samples_.end()}; }
+    /// Copies the samples into the scratch entries that drawing moves about, and answers those.
+    std::span<TailObj> copyTailArray();
     /// Where the trail begins, on the map.
     Point headPosition() const;
     /// From the map to the space that `draw` works in.
@@ -63,7 +66,7 @@ protected:
     float alphaFactor_ = 1;
     /// Half the width at the oldest sample.
     float endRadius_ = 0;
-    float sampleSeconds_ = 0.02f;
+    float sampleInterval_ = 0.02f;
 
 private:
     static constexpr int kRadiusOfNode = -1;
@@ -74,6 +77,8 @@ private:
     void drawTailFrom(Renderer& renderer, const TailObj& head, const TailObj& next, const Transform& toNode) const;
 
     std::deque<TailObj> samples_;
+    /// At least as many entries as there are samples, so that drawing allocates nothing.
+    std::vector<TailObj> tempTailArray_;
     int tailLength_ = 15;
     int tailRadius_ = kRadiusOfNode;
     Point pivot_{0.5f, 0.5f};

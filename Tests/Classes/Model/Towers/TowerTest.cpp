@@ -5,9 +5,13 @@
 
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/WaveManager.h"
+#include "Classes/Model/Battle/ZOrderManager.h"
 #include "Classes/Model/Towers/Buoy.h"
 #include "Classes/Model/Towers/DroneTower.h"
 #include "Classes/Model/Towers/Effects/Auras.h"
+#include "Classes/Model/Towers/Effects/EnemyOnFireEffect.h"
+#include "Classes/Model/Towers/Effects/HarpoonHitWater.h"
+#include "Classes/Model/Towers/Effects/UpgradeTowerSmoke.h"
 #include "Classes/Model/Towers/GrapeTower.h"
 #include "Classes/Model/Towers/GrapeTowerFire.h"
 #include "Classes/Model/Towers/LoadingBar.h"
@@ -481,6 +485,42 @@ TEST_F(TowerTest, TheConstructionBarAndTheAurasRemoveThemselves) {
     EXPECT_NEAR(bar->getProgress()->getTextureRect().size.width, (bar->getContentSize().width - 4) / 2, 1);
     step(0.8f);
     EXPECT_EQ(field_->getChildrenCount(), 1);
+}
+
+TEST_F(TowerTest, SplashSmokeAndFlamesGoAndTakeTheirDrawingOrderFlagWithThem) {
+    const auto flagged = [](const Node* node) {
+        return std::ranges::any_of(ZOrderManager::sharedManager().getFlaggedObjects(),
+                                   [node](const auto& pair) { return pair.targetNode.get() == node; });
+    };
+    const Ref<HarpoonHitWater> splash = make<HarpoonHitWater>();
+    ASSERT_TRUE(splash->initWithPosition(kSpot));
+    const Ref<UpgradeTowerSmoke> smoke = make<UpgradeTowerSmoke>();
+    ASSERT_TRUE(smoke->initSprite());
+    for (Node* effect : {static_cast<Node*>(splash), static_cast<Node*>(smoke)}) field_->addChild(effect);
+
+    const Ref<Enemy> burning = hulk();
+    burning->addFireEffect();
+    const Ref<EnemyOnFireEffect> flames = burning->getEnemyOnFireEffectInstant();
+    ASSERT_NE(flames, nullptr);
+    EXPECT_EQ(flames->getParent(), burning);
+    EXPECT_TRUE(flagged(splash) && flagged(flames));
+
+    // Five frames of the splash, twelve of the smoke at 0.04 s.
+    step(0.5f);
+    EXPECT_EQ(splash->getParent(), nullptr);
+    EXPECT_FALSE(flagged(splash));
+    EXPECT_EQ(smoke->getParent(), nullptr);
+
+    // The flames burn 0.5 s in, 2 s and 0.5 s out.
+    step(1.9f);
+    EXPECT_EQ(flames->getOpacity(), 255);
+    EXPECT_EQ(burning->getEnemyOnFireEffectInstant(), flames);
+    step(0.2f);
+    EXPECT_EQ(burning->getEnemyOnFireEffectInstant(), nullptr);
+    EXPECT_EQ(flames->getParent(), burning);
+    step(0.5f);
+    EXPECT_EQ(flames->getParent(), nullptr);
+    EXPECT_FALSE(flagged(flames));
 }
 
 }  // namespace
