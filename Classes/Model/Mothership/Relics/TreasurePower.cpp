@@ -18,7 +18,8 @@
 namespace ombrelast {
 namespace {
 
-// After so many tries for one chest it may lie near enemies, then near other chests, and at last the search ends.
+// After so many tries for one chest it may lie near enemies, then near other chests, and after so many lane picks
+// the search ends.
 constexpr int kTriesAwayFromEnemies = 50;
 constexpr int kTriesAwayFromChests = 100;
 constexpr int kTries = 1000;
@@ -78,9 +79,14 @@ std::optional<Point> TreasurePower::chooseSpot(const std::vector<Point>& previou
     const float chestDistance = distance("MinimumChestDistance");
     const float enemyDistance = distance("MinimumEnemyDistance");
     const Enemies& enemies = GameLogic::sharedLogic().getEnemies();
-    for (int tries = 1; tries <= kTries; ++tries) {
+    // A lane without a point inside the border hands back nothing, which is no try: the rules give way only after
+    // real spots were turned down.
+    int tries = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
         const std::optional<Point> spot = randomMapPoint();
-        if (!spot || isTaken(*spot)) continue;
+        if (!spot) continue;
+        ++tries;
+        if (isTaken(*spot)) continue;
         const auto chestIsNear = [&](Point chest) { return chest.distance(*spot) < chestDistance; };
         const auto enemyIsNear = [&](const Enemy* enemy) {
             return enemy->getPosition().distance(*spot) < enemyDistance;
