@@ -57,12 +57,22 @@ void TreasurePower::stop() {
 }
 
 void TreasurePower::invokePowerTreasureChest() {
-    MapScene* scene = GameLogic::sharedLogic().getMapScene();
-    for (const Point spot : chooseSpots()) {
-        if (scene) scene->dropChestWithValue(attribute("ChestValue").asInt(), spot, "PowerTreasureChest");
-        SoundManager::playEffect("relic_treasure.mp3", SOUND_FX_GROUP::Events);
+    std::vector<Point> spots;
+    for (int left = attribute("ChestAmount").asInt(); left > 0; --left) {
+        const std::optional<Point> spot = addPowerTreasureWithPreviousPositions(spots);
+        if (!spot) break;
+        spots.push_back(*spot);
     }
     didFire();
+}
+
+std::optional<Point> TreasurePower::addPowerTreasureWithPreviousPositions(const std::vector<Point>& previous) {
+    const std::optional<Point> spot = chooseSpot(previous);
+    if (!spot) return std::nullopt;
+    if (MapScene* scene = GameLogic::sharedLogic().getMapScene())
+        scene->dropChestWithValue(attribute("ChestValue").asInt(), *spot, "PowerTreasureChest");
+    SoundManager::playEffect("relic_treasure.mp3", SOUND_FX_GROUP::Events);
+    return spot;
 }
 
 std::vector<Point> TreasurePower::chooseSpots() const {
