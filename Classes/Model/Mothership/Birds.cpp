@@ -12,15 +12,14 @@ constexpr float kFirstIdleSeconds = 2;
 }  // namespace
 
 Ref<Bird> Bird::createForBooster(std::string_view name, const Mothership& ship) {
-    Ref<Bird> bird;
-    if (name == "toucan") bird = make<BirdMoney>();
-    if (name == "love_bird") bird = make<BirdHeart>();
-    if (name == "parrot") bird = make<BirdCannon>();
-    if (!bird || !bird->initWithPlist(bird->sheet_)) return nullptr;
-    bird->setPosition(ship.getPosition() + bird->positionOnShip());
-    bird->addAnimations();
-    bird->playIdle();
-    return bird;
+    if (name == "toucan") return BirdMoney::createWithMotherShip(ship);
+    if (name == "love_bird") return BirdHeart::createWithMotherShip(ship);
+    if (name == "parrot") return BirdCannon::createWithMotherShip(ship);
+    return nullptr;
+}
+
+void Bird::placeOn(const Mothership& ship) {
+    setPosition(ship.getPosition() + positionOnShip());
 }
 
 Point Bird::positionOnShip() const {

@@ -27,20 +27,38 @@ protected:
     Bird(std::string sheet, Point perch, float jumpDelay)
         : sheet_(std::move(sheet)), perch_(perch), jumpDelay_(jumpDelay) {}
 
+    /// Null when its sheet cannot be loaded.
+    template <class Kind>
+    static Ref<Kind> createOnShip(const Mothership& ship);
+
     virtual void addAnimations() = 0;
     /// Loops "idle1" for about two seconds.
     void playIdle1(Callback next);
 
 private:
+    void placeOn(const Mothership& ship);
+
     std::string sheet_;
     Point perch_;
     float jumpDelay_;
 };
 
+template <class Kind>
+Ref<Kind> Bird::createOnShip(const Mothership& ship) {
+    const Ref<Kind> bird = make<Kind>();
+    Bird& base = *bird;
+    if (!base.initWithPlist(base.sheet_)) return nullptr;
+    base.placeOn(ship);
+    base.addAnimations();
+    base.playIdle();
+    return bird;
+}
+
 /// The toucan, who brings coins.
 class BirdMoney : public Bird {
 public:
     BirdMoney() : Bird("bird_money.plist", {10, 139}, 0.2f) {}
+    static Ref<BirdMoney> createWithMotherShip(const Mothership& ship) { return createOnShip<BirdMoney>(ship); }
     void playIdle() override;
 
 private:
@@ -51,6 +69,7 @@ private:
 class BirdHeart : public Bird {
 public:
     BirdHeart() : Bird("bird_heart.plist", {30, 134}, 0.3f) {}
+    static Ref<BirdHeart> createWithMotherShip(const Mothership& ship) { return createOnShip<BirdHeart>(ship); }
     void playIdle() override;
 
 private:
@@ -61,6 +80,7 @@ private:
 class BirdCannon : public Bird {
 public:
     BirdCannon() : Bird("bird_cannon.plist", {-5, 138}, 0.1f) {}
+    static Ref<BirdCannon> createWithMotherShip(const Mothership& ship) { return createOnShip<BirdCannon>(ship); }
     void playIdle() override;
 
 private:

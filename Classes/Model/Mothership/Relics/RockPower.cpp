@@ -63,7 +63,7 @@ public:
 
     /// False at the end.
     bool advance(float step) {
-        const bool shallow = shallows_ > 0 || !MapShared::pointIsInsideDeepWaterAreas(position());
+        const bool shallow = shallows_ > 0 || !RockPower::pointIsInDeepWater(position());
         offset_ += step;
         if (shallow) shallows_ = std::trunc(shallows_ + offset_);
         return shallows_ <= scaled(kOverhang) && offset_ <= reach_;
@@ -186,6 +186,10 @@ bool RockPower::pointIsValidForRock(Point point, float size, bool ignoreBuilding
 
 bool RockPower::pointIsValidForBarrier(Point point) {
     return pointIsValidForRock(point, kPostFootprint, true, {});
+}
+
+bool RockPower::pointIsInDeepWater(Point point) {
+    return MapShared::pointIsInsideDeepWaterAreas(point);
 }
 
 void RockPower::createInvisibleBarrierAtPosition(const Barrier& barrier) {

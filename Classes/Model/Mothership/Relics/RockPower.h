@@ -21,6 +21,7 @@ public:
     /// Whether a rock of that scale fits there: on the map, by a lane, off the shore and clear of `rocks`.
     static bool pointIsValidForRock(Point point, float size, bool ignoreBuildings, const Rocks& rocks);
     static bool pointIsValidForBarrier(Point point);
+    static bool pointIsInDeepWater(Point point);
 
     float duration() const { return attribute("duration").asFloat(); }
     /// Of each rock's shockwave, at a device scale of 1.

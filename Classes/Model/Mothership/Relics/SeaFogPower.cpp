@@ -19,18 +19,24 @@ constexpr float kFadeSeconds = 1;
 constexpr int kHazeOpacity = 76;
 constexpr float kCloudsPerSheet = 200;
 constexpr int kFaintestCloud = 100;
-// A cloud's time across the map, which grows with the device scale.
-constexpr float kCrossingSeconds = 150;
-constexpr float kCrossingSpread = 10;
+// A cloud's time across the map, in whole seconds from the first to just below the second, which grow with the device
+// scale.
+constexpr float kFastestCrossing = 150;
+constexpr float kSlowestCrossing = 160;
 
 Size fogArea() {
     return kMapSize * typeDevice();
 }
 
+/// From `low` up to just below `high`; `low` when they are equal.
+int randomIntInRange(int low, int high) {
+    return high > low ? low + randomBelow(high - low) : low;
+}
+
 /// Drifts off the left edge and comes back on the right, at another height and size, for ever.
 void moveCloud(Node& cloud) {
-    const float crossing = kCrossingSeconds * typeDevice() +
-                           static_cast<float>(randomBelow(static_cast<int>(kCrossingSpread * typeDevice())));
+    const auto crossing = static_cast<float>(randomIntInRange(static_cast<int>(kFastestCrossing * typeDevice()),
+                                                              static_cast<int>(kSlowestCrossing * typeDevice())));
     cloud.setScale(0.5f + randomUnit() / 2);
     const Point start = cloud.getPosition();
     const float margin = cloud.getContentSize().width / 2;

@@ -18,7 +18,8 @@
 namespace ombrelast {
 namespace {
 
-// After so many tries for one chest it may lie near enemies, then near other chests, and at last the search ends.
+// After so many tries for one chest it may lie near enemies, then near other chests, and after so many lane picks
+// the search ends.
 constexpr int kTriesAwayFromEnemies = 50;
 constexpr int kTriesAwayFromChests = 100;
 constexpr int kTries = 1000;
@@ -56,12 +57,22 @@ void TreasurePower::stop() {
 }
 
 void TreasurePower::invokePowerTreasureChest() {
-    MapScene* scene = GameLogic::sharedLogic().getMapScene();
-    for (const Point spot : chooseSpots()) {
-        if (scene) scene->dropChestWithValue(attribute("ChestValue").asInt(), spot, "PowerTreasureChest");
-        SoundManager::playEffect("relic_treasure.mp3", SOUND_FX_GROUP::Events);
+    std::vector<Point> spots;
+    for (int left = attribute("ChestAmount").asInt(); left > 0; --left) {
+        const std::optional<Point> spot = addPowerTreasureWithPreviousPositions(spots);
+        if (!spot) break;
+        spots.push_back(*spot);
     }
     didFire();
+}
+
+std::optional<Point> TreasurePower::addPowerTreasureWithPreviousPositions(const std::vector<Point>& previous) {
+    const std::optional<Point> spot = chooseSpot(previous);
+    if (!spot) return std::nullopt;
+    if (MapScene* scene = GameLogic::sharedLogic().getMapScene())
+        scene->dropChestWithValue(attribute("ChestValue").asInt(), *spot, "PowerTreasureChest");
+    SoundManager::playEffect("relic_treasure.mp3", SOUND_FX_GROUP::Events);
+    return spot;
 }
 
 std::vector<Point> TreasurePower::chooseSpots() const {
@@ -78,9 +89,14 @@ std::optional<Point> TreasurePower::chooseSpot(const std::vector<Point>& previou
     const float chestDistance = distance("MinimumChestDistance");
     const float enemyDistance = distance("MinimumEnemyDistance");
     const Enemies& enemies = GameLogic::sharedLogic().getEnemies();
-    for (int tries = 1; tries <= kTries; ++tries) {
+    // A lane without a point inside the border hands back nothing, which is no try: the rules give way only after
+    // real spots were turned down.
+    int tries = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
         const std::optional<Point> spot = randomMapPoint();
-        if (!spot || isTaken(*spot)) continue;
+        if (!spot) continue;
+        ++tries;
+        if (isTaken(*spot)) continue;
         const auto chestIsNear = [&](Point chest) { return chest.distance(*spot) < chestDistance; };
         const auto enemyIsNear = [&](const Enemy* enemy) {
             return enemy->getPosition().distance(*spot) < enemyDistance;

@@ -17,6 +17,8 @@ public:
 
 private:
     void invokePowerTreasureChest();
+    /// Drops a chest away from the `previous` ones, and tells where; nothing when no spot is found.
+    std::optional<Point> addPowerTreasureWithPreviousPositions(const std::vector<Point>& previous);
     std::optional<Point> chooseSpot(const std::vector<Point>& previous) const;
     /// A point of a random lane, away from the map's border; nothing when that lane seems to have none.
     std::optional<Point> randomMapPoint() const;
