@@ -17,7 +17,9 @@ struct Channels {
 
 std::uint32_t pack(const Channels& c) {
     const double alpha = std::clamp(c.alpha, 0.0, 255.0);
-    const auto byte = [&](double value) { return static_cast<std::uint32_t>(std::clamp(value, 0.0, alpha) + 0.5); };
+    const auto byte = [&](double value) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, alpha)));
+    };
     return byte(alpha) << 24 | byte(c.red) << 16 | byte(c.green) << 8 | byte(c.blue);
 }
 

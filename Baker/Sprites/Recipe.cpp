@@ -43,7 +43,8 @@ void addMotions(Run& run, const Json& entry) {
     for (Motion& inherited : run.motions) inherited.makeOptional();
     for (const std::string verb : {"show", "hide"}) {
         forEachInstruction(entry.find(verb), [&](const std::string& groups, const Location& where) {
-            for (const auto& group : split(groups)) run.motions.emplace_back(group + " " + verb, where);
+            for (const auto& group : split(groups))
+                run.motions.emplace_back(std::string(group).append(" ").append(verb), where);
         });
     }
     forEachInstruction(entry.find("do"),
