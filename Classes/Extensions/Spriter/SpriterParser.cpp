@@ -56,7 +56,7 @@ void insertAt(std::vector<T>& list, int id, T entry) {
 
 /// Null, reported, unless the file has a root element.
 Ref<XmlReader> readDocument(const std::string& path) {
-    const Ref<XmlReader> document = XmlReader::create();
+    Ref<XmlReader> document = XmlReader::create();
     std::string error;
     document->initWithXMLFile(path, error);
     if (document->getRootElement()) return document;
