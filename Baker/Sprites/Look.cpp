@@ -40,8 +40,8 @@ void mix(Image& image, const Colour& colour, double amount) {
 }
 
 void shrink(Image& image, double factor) {
-    const int insetX = std::lround(image.width() * (1 - factor) / 2),
-              insetY = std::lround(image.height() * (1 - factor) / 2);
+    const int insetX = static_cast<int>(std::lround(image.width() * (1 - factor) / 2)),
+              insetY = static_cast<int>(std::lround(image.height() * (1 - factor) / 2));
     Image smaller(image.width(), image.height());
     smaller.draw(image.resized(image.width() - 2 * insetX, image.height() - 2 * insetY), insetX, insetY);
     image = std::move(smaller);

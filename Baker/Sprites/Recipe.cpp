@@ -141,7 +141,7 @@ private:
         }
         for (int index = 0; index < settings.run.length; ++index) {
             std::string digits = std::to_string(number++);
-            digits.insert(0, std::max<int>(0, settings.digits - digits.size()), '0');
+            digits.insert(0, std::max(0, settings.digits - static_cast<int>(digits.size())), '0');
             settings.run.frames.push_back({replaceAll(pattern, "#", digits), index});
         }
         addWithVariants(settings);
