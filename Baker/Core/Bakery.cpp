@@ -198,7 +198,8 @@ void Bakery::reportClashes() {
             const Receipt* owner = owners.emplace(name, &receipt).first->second;
             if (owner == &receipt || !(options_.selects(source) || options_.selects(owner->source))) continue;
             if (rivals.insert(owner).second)
-                report_.errors.push_back(source + ": " + name + " is also made by " + owner->source);
+                report_.errors.push_back(
+                    std::string(source).append(": ").append(name).append(" is also made by ").append(owner->source));
             if (!receipt.outputs.contains(name)) continue;
             // Either job may have written the file last, so both have to run again.
             for (Receipt spoilt : {*owner, receipt}) {

@@ -68,7 +68,7 @@ private:
     std::string word() {
         const auto end = std::ranges::find_if_not(
             rest_, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == '-' || c == '+'; });
-        const std::string text(rest_.begin(), end);
+        std::string text(rest_.begin(), end);
         if (text.empty()) {
             throw Error(where_, rest_.empty() ? "the file ends early" : std::string("unexpected '") + rest_[0] + "'");
         }

@@ -51,7 +51,8 @@ std::u32string decodeUtf8(std::string_view text) {
         if ((byte & 0xC0) == 0x80 && !characters.empty()) {
             characters.back() = characters.back() << 6 | (byte & 0x3F);
         } else {
-            characters += byte & (byte < 0x80 ? 0x7F : byte < 0xE0 ? 0x1F : byte < 0xF0 ? 0x0F : 0x07);
+            const int payload = byte < 0x80 ? 0x7F : byte < 0xE0 ? 0x1F : byte < 0xF0 ? 0x0F : 0x07;
+            characters += static_cast<char32_t>(byte & payload);
         }
     }
     return characters;

@@ -46,7 +46,8 @@ struct TreeBuilder {
 std::string withHarmlessComments(std::string text) {
     for (auto start = text.find("<!--"); start != text.npos; start = text.find("<!--", start)) {
         start += 4;
-        std::replace(text.begin() + start, text.begin() + std::min(text.find("-->", start), text.size()), '-', ' ');
+        const auto end = std::min(text.find("-->", start), text.size());
+        std::replace(text.data() + start, text.data() + end, '-', ' ');
     }
     return text;
 }

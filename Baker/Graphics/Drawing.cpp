@@ -142,7 +142,7 @@ std::vector<const Element*> selectGroups(const Element& root, std::string_view s
     return found;
 }
 
-Drawing::Drawing(Element root, std::vector<Element> definitions, Box view, Point size)
+Drawing::Drawing(Element root, const std::vector<Element>& definitions, Box view, Point size)
     : root_(std::move(root)), view_(view), size_(size) {
     for (const Element& definition : definitions) appendPosed(definitions_, definition, {});
     shrinkWideTexts(root_);

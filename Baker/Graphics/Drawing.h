@@ -34,7 +34,7 @@ using Poses = std::map<const Element*, Pose>;
 /// A self-contained SVG picture: its shared parts copied in and its variables filled. SvgLibrary makes them.
 class Drawing {
 public:
-    Drawing(Element root, std::vector<Element> definitions, Box view, Point size);
+    Drawing(Element root, const std::vector<Element>& definitions, Box view, Point size);
 
     /// In drawing units.
     Point size() const { return size_; }

@@ -122,7 +122,7 @@ Image Image::resized(int width, int height) const {
     if (width == width_ && height == height_) return *this;
     const auto columns = spans(width_, width), rows = spans(height_, height);
     Image result(width, height);
-    std::vector<float> line(width_ * 4);
+    std::vector<float> line(static_cast<std::size_t>(width_) * 4);
     for (int y = 0; y < height; ++y) {
         std::ranges::fill(line, 0.f);
         int row = rows[y].first;
@@ -132,7 +132,7 @@ Image Image::resized(int width, int height) const {
         }
         for (int x = 0; x < width; ++x) {
             float sums[4] = {0.5f, 0.5f, 0.5f, 0.5f};
-            const float* in = &line[columns[x].first * 4];
+            const float* in = &line[static_cast<std::size_t>(columns[x].first) * 4];
             for (const float weight : columns[x].weights) {
                 for (float& sum : sums) sum += *in++ * weight;
             }
@@ -158,7 +158,7 @@ std::string Image::toPng() const {
     png_set_IHDR(png, info, width_, height_, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<std::uint8_t> row(width_ * 4);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width_) * 4);
     for (int y = 0; y < height_; ++y) {
         std::uint8_t* out = row.data();
         for (int x = 0; x < width_; ++x) {

@@ -9,7 +9,7 @@
 
 #include "Baker/Core/Job.h"
 
-using cairo_t = struct _cairo;
+using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier): cairo's own name for its context
 
 namespace baker {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "Baker/Core/Text.h"
 #include "Baker/Graphics/SvgStyles.h"
@@ -132,7 +133,7 @@ public:
         Element root{.tag = "g", .where = lineage.back()->where};
         addPart(root, lineage, variables, true);
         if (const std::string* pivot = root.children.front().find("data-pivot")) root.set("data-pivot", *pivot);
-        return Drawing(std::move(root), std::move(definitions_), canvas.view, canvas.size);
+        return Drawing(std::move(root), std::exchange(definitions_, {}), canvas.view, canvas.size);
     }
 
 private:
@@ -219,7 +220,7 @@ private:
 
     /// An attribute's value with its variables filled and its `url(...)` pointed at this drawing's own copy.
     std::string fill(const std::string& value, const Variables& variables, const Location& where) {
-        const std::string text = fillVariables(value, variables, where);
+        std::string text = fillVariables(value, variables, where);
         if (!text.starts_with("url(") || text.starts_with("url(#_")) return text;
         const auto end = text.find(')');
         if (end == text.npos) throw Error(where, "'url(' is not closed");

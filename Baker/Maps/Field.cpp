@@ -15,7 +15,8 @@ constexpr int kNodes = kColumns * kRows;
 constexpr std::size_t kSmallestRing = 14;  // crossed cell edges
 
 Point placeOf(int node) {
-    return {node % kColumns * kCell - Field::kMargin, node / kColumns * kCell - Field::kMargin};
+    const int column = node % kColumns, row = node / kColumns;
+    return {column * kCell - Field::kMargin, row * kCell - Field::kMargin};
 }
 
 bool isBorder(int node) {

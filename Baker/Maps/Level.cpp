@@ -53,7 +53,8 @@ Shop readShop(const Phrase& phrase) {
 Polyline Shop::walk() const {
     const Point door = position + kShopDoor;
     Polyline loop = patrol.outline(kPatrolCorners);
-    std::ranges::rotate(loop, std::ranges::min_element(loop, {}, [&](Point corner) { return length(corner - door); }));
+    std::rotate(loop.begin(), std::ranges::min_element(loop, {}, [&](Point corner) { return length(corner - door); }),
+                loop.end());
     loop.insert(loop.begin(), {door, (door + loop.front()) * 0.5});
     return loop;
 }

@@ -81,7 +81,7 @@ public:
 
 private:
     struct Cell {
-        int width() const { return std::max<int>(image.width(), label.size() * kLetterWidth) + kGap; }
+        int width() const { return std::max(image.width(), static_cast<int>(label.size()) * kLetterWidth) + kGap; }
         int height() const { return image.height() + kLabelHeight + kGap; }
 
         std::string label;

@@ -21,7 +21,8 @@ int pitchClass(int key) {
 int takePitch(std::string_view& text, const Location& where) {
     constexpr std::string_view kLetters = "C D EF G A B";
     const std::size_t letter =
-        text.empty() ? kLetters.npos : kLetters.find(std::toupper(static_cast<unsigned char>(text.front())));
+        text.empty() ? kLetters.npos
+                     : kLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text.front()))));
     if (letter == kLetters.npos) throw Error(where, "'" + std::string(text) + "' is not a note");
     text.remove_prefix(1);
     const int accidental = text.starts_with('#') ? 1 : text.starts_with('b') ? -1 : 0;

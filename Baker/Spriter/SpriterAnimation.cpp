@@ -69,7 +69,8 @@ void SpriterAnimation::addInstruction(const std::string& text, const Location& w
         for (int i = 0; i < count; ++i) {
             const std::string& word = words[i + 2];
             const auto colon = word.find(':');
-            const int time = colon == word.npos ? length_ * i / intervals : parseNumber(word.substr(0, colon), where);
+            const int time = colon == word.npos ? length_ * i / intervals
+                                                : static_cast<int>(parseNumber(word.substr(0, colon), where));
             if (time > length_ || time <= (i == 0 ? -1 : track.keys.back().time)) {
                 throw Error(where, "the times of '" + text + "' must rise, within the animation's length");
             }

@@ -17,7 +17,9 @@ struct Channels {
 
 std::uint32_t pack(const Channels& c) {
     const double alpha = std::clamp(c.alpha, 0.0, 255.0);
-    const auto byte = [&](double value) { return static_cast<std::uint32_t>(std::clamp(value, 0.0, alpha) + 0.5); };
+    const auto byte = [&](double value) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, alpha)));
+    };
     return byte(alpha) << 24 | byte(c.red) << 16 | byte(c.green) << 8 | byte(c.blue);
 }
 
@@ -38,8 +40,8 @@ void mix(Image& image, const Colour& colour, double amount) {
 }
 
 void shrink(Image& image, double factor) {
-    const int insetX = std::lround(image.width() * (1 - factor) / 2),
-              insetY = std::lround(image.height() * (1 - factor) / 2);
+    const int insetX = static_cast<int>(std::lround(image.width() * (1 - factor) / 2)),
+              insetY = static_cast<int>(std::lround(image.height() * (1 - factor) / 2));
     Image smaller(image.width(), image.height());
     smaller.draw(image.resized(image.width() - 2 * insetX, image.height() - 2 * insetY), insetX, insetY);
     image = std::move(smaller);

@@ -128,7 +128,7 @@ Point Motion::keyedValue(double progress, int frames) const {
     const auto [first, last] = span(frames);
     const double steps = std::max(1, last - first + loops_);
     const double intervals = std::max<double>(1, keys_.size() - !loops_);
-    const auto timeOf = [&](std::size_t i) {
+    const auto timeOf = [&, first = first](std::size_t i) {
         return i == keys_.size() ? 1 : keys_[i].frame > 0 ? (keys_[i].frame - first) / steps : i / intervals;
     };
     if (progress <= timeOf(0)) return keys_.front().value;

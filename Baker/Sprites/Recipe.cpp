@@ -43,7 +43,8 @@ void addMotions(Run& run, const Json& entry) {
     for (Motion& inherited : run.motions) inherited.makeOptional();
     for (const std::string verb : {"show", "hide"}) {
         forEachInstruction(entry.find(verb), [&](const std::string& groups, const Location& where) {
-            for (const auto& group : split(groups)) run.motions.emplace_back(group + " " + verb, where);
+            for (const auto& group : split(groups))
+                run.motions.emplace_back(std::string(group).append(" ").append(verb), where);
         });
     }
     forEachInstruction(entry.find("do"),
@@ -140,7 +141,7 @@ private:
         }
         for (int index = 0; index < settings.run.length; ++index) {
             std::string digits = std::to_string(number++);
-            digits.insert(0, std::max<int>(0, settings.digits - digits.size()), '0');
+            digits.insert(0, std::max(0, settings.digits - static_cast<int>(digits.size())), '0');
             settings.run.frames.push_back({replaceAll(pattern, "#", digits), index});
         }
         addWithVariants(settings);

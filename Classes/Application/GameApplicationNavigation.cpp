@@ -64,7 +64,7 @@ void GameApplication::showSettingsMenu() {
 }
 
 Ref<CreditsScene> GameApplication::showCreditsMenu() {
-    const Ref<CreditsScene> credits = makeWithDelegate<CreditsScene>(this);
+    Ref<CreditsScene> credits = makeWithDelegate<CreditsScene>(this);
     changeTo(credits);
     return credits;
 }
@@ -86,7 +86,7 @@ void GameApplication::showOuttroComic() {
 }
 
 Ref<NoMoreToesMenu> GameApplication::showNoMoreToesMenuWithDelegate(NoMoreToesMenuDelegate* delegate) {
-    const Ref<NoMoreToesMenu> popUp = makeWithDelegate<NoMoreToesMenu>(delegate);
+    Ref<NoMoreToesMenu> popUp = makeWithDelegate<NoMoreToesMenu>(delegate);
     if (popUp) popUp->show();
     return popUp;
 }

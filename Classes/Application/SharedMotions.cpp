@@ -110,7 +110,7 @@ void doJellyBounceForItem(Node* item, float factor) {
 }
 
 Ref<LabelBMFont> setPulseLabel(LabelBMFont* label, const std::string& fontFile) {
-    const Ref<LabelBMFont> copy = setPulseLabel2(label, fontFile);
+    Ref<LabelBMFont> copy = setPulseLabel2(label, fontFile);
     if (copy) copy->runAction(repeatForever(sequence(fadeTo(1, kPulseOpacity), fadeTo(1, 0))));
     return copy;
 }
@@ -118,8 +118,7 @@ Ref<LabelBMFont> setPulseLabel(LabelBMFont* label, const std::string& fontFile) 
 Ref<LabelBMFont> setPulseLabel2(LabelBMFont* label, const std::string& fontFile) {
     if (!label || !label->getParent()) return nullptr;
     removePulseFromLabel(label);
-    const Ref<LabelBMFont> copy =
-        LabelBMFont::create(label->getString(), fontFile, label->getWidth(), label->getAlignment());
+    Ref<LabelBMFont> copy = LabelBMFont::create(label->getString(), fontFile, label->getWidth(), label->getAlignment());
     if (!copy) return nullptr;
 
     copy->setPosition(label->getPosition());

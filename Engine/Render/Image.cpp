@@ -88,9 +88,10 @@ std::optional<Image> Image::adopt(SDL_Surface* surface) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4B*>(pixels.data()), width, height, 32,
-                                                             width * sizeof(Color4B), SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4B*>(pixels.data()), width, height, 32,
+                                           static_cast<int>(width * sizeof(Color4B)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     if (!pixels.empty() && surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
     logWarning("Cannot write the picture %s", path.c_str());
     return false;

@@ -1,12 +1,13 @@
 #include "Engine/Render/Vertex.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 std::uint8_t toByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ TEST_F(MapsTest, TheCampaignFitsWhatTheGameFixesForEachMap) {
         }
         if (!fixed.boss.empty()) {
             ASSERT_TRUE(map.spawns(fixed.boss));
-            const std::vector rest(map.script.begin() + map.find(fixed.boss), map.script.end());
+            const std::vector rest(map.script.begin() + static_cast<std::ptrdiff_t>(map.find(fixed.boss)),
+                                   map.script.end());
             EXPECT_THAT(rest, Not(Contains(StartsWith("###"))));
         }
         const auto isFlag = [](const Phrase& prop) { return prop.name() == "ChallengeFlag"; };

@@ -1,4 +1,5 @@
 #include "Baker/Graphics/Image.h"
+#include "Engine/Core/Text.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrameCache.h"
 #include "Engine/Ui/BitmapFont.h"
@@ -59,7 +60,8 @@ TEST_F(SpritesTest, MotionsMoveTheirGroup) {
         {"block pop", "1, 4", {0, 0, 0, 0}},
     };
     for (const auto& [motion, at, bounds] : cases) {
-        write("a.images.json", "{stills: {a: {draw: \"a.svg\", do: \"" + motion + "\", at: [" + at + "]}}}");
+        write("a.images.json",
+              engine::format("{stills: {a: {draw: \"a.svg\", do: \"%s\", at: [%s]}}}", motion.c_str(), at.c_str()));
         bakeCleanly();
         EXPECT_EQ(boundsOf("a"), bounds) << motion;
     }

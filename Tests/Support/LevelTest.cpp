@@ -74,13 +74,13 @@ void LevelTest::loseAndRevive() {
 }
 
 Ref<Enemy> LevelTest::spawnEnemy(const std::string& className, int lane) {
-    const Ref<Enemy> enemy = level().addEnemyOfClass(className, lane, false, false);
+    Ref<Enemy> enemy = level().addEnemyOfClass(className, lane, false, false);
     require(enemy, "the enemy could not be spawned");
     return enemy;
 }
 
 Ref<Enemy> LevelTest::spawnEnemy(const std::string& className, int lane, int pointIndex) {
-    const Ref<Enemy> enemy = spawnEnemy(className, lane);
+    Ref<Enemy> enemy = spawnEnemy(className, lane);
     const PathFinder& path = *enemy->getPath();
     if (pointIndex < 0) pointIndex += path.getSmoothPointCount();
     enemy->setPosition(path.getSmoothPathPointAtIndex(pointIndex));
@@ -93,7 +93,7 @@ Ref<Tower> LevelTest::buildTower(const std::string& className, size_t spot) {
     const Ref<Buoy> buoy = logic().getBuoys().at(spot);
     buoy->removeFromParent();
     std::erase(logic().getBuoys(), buoy);
-    const Ref<Tower> tower = level().finishBuildTowerForBuoy(*buoy, nullptr, className);
+    Ref<Tower> tower = level().finishBuildTowerForBuoy(*buoy, nullptr, className);
     require(tower, "the tower could not be built");
     return tower;
 }

@@ -41,6 +41,7 @@ void CCIndexSet::removeIndex(unsigned index) {
     std::erase(indexes_, index);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, so that a set can remove its own indexes
 void CCIndexSet::removeIndexes(CCIndexSet other) {
     for (const unsigned index : other) removeIndex(index);
 }

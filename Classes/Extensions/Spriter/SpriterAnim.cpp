@@ -70,7 +70,8 @@ void SpriterAnim::runAnimation(const std::string& name, int repeats, Callback on
 }
 
 void SpriterAnim::runAnimation(const std::string& name, int repeats, float delaySeconds, bool hide, Callback onEnd) {
-    runAction(sequence(delay(delaySeconds), call([=, this] { startAnimation(name, repeats, hide, onEnd); })));
+    runAction(sequence(delay(delaySeconds),
+                       call([=, this, onEnd = std::move(onEnd)] { startAnimation(name, repeats, hide, onEnd); })));
 }
 
 void SpriterAnim::runAnimation(const std::string& name, int repeats, float delaySeconds, bool hide, Object& target,

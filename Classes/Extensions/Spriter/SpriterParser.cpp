@@ -57,7 +57,7 @@ void insertAt(std::vector<T>& list, int id, T entry) {
 /// Null, reported, unless the file has a root element. A file that breaks off is read as far as it goes, and reported
 /// too: what it lacks, such as some buttons of a menu, would otherwise be missed without a word.
 Ref<XmlReader> readDocument(const std::string& path) {
-    const Ref<XmlReader> document = XmlReader::create();
+    Ref<XmlReader> document = XmlReader::create();
     std::string error;
     document->initWithXMLFile(path, error);
     if (!document->getRootElement()) {

@@ -43,7 +43,7 @@ private:
     Member takeFromCell(int cell, const Enemy& enemy);
 
     Enemies enemies_;
-    std::array<std::vector<Member>, kColumns * kRows> cells_;
+    std::array<std::vector<Member>, std::size_t{kColumns} * kRows> cells_;
     std::unordered_map<const Enemy*, int> places_;
     int additions_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
@@ -134,13 +135,15 @@ void AdmiralEnemy::generateGlowPath() {
     glowPath_ = PathFinder::createWithName("admiral_path");
     glowPath_->addPointWithPosition(getPosition());
     if (const PathFinder* lane = getPath()) {
-        for (Point point : lane->getSmoothPathCArray() | std::views::drop(std::max(getPathIndex(), 0)))
-            glowPath_->addPointWithPosition(point);
+        const std::vector<Point>& ahead = lane->getSmoothPathCArray();
+        const size_t next = std::min<size_t>(std::max(getPathIndex(), 0), ahead.size());
+        for (Point point : std::span(ahead).subspan(next)) glowPath_->addPointWithPosition(point);
     }
     if (const PathFinder* lane = golemTravelPath()) {
-        for (Point point : lane->getSmoothPathCArray() | std::views::reverse) {
-            glowPath_->addPointWithPosition(point);
-            if (isInGollumSpawningArea(point)) break;
+        const std::vector<Point>& travel = lane->getSmoothPathCArray();
+        for (auto point = travel.rbegin(); point != travel.rend(); ++point) {
+            glowPath_->addPointWithPosition(*point);
+            if (isInGollumSpawningArea(*point)) break;
         }
     }
     glowPath_->calculateSmoothLinePoints();

@@ -31,7 +31,7 @@ void SubmarineEnemy::updateOrientation(SpriteOrientation facing) {
     replaceAnimationWithName("idle_" + orientationAnimationSuffix());
 }
 
-void SubmarineEnemy::dive() {
+void SubmarineEnemy::dive() {  // NOLINT(bugprone-virtual-near-miss): going under water is no kind of dying
     if (depth_ == Depth::Surfaced) beginTransition(Depth::Diving, "idle_%s_dive", [this] { dive1(); });
 }
 

@@ -20,7 +20,7 @@ public:
     /// Seconds that it stays up, and down.
     float diveTime() const { return getPropertyDictionary()["DiveTime"].asFloat(); }
     std::string orientationAnimationSuffix() const;
-    void dive();
+    void dive();  // NOLINT(bugprone-virtual-near-miss): it goes under water, and is no kind of dying
     void rise();
 
 private:

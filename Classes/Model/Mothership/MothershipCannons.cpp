@@ -1,5 +1,6 @@
 // The mothership's guns: the rotating cannon, the bombard salvo and the drone's launch.
 
+#include <algorithm>
 #include <cmath>
 
 #include "Classes/Application/Sound/SoundManager.h"
@@ -207,6 +208,7 @@ void Mothership::fireBombardWithTargetPosition(Point target, const Value& attrib
     const float lastOfFirstRing =
         static_cast<float>(shells) * attributes["MissedProjectilesPercentUsingRadius2"].asFloat() / 100;
     std::vector<float> waits;
+    waits.reserve(std::max(shells, 0));
     for (int shell = 0; shell < shells; ++shell)
         waits.push_back(kFirstShellDelay + static_cast<float>(shell) * kShellInterval);
 

@@ -33,6 +33,7 @@ bool TreasureChest::initWithValue(int value, Point position) {
     return true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a sink, which the power chest's override keeps
 void TreasureChest::appearWithEndBlock(Callback done) {
     done();
 }

@@ -40,7 +40,7 @@ void NPCWeapon::fireWithTargetEnemy(Enemy* enemy) {
 Ref<Projectile> NPCWeapon::launchCannonBall(Enemy* enemy, const std::string& key, Point spawnPoint, float delay) {
     constexpr const char* kBallClass = "CannonProjectile";
     if (attributes()["Projectiles"][key]["Class"].asString() != kBallClass) return nullptr;
-    const Ref<Projectile> ball = make<CannonProjectile>();
+    Ref<Projectile> ball = make<CannonProjectile>();
     if (!ball->initWithTargetEnemy(enemy, projectilePositionWithSpawnPoint(spawnPoint), delay, attributes(), key, this))
         return nullptr;
     ball->setTowerName(kBallClass);

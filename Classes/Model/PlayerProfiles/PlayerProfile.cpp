@@ -51,7 +51,7 @@ void PlayerProfile::loadPlayerWithSlotNumber(int slot) {
 }
 
 Value PlayerProfile::loadLocalProfileWithSlot(int slot) {
-    const Value profile = SlotFiles::read(slot);
+    Value profile = SlotFiles::read(slot);
     if (profile.isNull() && SlotFiles::exists(slot)) {
         SlotFiles::setAside(slot);
         wasDamaged_[slot] = true;

@@ -168,7 +168,7 @@ void ComicLayer::loadAtlasAsync(int number) {
 
 Ref<Sprite> ComicLayer::createSpeechBubbleAt(Point point, float scale, int type, bool flip, Node& parent) {
     if (type < 0 || type >= std::ssize(kBubbleFrames)) return nullptr;
-    const Ref<Sprite> bubble = Sprite::createWithSpriteFrameName(kBubbleFrames[type]);
+    Ref<Sprite> bubble = Sprite::createWithSpriteFrameName(kBubbleFrames[type]);
     if (!bubble) return nullptr;
     bubble->setPosition(point);
     bubble->setAnchorPoint({flip ? 1 - kBubbleAnchor.x : kBubbleAnchor.x, kBubbleAnchor.y});
@@ -229,7 +229,7 @@ void ComicLayer::fitBackgroundToWindow() {
 }
 
 Ref<LayerColor> ComicLayer::addCover(int z) {
-    const Ref<LayerColor> cover = LayerColor::create(kInk);
+    Ref<LayerColor> cover = LayerColor::create(kInk);
     cover->ignoreAnchorPointForPosition(false);
     cover->setScale(1 / spriteLayer_->getScale());
     spriteLayer_->addChild(cover, z);

@@ -15,7 +15,7 @@ std::string numberedName(const std::string& stem, size_t number) {
 }
 
 Ref<PathFinder> pathThrough(const std::string& name, const Value& points) {
-    const Ref<PathFinder> path = PathFinder::createWithName(name);
+    Ref<PathFinder> path = PathFinder::createWithName(name);
     for (const Value& point : points.items()) path->addPointWithPosition(point.asPoint() * typeDevice());
     return path;
 }

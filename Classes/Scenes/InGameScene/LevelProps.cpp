@@ -34,7 +34,7 @@ void setDelegateIfOneOf(VisualProp& prop, LevelProps& delegate) {
 }  // namespace
 
 Ref<LevelProps> LevelProps::create(MapScene& scene, const Value& entries) {
-    const Ref<LevelProps> props = make<LevelProps>();
+    Ref<LevelProps> props = make<LevelProps>();
     props->scene_ = &scene;
     for (const Value& entry : entries.items()) props->addProp(entry);
     GameLogic::sharedLogic().getVisualProps() = props->props_;

@@ -124,7 +124,7 @@ void MapScene::startBossMusic() {
 
 Ref<Enemy> MapScene::addEnemyOfClass(const std::string& className, int lane, bool loot, bool hasToes) {
     GameLogic& logic = GameLogic::sharedLogic();
-    const Ref<Enemy> unit = ManageObjectName::newEnemyWithName(className);
+    Ref<Enemy> unit = ManageObjectName::newEnemyWithName(className);
     if (!unit) return nullptr;
     HeroPlane* hero = as<HeroPlane>(unit);
     if (hero) {

@@ -167,7 +167,7 @@ void MapScene::setTwisterSteering(bool enabled) {
 }
 
 Ref<LayerColor> MapScene::darkenBehind(Node& menu, float seconds) {
-    const Ref<LayerColor> backdrop = LayerColor::create({0, 0, 0, 0});
+    Ref<LayerColor> backdrop = LayerColor::create({0, 0, 0, 0});
     menu.getParent()->addChild(backdrop, menu.getZOrder() - 1);
     backdrop->runAction(fadeTo(seconds, kBackdropOpacity));
     return backdrop;

@@ -82,7 +82,7 @@ Ref<Tower> MapScene::finishBuildTowerForBuoy(Buoy& buoy, Vortex* vortex, const s
     std::erase(logic.getInProduction(), &buoy);
     if (vortex) vortex->spawnAndRemove();
 
-    const Ref<Tower> tower = Tower::createTowerWithName(className);
+    Ref<Tower> tower = Tower::createTowerWithName(className);
     if (!tower) return nullptr;
     tower->setPosition(buoy.getPosition());
     addToGameLayer(*tower);

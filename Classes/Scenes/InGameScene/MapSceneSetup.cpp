@@ -43,7 +43,7 @@ Point mapPoint(const Value& text) {
 
 template <class Power>
 Ref<Power> makePower(MapScene& scene) {
-    const Ref<Power> power = make<Power>();
+    Ref<Power> power = make<Power>();
     power->initWithParent(&scene);
     return power;
 }
@@ -65,7 +65,7 @@ Ref<ObjectMapDestructible> makeWall(const std::string& name) {
 }  // namespace
 
 Ref<MapScene> MapScene::createWithMapScene(const std::string& levelFile, bool showBackground) {
-    const Ref<MapScene> scene = make<MapScene>();
+    Ref<MapScene> scene = make<MapScene>();
     if (scene->initWithMapScene(levelFile, showBackground)) return scene;
     GameLogic::sharedLogic().resetAllValues();
     return nullptr;

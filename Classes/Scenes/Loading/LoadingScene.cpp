@@ -26,7 +26,7 @@ float secondsBetween(float shortest, float longest) {
 }  // namespace
 
 Ref<LoadingScene> LoadingScene::createWithDelegate(LoadingSceneDelegate* delegate) {
-    const Ref<LoadingScene> scene = makeWithInit<LoadingScene>();
+    Ref<LoadingScene> scene = makeWithInit<LoadingScene>();
     if (scene) scene->setDelegate(delegate);
     return scene;
 }

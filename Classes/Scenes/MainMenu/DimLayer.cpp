@@ -8,7 +8,7 @@ constexpr int kDarkOpacity = 200;
 }  // namespace
 
 Ref<DimLayer> DimLayer::addTo(Node& parent, int z, float seconds) {
-    const auto layer = make<DimLayer>();
+    auto layer = make<DimLayer>();
     layer->initWithColor({0, 0, 0, 0});
     parent.addChild(layer, z);
     layer->darken(seconds);

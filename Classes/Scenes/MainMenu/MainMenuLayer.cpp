@@ -20,7 +20,7 @@ constexpr float kDimSeconds = 0.2f;
 }  // namespace
 
 Ref<MainMenuLayer> MainMenuLayer::createWithDelegate(NavigationProtocol* delegate) {
-    const Ref<MainMenuLayer> layer = create();
+    Ref<MainMenuLayer> layer = create();
     if (layer) layer->delegate_ = delegate;
     return layer;
 }

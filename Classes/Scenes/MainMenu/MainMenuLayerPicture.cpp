@@ -26,7 +26,7 @@ constexpr float kStepPerTilt = 40;
 constexpr float kButtonMargin = 20;
 
 Ref<Layer> layerWith(Node* child) {
-    const Ref<Layer> layer = Layer::create();
+    Ref<Layer> layer = Layer::create();
     if (child) layer->addChild(child);
     return layer;
 }

@@ -44,7 +44,7 @@ bool WelcomeWidget::initWithDelegate(WelcomeWidgetDelegate* delegate) {
 }
 
 Ref<LabelBMFont> WelcomeWidget::addLabel(float fractionOfWidth) {
-    const Ref<LabelBMFont> label = LabelBMFont::create("", Fonts::welcomeWidget_Font());
+    Ref<LabelBMFont> label = LabelBMFont::create("", Fonts::welcomeWidget_Font());
     if (!label) return nullptr;
     label->setPosition(getContentSize().at(fractionOfWidth, 0.2f));
     label->setColor(kGold);

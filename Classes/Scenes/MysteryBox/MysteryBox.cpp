@@ -70,7 +70,7 @@ bool MysteryBox::initWithDelegate(MysteryBoxDelegate* delegate, Node* origin) {
 }
 
 Ref<SpriteBatchNode> MysteryBox::addSparkleBatch(int z) {
-    const auto batch = SpriteBatchNode::createWithTexture(getBackground()->getTexture());
+    auto batch = SpriteBatchNode::createWithTexture(getBackground()->getTexture());
     addChild(batch, z);
     return batch;
 }

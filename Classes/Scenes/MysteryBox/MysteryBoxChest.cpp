@@ -21,7 +21,7 @@ constexpr int kSparkleZ = 50;
 }  // namespace
 
 Ref<MysteryBoxChest> MysteryBoxChest::create() {
-    const auto chest = make<MysteryBoxChest>();
+    auto chest = make<MysteryBoxChest>();
     chest->init();
     return chest;
 }

@@ -7,7 +7,7 @@
 namespace ombrelast {
 
 Ref<MysteryBoxWidget> MysteryBoxWidget::initWithTarget(MenuCallback callback) {
-    const auto widget = make<MysteryBoxWidget>();
+    auto widget = make<MysteryBoxWidget>();
     widget->chest_ = MysteryBoxChest::create();
     widget->initWithNormalSprite(widget->chest_, nullptr, nullptr, std::move(callback));
     Sprite& ribbon =

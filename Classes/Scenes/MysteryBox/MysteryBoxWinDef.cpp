@@ -18,7 +18,7 @@ std::vector<Ref<Sprite>> pictures(const std::string& frame, int count) {
 }
 
 Ref<Sprite> sackOfToes(int toes) {
-    const Ref<Sprite> sack = DialogParts::picture("Toes.png");
+    Ref<Sprite> sack = DialogParts::picture("Toes.png");
     LabelBMFont& label = DialogParts::addLabel(*sack, std::to_string(toes), Fonts::mysteryBoxNumber_Font(),
                                                sack->getContentSize().center() + DialogParts::scaled({0, 16}));
     label.setColor({255, 200, 0});

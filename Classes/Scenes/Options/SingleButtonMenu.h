@@ -6,7 +6,7 @@ namespace ombrelast {
 
 /// A menu at the origin that holds one button and has its size.
 inline Ref<Menu> createSingleButtonMenu(MenuItem* button) {
-    const Ref<Menu> menu = Menu::create({button});
+    Ref<Menu> menu = Menu::create({button});
     menu->setPosition({0, 0});
     menu->setContentSize(button->getContentSize());
     return menu;

@@ -26,7 +26,7 @@ constexpr int kButtonsZ = 10;
 }  // namespace
 
 Ref<PiratePediaLayer> PiratePediaLayer::create() {
-    const auto book = make<PiratePediaLayer>();
+    auto book = make<PiratePediaLayer>();
     if (!book->init()) return nullptr;
     return book;
 }

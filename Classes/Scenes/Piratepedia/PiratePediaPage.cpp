@@ -42,7 +42,7 @@ void PiratePediaPage::initWithPiratePediaLayer(PiratePediaLayer& book) {
 }
 
 Ref<Sprite> PiratePediaPage::litPicture(const std::string& frame) {
-    const Ref<Sprite> sprite = picture(frame);
+    Ref<Sprite> sprite = picture(frame);
     Sprite& glow = addPicture(*sprite, frame, sprite->getContentSize().center());
     glow.setBlendFunc(kBlendAdditive);
     glow.setOpacity(kGlowOpacity);

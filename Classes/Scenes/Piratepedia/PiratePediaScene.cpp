@@ -3,7 +3,7 @@
 namespace ombrelast {
 
 Ref<PiratePediaScene> PiratePediaScene::create() {
-    const auto scene = make<PiratePediaScene>();
+    auto scene = make<PiratePediaScene>();
     const auto book = PiratePediaLayer::create();
     if (!book) return nullptr;
     scene->setPiratePedia(*book);

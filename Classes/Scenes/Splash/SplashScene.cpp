@@ -8,7 +8,7 @@ constexpr float kSplashSeconds = 3;
 }  // namespace
 
 Ref<SplashScene> SplashScene::createWithDelegate(SplashSceneDelegate* delegate) {
-    const Ref<SplashScene> scene = create();
+    Ref<SplashScene> scene = create();
     scene->setDelegate(delegate);
     return scene;
 }

@@ -151,7 +151,7 @@ void TechTreeMenu::addUpgradesArray(const Value& upgrades, int row) {
 }
 
 Ref<UpgradeButton> TechTreeMenu::createMenuItemWithId(const Value& upgrade, bool locked) {
-    const auto button = make<UpgradeButton>(upgrade, locked);
+    auto button = make<UpgradeButton>(upgrade, locked);
     button->setCallback([this, self = button.get()] { upgradeButtonPressedNon(*self); });
     return button;
 }

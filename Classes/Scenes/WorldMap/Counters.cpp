@@ -54,7 +54,7 @@ void TechUpgradeAnchorWidget::stopPip() {
 }
 
 Ref<PlayMenuAnchorWidget> PlayMenuAnchorWidget::createMenuAnchorWidget(int anchors) {
-    const auto counter = make<PlayMenuAnchorWidget>();
+    auto counter = make<PlayMenuAnchorWidget>();
     counter->sheets_.load("level_guide");
     counter->setPosition(winSize().at(0, 1) + scaled({10, -10}));
     Sprite& plate = DialogParts::addPicture(*counter, "balance_anchor.png", {}, 1);
@@ -79,7 +79,7 @@ void PlayMenuAnchorWidget::update(float) {
 }
 
 Ref<PlayMenuToesWidget> PlayMenuToesWidget::create() {
-    const auto counter = make<PlayMenuToesWidget>();
+    auto counter = make<PlayMenuToesWidget>();
     counter->sheets_.load("MapScreenIcons");
     if (!counter->initWithSpriteFrameName("balance_toes.png")) return nullptr;
     const Point place = counter->getContentSize().at(0.62f, 0.45f) - scaled({10, 0});

@@ -18,7 +18,7 @@ constexpr float kDashWidth = 8;
 
 Ref<PlayMenuMapPathLayer> PlayMenuMapPathLayer::createWithMapDictionary(const Value& mapData, int pathCount,
                                                                         bool animateNewest) {
-    const auto layer = make<PlayMenuMapPathLayer>();
+    auto layer = make<PlayMenuMapPathLayer>();
     for (const Value& level : mapData["Levels"].items()) {
         if (std::ssize(layer->curves_) >= pathCount) break;
         const Value& path = level["BezierPath"];

@@ -29,7 +29,7 @@ Point lockPlace(const Node& button) {
 }  // namespace
 
 Ref<PlayMenuWidget> PlayMenuWidget::createWithDelegate(PlayMenuWidgetDelegate* delegate) {
-    const auto bar = make<PlayMenuWidget>();
+    auto bar = make<PlayMenuWidget>();
     bar->delegate_ = delegate;
     bar->setPosition({0, 0});
     bar->setupButtons();
@@ -57,7 +57,7 @@ void PlayMenuWidget::setupButtons() {
 
     Point corner = winSize().at(1, 0) + scaled({-kMargin, 2 * kMargin});
     const auto addLeftwards = [&](const char* frame, const char* pressedFrame, const char* textKey, Report report) {
-        const auto button = MenuItemImage::create(frame, pressedFrame, reporting(report));
+        auto button = MenuItemImage::create(frame, pressedFrame, reporting(report));
         button->setAnchorPoint({1, 0});
         button->setPosition(corner);
         addTextToButton(*button, localized(textKey));

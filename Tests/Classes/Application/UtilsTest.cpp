@@ -133,6 +133,16 @@ TEST(CCIndexSetTest, KeepsOrderOfAdditionAndFindsNeighboursByValue) {
     EXPECT_EQ(set.indexLessThanIndex(0), CCIndexSet::kNotFound);
 }
 
+TEST(CCIndexSetTest, RemovesAnotherSetsIndexesOrAllOfItsOwn) {
+    CCIndexSet set, some;
+    for (const unsigned index : {3, 5, 8, 9}) set.addIndex(index);
+    for (const unsigned index : {5, 10}) some.addIndex(index);
+    set.removeIndexes(some);
+    EXPECT_THAT(std::vector(set.begin(), set.end()), ElementsAre(3, 8, 9));
+    set.removeIndexes(set);
+    EXPECT_EQ(set.count(), 0);
+}
+
 TEST(WeightedArrayTest, PicksABandOfTheSpan) {
     WeightedArray<char> list;
     const auto topBand = [&list] {

@@ -10,7 +10,7 @@ protected:
     using EngineTest::EngineTest;
 
     std::string writePicture(const std::string& name, const Image& image) const {
-        const std::string path = writeDataFile(name, "");
+        std::string path = writeDataFile(name, "");
         EXPECT_TRUE(image.savePng(path));
         return path;
     }

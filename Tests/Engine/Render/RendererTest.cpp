@@ -87,7 +87,7 @@ protected:
     }
 
     Ref<Sprite> spriteOf(const Image& image, Point position = {100, 50}) {
-        const Ref<Sprite> sprite = Sprite::create(writePicture(format("picture%d.png", ++pictures_), image));
+        Ref<Sprite> sprite = Sprite::create(writePicture(format("picture%d.png", ++pictures_), image));
         sprite->setPosition(position);
         return sprite;
     }

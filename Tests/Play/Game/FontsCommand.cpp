@@ -44,7 +44,7 @@ const Command kFonts("fonts", [](Driver&, Line& line) {
     const Ref<LayerColor> board = LayerColor::create(kBoard, window);
     for (std::size_t number = 0; number < files.size(); ++number) {
         const std::string name = files[number].substr(0, files[number].size() - 4);
-        const Ref<LabelBMFont> label = LabelBMFont::create(name + "  " + text, files[number]);
+        const Ref<LabelBMFont> label = LabelBMFont::create(std::string(name).append("  ").append(text), files[number]);
         if (!label) continue;  // reported by the font's loader
         const Size size = label->getContentSize();
         // Large fonts are shrunk to their cell; none is enlarged, so that each is seen at its own size.

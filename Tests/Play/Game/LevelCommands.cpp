@@ -78,7 +78,7 @@ const Command kTutorial("tutorial", [](Driver& driver, Line& line) {
 
 /// A field that has a meaning only in a level.
 Field levelField(const char* name, std::function<FieldValue(MapScene&)> read) {
-    return {name, [read](Driver&) { return runningLevel() ? read(*runningLevel()) : FieldValue(); }};
+    return {name, [read = std::move(read)](Driver&) { return runningLevel() ? read(*runningLevel()) : FieldValue(); }};
 }
 
 std::string resultOf(MapScene& level) {

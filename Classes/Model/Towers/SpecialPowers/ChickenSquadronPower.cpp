@@ -119,7 +119,7 @@ void ChickenSquadronPower::droppedEgg() {
 
 void ChickenSquadronPower::didFire() {
     finished_ = true;
-    TowerPower::didFire();
+    TowerPower::didFire();  // NOLINT(bugprone-parent-virtual-call): it tells the tower itself, once its status is set
     if (!chickens_.empty()) setStatus(PowerStatus::Firing);
     tower().powerDidFire(*this);
 }

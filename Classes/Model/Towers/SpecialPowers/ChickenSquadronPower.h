@@ -19,6 +19,7 @@ public:
     float getSpawnRate() const override { return rootDictionary()["cooldown"].asFloat(); }
     void buy() override;
     void activate() override;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): an upgrade leaves the squadron's cooldown running
     void upgrade() override { TowerPower::upgrade(); }
     void tryFire() override;
     void didFire() override;

@@ -61,7 +61,7 @@ void TentacleGrabPower::withdraw() {
 }
 
 void TentacleGrabPower::didFire() {
-    TowerPower::didFire();
+    TowerPower::didFire();  // NOLINT(bugprone-parent-virtual-call): it tells the tower itself, after the tentacles go
     tentaclesFinished_ = false;
     tower().setAnimationPrefix({});
     animateTower("power_deactivate", [this] { tower().powerDidFire(*this); });

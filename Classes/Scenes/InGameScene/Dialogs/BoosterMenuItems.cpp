@@ -16,7 +16,7 @@ constexpr int kOverlayZ = 1;
 
 Ref<BoosterMenuItemImage> BoosterMenuItemImage::create(const std::string& offFrame, const std::string& onFrame,
                                                        int price) {
-    const auto item = make<BoosterMenuItemImage>();
+    auto item = make<BoosterMenuItemImage>();
     item->initWithItems({MenuItemImage::create(offFrame, onFrame), MenuItemImage::create(onFrame, offFrame)});
     Sprite& tag = addPicture(*item, "pricetag.png", item->getContentSize().at(1, 0) + scaled({-16, 8}), kOverlayZ);
     item->priceLabel_ = &addLabel(tag, "", Fonts::getFontByName("game_toucan_cost"),
@@ -33,7 +33,7 @@ void BoosterMenuItemImage::setPrice(int toes) {
 
 Ref<HeroMenuItemImage> HeroMenuItemImage::create(const std::string& portrait, const std::string& frame,
                                                  MenuCallback callback) {
-    const auto item = make<HeroMenuItemImage>();
+    auto item = make<HeroMenuItemImage>();
     item->initWithNormalSprite(picture(portrait), picture(frame), nullptr, std::move(callback));
     const auto addMark = [&item](const char* name) {
         Sprite& mark = addPicture(*item, name, item->getContentSize().at(1, 1) + scaled({4, 4}), kOverlayZ);

@@ -35,7 +35,7 @@ std::string descriptionFont() {
 }
 
 Ref<RSAnimatedSprite> bannerSprite(const char* frames) {
-    const auto sprite = RSAnimatedSprite::createWithPlist(Utils::getResourcePlistByResolutionDisplay("hero_baner"));
+    auto sprite = RSAnimatedSprite::createWithPlist(Utils::getResourcePlistByResolutionDisplay("hero_baner"));
     if (!sprite) return nullptr;
     sprite->addAnimationWithName("idle", frames);
     sprite->animateByName("idle");
@@ -49,7 +49,7 @@ Ref<Action> whileCounting(Action* action) {
 }  // namespace
 
 Ref<DefeatScreen> DefeatScreen::createWithDelegate(DefeatScreenDelegate* delegate) {
-    const Ref<DefeatScreen> screen = make<DefeatScreen>();
+    Ref<DefeatScreen> screen = make<DefeatScreen>();
     screen->init();
     screen->delegate_ = delegate;
     return screen;

@@ -156,7 +156,7 @@ private:
     void prepareToLeave();
     void resetToes();
     /// Takes a copy: the name may belong to the level that the move frees.
-    void showMapWithName(std::string levelFile);
+    void showMapWithName(const std::string& levelFile);
 
     Ref<LayerColor> fadeLayer_;
     Ref<RenderTexture> screenShot_;

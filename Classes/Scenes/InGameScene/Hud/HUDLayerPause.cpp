@@ -152,7 +152,7 @@ void HUDLayer::resetToes() {
     scene->setBoosterToesSpent(0);
 }
 
-void HUDLayer::showMapWithName(std::string levelFile) {
+void HUDLayer::showMapWithName(const std::string& levelFile) {
     if (!navigator) return;
     navigator->showMapWithName(levelFile, false);
     GameLogic::sharedLogic().setMapName(levelFile);

@@ -59,7 +59,7 @@ void NextWaveItem::setMenu(Menu* menu) {
 
 Ref<NextWaveItem> NextWaveItem::create(PathFinder& centre, Paths siblings, bool flying, float seconds,
                                        std::function<void(NextWaveItem&)> tapped) {
-    const auto item = make<NextWaveItem>();
+    auto item = make<NextWaveItem>();
     item->path_ = &centre;
     item->enemyPaths_ = std::move(siblings);
     if (!item->init(flying, seconds)) return nullptr;

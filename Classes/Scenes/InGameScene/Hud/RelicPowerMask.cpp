@@ -22,7 +22,7 @@ constexpr float kCalmDownSeconds = 5;
 constexpr int kSafeLives = 6;
 
 Ref<Sprite> addHalo(Sprite& button) {
-    const auto halo = Sprite::createWithSpriteFrameName("relic_mask_bt_02.png");
+    auto halo = Sprite::createWithSpriteFrameName("relic_mask_bt_02.png");
     if (!halo) return nullptr;
     halo->setPosition(button.getContentSize().center());
     halo->setBlendFunc(kBlendAdditive);
@@ -55,7 +55,7 @@ bool RelicPowerMask::init() {
 }
 
 Ref<RSAnimatedSprite> RelicPowerMask::addAnimatedPart(const char* frames, Point position) {
-    const auto part = RSAnimatedSprite::createRSAnimatedSpriteWithBasename("relic_mask");
+    auto part = RSAnimatedSprite::createRSAnimatedSpriteWithBasename("relic_mask");
     if (!part) return nullptr;
     part->addAnimationWithName("normal", kCalmFrameSeconds, frames);
     part->addAnimationWithName("danger", frames);
@@ -67,7 +67,7 @@ Ref<RSAnimatedSprite> RelicPowerMask::addAnimatedPart(const char* frames, Point 
 }
 
 Ref<Sprite> RelicPowerMask::addButton(bool flipped) {
-    const auto button = Sprite::createWithSpriteFrameName("relic_mask_bt_01.png");
+    auto button = Sprite::createWithSpriteFrameName("relic_mask_bt_01.png");
     if (!button) return nullptr;
     button->setFlipX(flipped);
     button->setPosition(kCentre * typeDevice());

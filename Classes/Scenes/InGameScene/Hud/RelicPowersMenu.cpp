@@ -60,7 +60,7 @@ Ref<Action> hop(float height) {
 /// Makes a tooltip over the row the scene's one for that step. It is not shown yet.
 Ref<Node> pointAtRelic(ToolTip step, const char* textKey, float fromRight) {
     const Point place = winSize().at(1, 0) + Point(-fromRight, 110) * typeDevice();
-    const Ref<Node> tip = Shared::createTooltip(localized(textKey), place, TUTORIAL_BOX_ARROW_POS::Bottom);
+    Ref<Node> tip = Shared::createTooltip(localized(textKey), place, TUTORIAL_BOX_ARROW_POS::Bottom);
     level()->getToolTips().set(step, tip);
     return tip;
 }

@@ -73,7 +73,7 @@ void DetailsLayer::hide() {
     slide(kShownY, sequence(easeIn(moveToHeight(kHiddenY), kSlideEaseRate), engine::hide()), State::Hidden);
 }
 
-void DetailsLayer::slide(float fromY, Ref<Action> motion, State endState) {
+void DetailsLayer::slide(float fromY, const Ref<Action>& motion, State endState) {
     stopActionByTag(kSlideTag);
     setPosition({0, fromY * typeDevice()});
     runAction(tagged(kSlideTag, sequence(motion, call([this, endState] { state_ = endState; }))));

@@ -25,7 +25,7 @@ public:
 
 private:
     bool init();
-    void slide(float fromY, Ref<Action> motion, State endState);
+    void slide(float fromY, const Ref<Action>& motion, State endState);
 
     State state_ = State::Hidden;
     Ref<LabelBMFont> label_;

@@ -75,7 +75,7 @@ Ref<Sprite> SubMenuElement::createBackgroundWidget() {
 
 Ref<Sprite> SubMenuElement::createCostWidget() {
     if (!available_) return nullptr;
-    const Ref<Sprite> tag = Sprite::createWithSpriteFrameName(priceTagFrame(true));
+    Ref<Sprite> tag = Sprite::createWithSpriteFrameName(priceTagFrame(true));
     const Ref<LabelBMFont> label = LabelBMFont::create(std::to_string(cost_), Fonts::subMenu_Font());
     if (!tag || !label) return nullptr;
 
@@ -129,7 +129,7 @@ Ref<Node> SubMenuElementPowerUpgrade::createForeGroundWidgets() {
     const float pipShift = isIpadHD() ? -1 : 0;
     const Point bar(POWER_UPGRADE_SIDE_ ? barOffset : -barOffset, 0);
 
-    const Ref<Node> pips = ColorNode::create();
+    Ref<Node> pips = ColorNode::create();
     const auto add = [&](const char* frame, Point position, int z) {
         const Ref<Sprite> sprite = Sprite::createWithSpriteFrameName(frame);
         if (!sprite) return;

@@ -48,7 +48,7 @@ const Value& entryForLevel(const Value& dictionary, std::string_view list, int l
 }
 
 Ref<LabelBMFont> makeLabel(const std::string& font, Color3B colour, float width, TextAlignment alignment) {
-    const Ref<LabelBMFont> label = LabelBMFont::create("", font, width * typeDevice(), alignment);
+    Ref<LabelBMFont> label = LabelBMFont::create("", font, width * typeDevice(), alignment);
     if (label) label->setColor(colour);
     return label;
 }

@@ -34,8 +34,9 @@ private:
 /// A slot's name as a button, which does not grow while it is pressed.
 class UserChoseableLabel : public MenuItemLabel {
 public:
-    void selected() override { MenuItem::selected(); }
-    void unselected() override { MenuItem::unselected(); }
+    // A name in the list does not swell when pressed, as other labels do.
+    void selected() override { MenuItem::selected(); }      // NOLINT(bugprone-parent-virtual-call)
+    void unselected() override { MenuItem::unselected(); }  // NOLINT(bugprone-parent-virtual-call)
 };
 
 /// The slot chooser: the three players' names with a tick at the current one, and buttons to rename and delete that

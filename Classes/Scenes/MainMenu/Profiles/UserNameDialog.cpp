@@ -69,7 +69,7 @@ bool UserNameDialog::initWithDelegate(UserNameDialogDelegate* delegate) {
 
 Ref<LabelBMFont> UserNameDialog::addLabel(const std::string& text, const std::string& font, Point offset,
                                           Color3B colour) {
-    const Ref<LabelBMFont> label = LabelBMFont::create(text, font);
+    Ref<LabelBMFont> label = LabelBMFont::create(text, font);
     if (!label) return nullptr;
     label->setPosition(background_->getContentSize().at(0.5f, 1) + offset * typeDevice());
     label->setColor(colour);

@@ -42,7 +42,7 @@ protected:
     Ref<SpriterAnim> read(const std::string& children, const std::string& scml) const {
         const std::string path = writeWrapper("SCMLAnimation", children);
         writeDataFile("p.scml", scml);
-        const auto widget = makeWithInit<SpriterAnim>();
+        auto widget = makeWithInit<SpriterAnim>();
         EXPECT_TRUE(SpriterParser::create()->parseSCMLX(path, *widget));
         return widget;
     }
@@ -127,7 +127,7 @@ TEST_F(SpriterParserTest, TheRootNamesTheWidgetAndOnlyFiveRootsCanBeReadIntoAWid
 
 TEST_F(SpriterParserTest, ReadsTheSettingsOfEachRoot) {
     const auto made = [&](const std::string& root, const std::string& children) {
-        const Ref<SpriterAnim> widget =
+        Ref<SpriterAnim> widget =
             SpriterParser::create()->createSpriterFromSCMLX(writeWrapper(root, children), nullptr);
         EXPECT_TRUE(widget) << root;
         return widget;

@@ -76,7 +76,7 @@ TEST_P(EveryBoostedClass, GainsWhatTheBoosterGives) {
     unit->setPosition({520, 300});
     field_->addChild(unit);
     logic_.addEnemy(*unit);
-    const auto armour = [&, magic] { return magic ? unit->getMagicArmour() : unit->getArmour(); };
+    const auto armour = [&, magic = magic] { return magic ? unit->getMagicArmour() : unit->getArmour(); };
     const float base = armour();
     EXPECT_GT(base, 0) << "the boost would be void";
 

@@ -19,7 +19,7 @@ protected:
         waves().stopWaves();
         for (Enemy* enemy : logic().getEnemies()) enemy->removeFromParent();
         logic().removeAllEnemies();
-        const Ref<Boss> boss = as<Boss>(spawnEnemy(make<Boss>()->getClassName(), 0, 30));
+        Ref<Boss> boss = as<Boss>(spawnEnemy(make<Boss>()->getClassName(), 0, 30));
         step(0.2f);
         return boss;
     }

@@ -14,7 +14,7 @@ protected:
     }
 
     Ref<LootShip> sailShip(int pointIndex) {
-        const Ref<LootShip> ship = sail<LootShipAsian>(lane_, pointIndex);
+        Ref<LootShip> ship = sail<LootShipAsian>(lane_, pointIndex);
         logic_.removeEnemy(*ship);
         logic_.setLootShip(ship);
         step();

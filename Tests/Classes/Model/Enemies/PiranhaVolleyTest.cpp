@@ -18,7 +18,7 @@ protected:
 
     /// Angry, and just done rising.
     Ref<LittleFishyEnemy> angryFish(const std::string& piranhasPerVolley) {
-        const auto fish = moor<LittleFishyEnemy>({200, 330});
+        auto fish = moor<LittleFishyEnemy>({200, 330});
         changeProperty(*fish, "PiranhaSpawnAmount", piranhasPerVolley);
         fish->transformToStageTwo();
         EXPECT_TRUE(stepUntil([&] { return fish->getCurrentAnimation() != "rising"; }, 3));

@@ -15,7 +15,7 @@ class HeroPlaneArmsTest : public HeroTest {
 protected:
     /// A unit that stays where it is put, cannot be sunk, and has that armour.
     static Ref<Enemy> placeUnit(const std::string& className, Point place, float armour = 0) {
-        const Ref<Enemy> unit = spawnEnemy(className, 0);
+        Ref<Enemy> unit = spawnEnemy(className, 0);
         unit->stopFollowingPath();
         Value properties = unit->getPropertyDictionary();
         properties.set("MaxHP", 1000000);

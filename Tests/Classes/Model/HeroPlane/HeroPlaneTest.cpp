@@ -12,7 +12,7 @@ using HeroPlaneTest = HeroTest;
 
 /// A straight lane of `points` evenly spaced points; few of them leave its smoothed points far apart.
 Ref<PathFinder> laneThrough(Point from, Point to, int points = 50) {
-    const Ref<PathFinder> lane = PathFinder::create();
+    Ref<PathFinder> lane = PathFinder::create();
     for (int point = 0; point < points; ++point)
         lane->addPointWithPosition(from.lerp(to, static_cast<float>(point) / static_cast<float>(points - 1)));
     lane->calculateSmoothLinePoints();

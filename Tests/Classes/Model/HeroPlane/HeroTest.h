@@ -31,7 +31,7 @@ protected:
     /// A ship that lies still in the middle of a lane, under the marker, and cannot be sunk.
     static Ref<Enemy> anchorTarget(int pointsAhead = 0) {
         const int middle = logic().getEnemyPaths()[0]->getSmoothPointCount() / 2;
-        const Ref<Enemy> target = spawnEnemy("RaftEnemy", 0, middle + pointsAhead);
+        Ref<Enemy> target = spawnEnemy("RaftEnemy", 0, middle + pointsAhead);
         target->stopFollowingPath();
         Value properties = target->getPropertyDictionary();
         properties.set("MaxHP", 1000000);

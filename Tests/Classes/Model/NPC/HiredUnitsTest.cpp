@@ -25,7 +25,7 @@ protected:
     /// A sturdy ship that lies still at the place where its lane passes nearest to the loop.
     static Ref<Enemy> moorTarget() {
         const Point loop = BuildingNPCBase::pathOfShop(shop().getClassNameBuilding())->boundingBox().center();
-        const Ref<Enemy> target =
+        Ref<Enemy> target =
             spawnEnemy("HeavyGalleonEnemy", 0, logic().getEnemyPaths()[0]->nearestPointIndexToPoint(loop));
         target->stopFollowingPath();
         return target;

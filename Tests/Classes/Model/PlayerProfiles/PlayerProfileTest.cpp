@@ -229,7 +229,10 @@ TEST_F(PlayerProfileTest, BeingKilledWhileSavingLeavesAWholeSlot) {
     for (int round = 0; round < 25; ++round) {
         const pid_t game = fork();
         ASSERT_GE(game, 0);
-        for (int anchors = 0; game == 0; ++anchors) profile_.setAnchorBalance(anchors);
+        if (game == 0) {
+            // The child saves until it is killed.
+            for (int anchors = 0;; ++anchors) profile_.setAnchorBalance(anchors);
+        }
 
         usleep(randomBelow(20000));
         kill(game, SIGKILL);

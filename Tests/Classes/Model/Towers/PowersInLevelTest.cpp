@@ -39,7 +39,7 @@ protected:
     /// A specialised tower, with the named power or else both bought to their last level.
     static Ref<Tower> buildWithPowers(const std::string& className, int branch, size_t spot,
                                       std::string_view only = {}) {
-        const Ref<Tower> tower = buildTower(className, spot);
+        Ref<Tower> tower = buildTower(className, spot);
         tower->innerUpgradeToLevel(branch);
         for (TowerPower* power : tower->getPowers()) {
             if (!only.empty() && power->getClassName() != only) continue;
@@ -52,7 +52,7 @@ protected:
     /// A unit that outlasts any test, lying still on the first lane where it passes the tower.
     static Ref<Enemy> hulkBeside(const Tower& tower, const std::string& className = "RowBoatEnemy") {
         const int index = logic().getEnemyPaths().front()->nearestPointIndexToPoint(tower.getPosition());
-        const Ref<Enemy> unit = spawnEnemy(className, 0, index);
+        Ref<Enemy> unit = spawnEnemy(className, 0, index);
         Value properties = unit->getPropertyDictionary();
         properties.set("MaxHP", kHulkHP);
         unit->setPropertyDictionary(properties);

@@ -294,6 +294,7 @@ TEST_F(ProjectileTest, LightningCompoundsItsBonusAlongTheChainAndStopsAtTheLimit
     buyUpgrade("CannonTower", 2);
     profile_.setCannonTowerDamageUgrade(20);
     std::vector<Ref<Enemy>> row;
+    row.reserve(4);
     for (int index = 0; index < 4; ++index) row.push_back(hulk({300 + 60 * index, 300}));
     const Value attributes =
         attributesOf("CannonTower", 5,

@@ -69,7 +69,7 @@ protected:
     /// A tough unit on the lane, which does not sail unless something sets it going.
     template <class T = RaftEnemy>
     Ref<T> hulkOnLane(float x = 500, int armour = 0) {
-        const Ref<T> unit = hulk<T>({x, 300}, armour);
+        Ref<T> unit = hulk<T>({x, 300}, armour);
         unit->setPath(lane_);
         unit->ensurePathIndexIsSet();
         return unit;

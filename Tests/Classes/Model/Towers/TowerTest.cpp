@@ -375,7 +375,8 @@ TEST_F(TowerTest, HarpoonsComeInPairsAndALoneOneIsReloaded) {
     std::vector<float> times;
     for (float last = 0; shots.size() < 3; last = tower->getLastShotTime()) {
         ASSERT_TRUE(stepUntil([&] { return tower->getLastShotTime() > last; }));
-        shots.push_back(className(typeid(*Projectile::liveProjectiles().back().get())));
+        const Projectile& shot = *Projectile::liveProjectiles().back();
+        shots.push_back(className(typeid(shot)));
         times.push_back(tower->getLastShotTime());
     }
     EXPECT_THAT(shots, ElementsAre("GrapeProjectileHarpoonA", "GrapeProjectileHarpoonB", "GrapeProjectileHarpoonA"));

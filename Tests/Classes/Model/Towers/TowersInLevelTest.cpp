@@ -22,7 +22,7 @@ protected:
 
     /// A unit that lies still and outlasts any test.
     static Ref<Enemy> hulk(Point position) {
-        const Ref<Enemy> unit = spawnEnemy("RowBoatEnemy");
+        Ref<Enemy> unit = spawnEnemy("RowBoatEnemy");
         step();
         Value properties = unit->getPropertyDictionary();
         properties.set("MaxHP", kHulkHP);

@@ -12,7 +12,9 @@ using testing::ElementsAre;
 
 class LevelPathsTest : public GameTest {
 protected:
-    static Value through(Value::Array points) { return Value::dictionary({{"Points", Value::array(points)}}); }
+    static Value through(Value::Array points) {
+        return Value::dictionary({{"Points", Value::array(std::move(points))}});
+    }
     static bool setUpPaths(const Value& paths, const Value& lootPaths = {}) {
         return LevelPaths::setupEnemyPaths(Value::dictionary({{"Paths", paths}, {"LootPaths", lootPaths}}));
     }

@@ -23,8 +23,8 @@ namespace {
 class MapSceneTest : public LevelTest {
 protected:
     static int countProps(std::string_view name) {
-        return std::ranges::count(logic().getVisualProps(), name,
-                                  [](const auto& prop) { return prop->getClassName(); });
+        return static_cast<int>(
+            std::ranges::count(logic().getVisualProps(), name, [](const auto& prop) { return prop->getClassName(); }));
     }
 };
 

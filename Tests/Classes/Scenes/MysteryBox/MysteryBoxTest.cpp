@@ -82,7 +82,8 @@ TEST_F(MysteryBoxTest, EachBoxPaysTheDrawnPrizeAndLaysOutOneIconForEachUnit) {
         const size_t icons = prize.prizeType == MYSTERY_PRIZE_TYPE::Toes ? 1 : static_cast<size_t>(prize.amount);
         ASSERT_EQ(box->getIcons().size(), icons);
         const float spacing = icons > 4 ? std::trunc(500.0f / icons) : 150;
-        const float first = -static_cast<float>(icons / 2) * spacing + (icons % 2 == 0 ? spacing / 2 : 0);
+        const size_t half = icons / 2;  // the icons left of the middle
+        const float first = -static_cast<float>(half) * spacing + (icons % 2 == 0 ? spacing / 2 : 0);
         for (size_t icon = 0; icon < icons; ++icon)
             EXPECT_THAT(box->getIcons()[icon]->getPosition(), isNear({first + icon * spacing, -160}));
 
