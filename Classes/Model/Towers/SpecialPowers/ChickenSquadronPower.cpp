@@ -1,5 +1,7 @@
 #include "Classes/Model/Towers/SpecialPowers/ChickenSquadronPower.h"
 
+#include <array>
+
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Enemies/Enemy.h"
@@ -44,9 +46,18 @@ void ChickenSquadronPower::act() {
 
 Point ChickenSquadronPower::startPointFor(Point target, Point fallback) {
     const Size window = Director::shared().getWinSize();
-    if (!Rect({0, 0}, window).containsPoint(target)) return fallback;
-    const Point middle = window.center();
-    return {target.x <= middle.x ? window.width : 0, target.y + (target.y >= middle.y ? -middle.y : middle.y)};
+    // The quarters are whole points wide and high, and tried from the upper left, so their shared edges go up and left.
+    const Size quarter{std::trunc(window.width / 2), std::trunc(window.height / 2)};
+    const float halfHeight = window.height / 2;
+    const std::array<std::pair<Rect, Point>, 4> quarters{{
+        {Rect({0, quarter.height}, quarter), {window.width, target.y - halfHeight}},
+        {Rect({quarter.width, quarter.height}, quarter), {0, target.y - halfHeight}},
+        {Rect({0, 0}, quarter), {window.width, target.y + halfHeight}},
+        {Rect({quarter.width, 0}, quarter), {0, target.y + halfHeight}},
+    }};
+    for (const auto& [area, start] : quarters)
+        if (area.containsPoint(target)) return start;
+    return fallback;
 }
 
 Point ChickenSquadronPower::formationOffset(int squadIndex) const {

@@ -78,8 +78,10 @@ void FlyingBombPower::launchBomb() {
     addToBattleAtZOrder(*bomb, tower().getZOrder() + 1);
 
     const Point rise(0, kRiseHeight * typeDevice());
-    const Bezier approach{start + rise,
-                          loopPath_->getSmoothPathPointAtIndex(loopPath_->getSmoothPointCount() - kApproachPoints),
+    const int points = loopPath_->getSmoothPointCount();
+    // The loop is closed, so on a short loop the bend point wraps round; an empty loop gives the origin.
+    const int bend = points > 0 ? ((points - kApproachPoints) % points + points) % points : 0;
+    const Bezier approach{start + rise, loopPath_->getSmoothPathPointAtIndex(bend),
                           loopPath_->getSmoothPathPointAtIndex(0)};
     const auto height = static_cast<float>(rootDictionary()["shadowDistanceY"].asInt());
     const auto flight = sequence(easeOut(moveBy(kRiseSeconds, rise), kRiseEaseRate),

@@ -63,9 +63,14 @@ void FlyingChicken::update(float dt) {
 }
 
 void FlyingChicken::faceDirection() {
-    const char* animation = direction_.y >= 0 ? "flying_ne" : "flying_se";
-    if (getCurrentAnimation() != animation) animateByName(animation);
-    setScaleX(direction_.x > 0 ? 1 : -1);
+    const bool north = direction_.y >= 0;
+    const bool mirrored = direction_.x <= 0;
+    const Orientation state = mirrored ? (north ? Orientation::NorthWest : Orientation::SouthWest)
+                                       : (north ? Orientation::NorthEast : Orientation::SouthEast);
+    if (state == orientationState_) return;
+    orientationState_ = state;
+    animateByName(north ? "flying_ne" : "flying_se");
+    setScaleX(mirrored ? -1 : 1);
 }
 
 bool FlyingChicken::hasLeftScreen() const {

@@ -36,6 +36,9 @@ private:
     Point target_;
     Point direction_;
     bool eggDropped_ = false;
+    /// How the chicken is drawn: each way has its own animation and mirroring.
+    enum class Orientation { None = 0, NorthEast = 1, SouthEast = 2, NorthWest = 3, SouthWest = 4 };
+    Orientation orientationState_ = Orientation::None;
     float age_ = 0;
 };
 

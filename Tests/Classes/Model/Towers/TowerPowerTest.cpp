@@ -529,8 +529,20 @@ TEST_F(TowerPowerTest, HellfireReachesAcrossTheMapAndFreesATowerThatHasNoTargetL
 
 TEST_F(TowerPowerTest, ChickensComeFromTheFarSideAndBombTheSpotOfATargetThatSank) {
     const Size window = Director::shared().getWinSize();
-    EXPECT_THAT(ChickenSquadronPower::startPointFor(window.at(0.2f, 0.8f), {}), isNear(window.at(1, 0.3f)));
-    EXPECT_THAT(ChickenSquadronPower::startPointFor(window.at(0.8f, 0.2f), {}), isNear(window.at(0, 0.7f)));
+    const struct {
+        Point target, start;
+    } entries[] = {
+        {window.at(0.2f, 0.8f), window.at(1, 0.3f)},
+        {window.at(0.8f, 0.8f), window.at(0, 0.3f)},
+        {window.at(0.2f, 0.2f), window.at(1, 0.7f)},
+        {window.at(0.8f, 0.2f), window.at(0, 0.7f)},
+        // The shared edges belong to the upper left.
+        {window.at(0.5f, 0.5f), window.at(1, 0)},
+        {window.at(0.5f, 0.2f), window.at(1, 0.7f)},
+        {window.at(1.2f, 0.5f), {7, 7}},
+    };
+    for (const auto& [target, start] : entries)
+        EXPECT_THAT(ChickenSquadronPower::startPointFor(target, {7, 7}), isNear(start)) << target.x << ", " << target.y;
 
     const auto power = buy<ChickenSquadronPower>("ChickenSquadronPower", 3);
     silenceGun();
