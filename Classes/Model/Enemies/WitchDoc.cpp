@@ -62,7 +62,7 @@ void WitchDoc::playDrainEffect(const WitchDoctorEnemy& boss, int loops) {
     animateByName(name, 1, [this, &boss, name, loops] { playDrainEffect1(boss, name, loops); });
 }
 
-void WitchDoc::playDrainEffect1(const WitchDoctorEnemy& boss, std::string name, int loops) {
+void WitchDoc::playDrainEffect1(const WitchDoctorEnemy& boss, const std::string& name, int loops) {
     if (loops <= 0) return playDrainEffect2(boss);
     animateByName(name, loops, [this, &boss] { playDrainEffect2(boss); });
 }

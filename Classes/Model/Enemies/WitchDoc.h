@@ -41,7 +41,7 @@ public:
     void playDyingEffect(const WitchDoctorEnemy& boss);
 
 private:
-    void playDrainEffect1(const WitchDoctorEnemy& boss, std::string name, int loops);
+    void playDrainEffect1(const WitchDoctorEnemy& boss, const std::string& name, int loops);
     void playDrainEffect2(const WitchDoctorEnemy& boss);
     void playDyingEffect1();
 

@@ -45,7 +45,7 @@ private:
 
 template <class Kind>
 Ref<Kind> Bird::createOnShip(const Mothership& ship) {
-    const Ref<Kind> bird = make<Kind>();
+    Ref<Kind> bird = make<Kind>();
     Bird& base = *bird;
     if (!base.initWithPlist(base.sheet_)) return nullptr;
     base.placeOn(ship);

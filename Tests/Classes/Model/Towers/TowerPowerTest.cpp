@@ -591,8 +591,8 @@ TEST_F(TowerPowerTest, TheBaitIsThrownFromTheSideThatTheGunnerFaces) {
         const Ref<Enemy> target = hulkOnLane(tower->getPositionX() + side * 150);
         tower->fireWithTargetEnemy(target);
         const auto baits = std::ranges::count_if(field_->getChildren(), [&](const Ref<Node>& child) {
-            return typeid(*child) == typeid(Projectile) &&
-                   child->getPositionX() == tower->getPositionX() + side * offset;
+            const Node& node = *child;
+            return typeid(node) == typeid(Projectile) && child->getPositionX() == tower->getPositionX() + side * offset;
         });
         EXPECT_EQ(baits, 1) << side;
         kill(*target);
