@@ -181,8 +181,9 @@ TEST_F(MapsTest, TheCampaignFitsWhatTheGameFixesForEachMap) {
 /// What the game takes for granted in every shipped level, beyond what the baker refuses while baking.
 TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
     struct Expected {
-        int soundZones;                     // the map's own sounds: none, one or two
-        std::vector<std::string> newSpecs;  // tower levels that its booster card announces, first allowed here
+        int soundZones;  // the map's own sounds: none, one or two
+        std::vector<std::string>
+            newSpecialisations;  // tower levels that its booster card announces, first allowed here
     };
     const std::vector<Expected> maps{
         {0, {}},          {0, {}},
@@ -217,7 +218,7 @@ TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
     }
     const std::string golemLane = enemyNumber("AdmiralEnemy", "GolemTravelPath").string();
 
-    std::set<std::string> specsSoFar;
+    std::set<std::string> openSoFar;
     for (int number = 1; const Expected& expected : maps) {
         SCOPED_TRACE(number);
         const Shipped map = shipped(number);
@@ -377,16 +378,17 @@ TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
         }
 
         // Specialisations open on the map whose card announces them, and stay open.
-        for (const std::string& spec : expected.newSpecs) EXPECT_TRUE(specsSoFar.insert(spec).second) << spec;
+        for (const std::string& opened : expected.newSpecialisations)
+            EXPECT_TRUE(openSoFar.insert(opened).second) << opened;
         for (const std::string kind : {"Cannon", "Chem", "Grape", "Voodoo"}) {
             const std::string allowed = map.level.towers.at(kind).string();
             for (const char level : {'4', '5'}) {
-                EXPECT_EQ(allowed.find(level) != std::string::npos, specsSoFar.contains(kind + level)) << kind << level;
+                EXPECT_EQ(allowed.find(level) != std::string::npos, openSoFar.contains(kind + level)) << kind << level;
             }
         }
         ++number;
     }
-    EXPECT_EQ(specsSoFar.size(), 8u);
+    EXPECT_EQ(openSoFar.size(), 8u);
 }
 
 TEST_F(MapsTest, TheCampaignMeetsEveryEnemyLootShipShopAndChallenge) {
