@@ -102,17 +102,17 @@ void DefeatScreen::addButtons(Point centre, const Node& plank) {
     addChild(menu);
 
     addButton(*menu, "button_revive_a.png", "button_revive_b.png", "DEFEAT_REVIVE",
-              centre + scaled({75, isIpadHD() ? -165 : -185}), choose(&DefeatScreenDelegate::defeatScreenReviveTapped))
+              centre + scaled({75, isIpadHD() ? -165 : -185}), [this] { revivePressed(); })
         .setLabelPressedOffset(6 * typeDevice());
-    addButton(*menu, "button_sml.png", "DEFEAT_RESTART", winSize().at(-0.5f, -0.5f) + scaled({16, 8}),
-              choose(&DefeatScreenDelegate::defeatScreenRestartTapped))
-        .setAnchorPoint({0, 0});
-    addButton(*menu, "button_sml.png", "DEFEAT_QUIT", winSize().at(0.5f, -0.5f) + scaled({-16, 8}),
-              choose(&DefeatScreenDelegate::defeatScreenQuitTapped))
-        .setAnchorPoint({1, 0});
+    addButton(*menu, "button_sml.png", "DEFEAT_RESTART", winSize().at(-0.5f, -0.5f) + scaled({16, 8}), [this] {
+        restartPressed();
+    }).setAnchorPoint({0, 0});
+    addButton(*menu, "button_sml.png", "DEFEAT_QUIT", winSize().at(0.5f, -0.5f) + scaled({-16, 8}), [this] {
+        quitPressed();
+    }).setAnchorPoint({1, 0});
 
     if (!PlayerProfile::sharedInstance().hasUnlockedHeroes()) return;
-    const Ref<MenuItem> changeHero = MenuItem::create(choose(&DefeatScreenDelegate::defeatScreenHeroViewTapped));
+    const Ref<MenuItem> changeHero = MenuItem::create([this] { changeHeroPressed(); });
     changeHero->setContentSize(plank.getContentSize());
     changeHero->setPosition(centre + scaled({0, -300}));
     menu->addChild(changeHero);
@@ -133,12 +133,14 @@ void DefeatScreen::addToeCounters(Sprite& background) {
 }
 
 void DefeatScreen::startToesBalanceAnimation(int balanceBefore, float collected) {
-    const int earned = static_cast<int>(collected);
+    const auto count = [this](const char* key, int from, int to) {
+        runAction(whileCounting(tween(kCountSeconds, static_cast<float>(from), static_cast<float>(to),
+                                      [this, key](float counted) { updateTweenAction(counted, key); })));
+    };
     balanceLabel_->setString(std::to_string(balanceBefore));
-    runAction(whileCounting(tween(kCountSeconds, 0, static_cast<float>(earned), [this, balanceBefore](float counted) {
-        setToesEarned(static_cast<int>(counted));
-        setToesBalance(balanceBefore + static_cast<int>(counted));
-    })));
+    count("toesBalance", balanceBefore, PlayerProfile::sharedInstance().getVoodooToesBalance());
+    earnedLabel_->setString("0");
+    count("toesEarned", 0, static_cast<int>(collected));
     if (collected <= 0) return;
     for (LabelBMFont* label : {balanceLabel_, earnedLabel_}) {
         const float scale = label->getScale();
@@ -147,11 +149,30 @@ void DefeatScreen::startToesBalanceAnimation(int balanceBefore, float collected)
     }
 }
 
-MenuCallback DefeatScreen::choose(Choice choice) {
-    return [this, choice] {
-        SoundManager::playClick();
-        if (DefeatScreenDelegate* delegate = delegate_) (delegate->*choice)(*this);
-    };
+void DefeatScreen::revivePressed() {
+    choose(&DefeatScreenDelegate::defeatScreenReviveTapped);
+}
+
+void DefeatScreen::restartPressed() {
+    choose(&DefeatScreenDelegate::defeatScreenRestartTapped);
+}
+
+void DefeatScreen::quitPressed() {
+    choose(&DefeatScreenDelegate::defeatScreenQuitTapped);
+}
+
+void DefeatScreen::changeHeroPressed() {
+    choose(&DefeatScreenDelegate::defeatScreenHeroViewTapped);
+}
+
+void DefeatScreen::choose(Choice choice) {
+    SoundManager::playClick();
+    if (DefeatScreenDelegate* delegate = delegate_) (delegate->*choice)(*this);
+}
+
+void DefeatScreen::updateTweenAction(float value, std::string_view key) {
+    if (key == "toesEarned") setToesEarned(static_cast<int>(value));
+    if (key == "toesBalance") setToesBalance(static_cast<int>(value));
 }
 
 void DefeatScreen::setToesBalance(int toes) {

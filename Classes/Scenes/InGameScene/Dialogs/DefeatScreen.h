@@ -13,6 +13,14 @@ public:
 
     void setToesBalance(int toes);
     void setToesEarned(int toes);
+    /// Steps the counters: `key` is "toesEarned" or "toesBalance"; any other is ignored.
+    void updateTweenAction(float value, std::string_view key);
+
+    // The four ways out, each with a click.
+    void revivePressed();
+    void restartPressed();
+    void quitPressed();
+    void changeHeroPressed();
 
     void onEnter() override;
     void setOpacity(int opacity) override;
@@ -26,7 +34,7 @@ private:
     void addToeCounters(Sprite& background);
     /// Even a part of a toe makes the counters pulse.
     void startToesBalanceAnimation(int balanceBefore, float collected);
-    MenuCallback choose(Choice choice);
+    void choose(Choice choice);
 
     ScreenSheets sheets_;
     Weak<DefeatScreenDelegate> delegate_;

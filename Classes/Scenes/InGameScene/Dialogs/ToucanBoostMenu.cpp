@@ -5,6 +5,7 @@
 #include "Classes/Application/Text/Fonts.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Widgets/CurvedText.h"
+#include "Classes/Model/HeroPlane/HeroPlane.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DialogParts.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
@@ -51,8 +52,7 @@ bool ToucanBoostMenu::initWithDelegate(ToucanBoostLayerDelegate* delegate) {
     badge.addChild(CurvedText::curvedTextWithBadge(badge, localized("TOUCAN_BOOST_VIEW_HEADING")));
     addBoosters(top);
 
-    const auto close =
-        MenuItemImage::create("dismiss_a.png", "dismiss_b.png", [this] { closeBoosterMenuWithUpgrades({}, 0); });
+    const auto close = MenuItemImage::create("dismiss_a.png", "dismiss_b.png", [this] { closeButtonTouched(); });
     close->setPosition(top + scaled({320, -120}));
     getMenu()->addChild(close);
 
@@ -113,7 +113,7 @@ void ToucanBoostMenu::addHeroButtons(Point middle) {
     Point position = middle + scaled({-138, -172});
     for (int id = 1; id <= kHeroCount; ++id) {
         const auto button = HeroMenuItemImage::create(format("ace_thumb_mini%d.png", id), "ace_thumb_select_mini.png",
-                                                      [this, id] { heroTouched(id); });
+                                                      [this, id] { heroTouched(*heroButtons_[id - 1]); });
         button->setPosition(position);
         getMenu()->addChild(button);
         heroButtons_[id - 1] = button;
@@ -146,27 +146,61 @@ void ToucanBoostMenu::updateToesBalance() {
     toeBalanceLabel_->setString(Shared::localizedInt(left));
 }
 
-void ToucanBoostMenu::heroTouched(int heroId) {
-    equipHero(heroId == PlayerProfile::sharedInstance().getEquippedHero() ? 0 : heroId);
+void ToucanBoostMenu::heroTouched(HeroMenuItemImage& button) {
+    const std::string hero = heroStringFromButton(&button);
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    if (HeroPlane::heroIDFromString(hero) == profile.getEquippedHero()) {
+        // The level then starts without a plane.
+        button.showEquipped(false);
+        profile.setEquippedHero(0);
+        replaceHero(0);
+    } else {
+        equipHero(hero);
+    }
     SoundManager::playClick();
 }
 
-void ToucanBoostMenu::equipHero(int heroId) {
-    PlayerProfile::sharedInstance().setEquippedHero(heroId);
-    updateHeroButtons();
+void ToucanBoostMenu::equipHero(const std::string& hero) {
+    PlayerProfile& profile = PlayerProfile::sharedInstance();
+    if (HeroMenuItemImage* equipped = heroButtonFromID(profile.getEquippedHero())) equipped->showEquipped(false);
+    if (HeroMenuItemImage* chosen = heroButtonFromString(hero)) chosen->showEquipped(true);
+    const int heroId = HeroPlane::heroIDFromString(hero);
+    profile.setEquippedHero(heroId);
+    replaceHero(heroId);
+}
+
+void ToucanBoostMenu::replaceHero(int heroId) {
     if (auto* scene = as<MapScene>(getParent())) scene->replaceHeroWithHeroID(heroId);
+}
+
+HeroMenuItemImage* ToucanBoostMenu::heroButtonFromString(std::string_view hero) const {
+    return heroButtonFromID(HeroPlane::heroIDFromString(hero));
+}
+
+HeroMenuItemImage* ToucanBoostMenu::heroButtonFromID(int heroId) const {
+    return heroId >= 1 && heroId <= kHeroCount ? heroButtons_[heroId - 1].get() : nullptr;
+}
+
+std::string ToucanBoostMenu::heroStringFromButton(const MenuItem* button) const {
+    for (int id = 1; id <= kHeroCount; ++id) {
+        if (button && heroButtons_[id - 1].get() == button) return HeroPlane::heroStringFromID(id);
+    }
+    return {};
 }
 
 void ToucanBoostMenu::updateHeroButtons() {
     PlayerProfile& profile = PlayerProfile::sharedInstance();
-    for (int id = 1; id <= kHeroCount; ++id) {
-        HeroMenuItemImage& button = *heroButtons_[id - 1];
-        button.getLock()->setVisible(!profile.unlockedHeroWithID(id));
-        button.showEquipped(id == profile.getEquippedHero());
+    for (const std::string& hero : HeroPlane::heroStrings()) {
+        HeroMenuItemImage* button = heroButtonFromString(hero);
+        if (!button) continue;
+        const int heroId = HeroPlane::heroIDFromString(hero);
+        button->getLock()->setVisible(!profile.unlockedHeroWithID(heroId));
+        button->showEquipped(heroId == profile.getEquippedHero());
     }
 }
 
 void ToucanBoostMenu::purchaseBoostersTouched() {
+    SoundManager::playClick();
     std::vector<std::string> chosen;
     for (size_t i = 0; i < boosterItems_.size(); ++i) {
         if (boosterItems_[i]->getToggledOn()) chosen.emplace_back(kBoosters[i].name);
@@ -174,8 +208,12 @@ void ToucanBoostMenu::purchaseBoostersTouched() {
     closeBoosterMenuWithUpgrades(chosen, getNeededTotalToes());
 }
 
-void ToucanBoostMenu::closeBoosterMenuWithUpgrades(const std::vector<std::string>& boosters, int toes) {
+void ToucanBoostMenu::closeButtonTouched() {
     SoundManager::playClick();
+    closeBoosterMenuWithUpgrades({}, 0);
+}
+
+void ToucanBoostMenu::closeBoosterMenuWithUpgrades(const std::vector<std::string>& boosters, int toes) {
     // The menu takes a while to leave, and must not charge twice. Nor may its veil hold on to touches meanwhile: a
     // pause that freezes it on its way out is answered through it.
     getMenu()->setEnabled(false);

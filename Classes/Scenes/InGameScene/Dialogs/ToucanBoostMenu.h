@@ -20,8 +20,13 @@ public:
     int getNeededTotalToes() const;
     /// Shows what would be left after paying.
     void updateToesBalance();
-    /// 1 to 4, or 0 for none.
-    void equipHero(int heroId);
+    /// Equips one of "HeroPlane1" to "HeroPlane4" in the profile and in the level at once.
+    void equipHero(const std::string& hero);
+
+    // Null, or empty, for anything that is none of the four heroes or their buttons.
+    HeroMenuItemImage* heroButtonFromString(std::string_view hero) const;
+    HeroMenuItemImage* heroButtonFromID(int heroId) const;
+    std::string heroStringFromButton(const MenuItem* button) const;
 
     void onExit() override;
     void setOpacity(int opacity) override;
@@ -36,9 +41,11 @@ private:
     void addHeroButtons(Point middle);
     void boosterToggled(BoosterMenuItemImage& item);
     void updateTotals();
-    void heroTouched(int heroId);
+    void heroTouched(HeroMenuItemImage& button);
+    void replaceHero(int heroId);
     void updateHeroButtons();
     void purchaseBoostersTouched();
+    void closeButtonTouched();
     void closeBoosterMenuWithUpgrades(const std::vector<std::string>& boosters, int toes);
 
     ScreenSheets sheets_;

@@ -95,8 +95,8 @@ void VictoryScreen::setupVictoryScreen() {
     LevelResult::recordVictory();
 
     background_->runAction(easeBackOut(moveTo(kSlideSeconds, winSize().center())));
-    slideInButton("VICTORY_SCREEN_RESTART", -1, &VictoryScreenDelegate::victoryScreenDidPressRestartButton);
-    slideInButton("VICTORY_SCREEN_CONTINUE", 1, &VictoryScreenDelegate::victoryScreenDidPressContinueButton);
+    slideInButton("VICTORY_SCREEN_RESTART", -1, [this] { restartButtonClicked(); });
+    slideInButton("VICTORY_SCREEN_CONTINUE", 1, [this] { continueButtonClicked(); });
     showAnchors(difficulty);
     LevelResult::report();
     Director::shared().setNextDeltaTimeZero(true);
@@ -112,7 +112,7 @@ void VictoryScreen::addToeCounter() {
 
 void VictoryScreen::startToesBalanceAnimation(float toes) {
     setToesEarned(0);
-    const auto count = [this](float counted) { setToesEarned(static_cast<int>(counted)); };
+    const auto count = [this](float counted) { updateTweenAction(counted, "toesEarned"); };
     runAction(sequence(delay(kCountDelay), tween(kCountSeconds, 0, toes, count)));
     if (toes <= 0) return;
 
@@ -129,12 +129,26 @@ void VictoryScreen::setToesEarned(int toes) {
     toesLabel_->setString("+" + Shared::localizedInt(toes));
 }
 
-void VictoryScreen::slideInButton(const char* textKey, float side, Choice choice) {
-    MenuItem& button = addButton(*getMenu(), "button_blank.png", textKey, {}, [this, choice] {
-        SoundManager::playClick();
-        stopAllActions();
-        if (VictoryScreenDelegate* delegate = delegate_) (delegate->*choice)(*this);
-    });
+void VictoryScreen::updateTweenAction(float value, std::string_view key) {
+    if (key == "toesEarned") setToesEarned(static_cast<int>(value));
+}
+
+void VictoryScreen::restartButtonClicked() {
+    choose(&VictoryScreenDelegate::victoryScreenDidPressRestartButton);
+}
+
+void VictoryScreen::continueButtonClicked() {
+    choose(&VictoryScreenDelegate::victoryScreenDidPressContinueButton);
+}
+
+void VictoryScreen::choose(Choice choice) {
+    SoundManager::playClick();
+    stopAllActions();
+    if (VictoryScreenDelegate* delegate = delegate_) (delegate->*choice)(*this);
+}
+
+void VictoryScreen::slideInButton(const char* textKey, float side, MenuCallback callback) {
+    MenuItem& button = addButton(*getMenu(), "button_blank.png", textKey, {}, std::move(callback));
     const float edge = side > 0 ? 1 : 0;
     const Point corner = winSize().at(edge, 0);
     button.setAnchorPoint({edge, 0});

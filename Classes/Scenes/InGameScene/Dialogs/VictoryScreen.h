@@ -20,6 +20,12 @@ public:
     FacebookWidget* getFacebook() const { return facebook_; }
 
     void setToesEarned(int toes);
+    /// Steps the counter: `key` is "toesEarned"; any other is ignored.
+    void updateTweenAction(float value, std::string_view key);
+
+    /// Each clicks and ends what is still to come on the screen before the delegate hears of it.
+    void restartButtonClicked();
+    void continueButtonClicked();
 
     void onEnter() override;
     void facebookWidgetFacebookButtonPressed(FacebookWidget&) override { facebookWidgetCloseButtonPressed(); }
@@ -32,7 +38,8 @@ private:
     void addToeCounter();
     void startToesBalanceAnimation(float toes);
     /// `side` is -1 for the left corner and 1 for the right one.
-    void slideInButton(const char* textKey, float side, Choice choice);
+    void slideInButton(const char* textKey, float side, MenuCallback callback);
+    void choose(Choice choice);
     void showAnchors(GamedDifficulty difficulty);
     void anchorScaleSequenceForSprite(const Sprite& glow);
     void shootCannons(bool last);

@@ -80,6 +80,23 @@ TEST_F(LevelDialogsTest, TappingAHeroEquipsAndUnequipsHim) {
     EXPECT_TRUE(logic().getHeroPlanes().empty());
 }
 
+TEST_F(LevelDialogsTest, HeroesAreEquippedByNameAndOnlyTheEquippedOneIsTicked) {
+    openBoosterMenu(0);
+    ToucanBoostMenu& menu = *first<ToucanBoostMenu>();
+    for (const char* stranger : {"", "HeroPlane0", "HeroPlane5", "heroplane2"}) {
+        EXPECT_FALSE(menu.heroButtonFromString(stranger)) << stranger;
+    }
+    EXPECT_EQ(menu.heroStringFromButton(menu.heroButtonFromString("HeroPlane2")), "HeroPlane2");
+    EXPECT_EQ(menu.heroStringFromButton(nullptr), "");
+
+    menu.equipHero("HeroPlane2");
+    menu.equipHero("HeroPlane4");
+    step(0.1f);
+    EXPECT_EQ(profile().getEquippedHero(), 4);
+    for (int id = 1; id <= 4; ++id) EXPECT_EQ(menu.heroButtonFromID(id)->getTick()->isVisible(), id == 4) << id;
+    EXPECT_EQ(logic().getHeroPlanes().size(), 1u);
+}
+
 TEST_F(LevelDialogsTest, TheRelicShopSellsDownToTheLastToe) {
     openLevel(3);
     profile().setVoodooToesBalance(750);
@@ -203,6 +220,27 @@ TEST_F(LevelDialogsTest, ADefeatWithoutToesCountsNothingAndItsPlankOffersTheAces
         choices->chosen.clear();
         screen->removeFromParent();
     }
+}
+
+TEST_F(LevelDialogsTest, EachEndScreenCountsOnlyItsOwnKeys) {
+    openLevel(3);
+    profile().levelToes = 0;
+    const Ref<DefeatScreen> defeat = DefeatScreen::createWithDelegate(nullptr);
+    add(defeat);
+    defeat->updateTweenAction(12.9f, "toesBalance");
+    defeat->updateTweenAction(7.9f, "toesEarned");
+    defeat->updateTweenAction(99, "coins");
+    EXPECT_TRUE(shown("12", *defeat) && shown("+7", *defeat));
+    EXPECT_FALSE(shown("99", *defeat) || shown("+99", *defeat));
+    defeat->removeFromParent();
+
+    const auto victory = make<VictoryScreen>();
+    ASSERT_TRUE(victory->initWithLives(20));
+    add(victory);
+    victory->updateTweenAction(5.5f, "toesEarned");
+    victory->updateTweenAction(99, "toesBalance");
+    EXPECT_TRUE(shown("+5", *victory));
+    EXPECT_FALSE(shown("+99", *victory));
 }
 
 TEST_F(LevelDialogsTest, ADefeatKeepsTheToesWhichCanPayForTheRevive) {
