@@ -11,6 +11,7 @@ namespace {
 using namespace DialogParts;
 
 constexpr int kShareButtonTag = 99;
+constexpr int kShareMenuZ = 100;
 constexpr int kPaintingZ = 100;
 constexpr float kTextWidth = 270;
 
@@ -47,6 +48,7 @@ void FacebookWidgetBoss::createFacebookPanel() {
     share->setAnchorPoint({0.85f, -0.45f});
     getMenu()->addChild(share, 0, kShareButtonTag);
     getMenu()->setPosition(centre + scaled({145, 0}));
+    reorderChild(getMenu(), kShareMenuZ);
 
     addPicture(*this, format("painting_%02d.png", getLevel()), centre + scaled({45, -30}), kPaintingZ);
     addLabel(*this, localized("VICTORY_SCREEN_FACEBOOK"), Fonts::victoryFacebook_Font(), centre + scaled({-35, 125}),

@@ -27,6 +27,7 @@ constexpr float kFirstAnchorDelay = 0.75f;
 constexpr float kAnchorInterval = 1.6f;
 constexpr float kSlamStartScale = 100;
 constexpr float kSlamSeconds = 0.3f;
+constexpr int kInnerGleamTag = 130;
 constexpr float kSaluteDelay = 0.2f;
 constexpr float kSmokeFrameSeconds = 0.12f;
 
@@ -186,12 +187,12 @@ void VictoryScreen::anchorScaleSequenceForSprite(const Sprite& glow) {
     anchor.runAction(sequence(easeExponentialOut(scaleTo(kSlamSeconds, scale)), scaleTo(0.1f, scale + 0.2f),
                               scaleTo(0.1f, scale), call([] { SoundManager::playEffect("victory_cannon.mp3"); })));
 
-    // White hot at first, it cools to a slow shimmer.
+    // White hot at first, it cools to a slow shimmer: the outer copy fades while the inner one keeps its full glow
+    // until it is taken away.
     Sprite& gleam = addGleam(anchor);
-    addGleam(gleam);
-    gleam.setCascading(true);
+    addGleam(gleam).setTag(kInnerGleamTag);
     gleam.runAction(sequence(delay(kSlamSeconds), fadeTo(0.4f, 255), fadeTo(0.9f, 0), call([&gleam] {
-                                 gleam.removeAllChildren();
+                                 gleam.removeChildByTag(kInnerGleamTag);
                                  gleam.runAction(repeatForever(sequence(fadeTo(1, 100), fadeTo(1, 0))));
                              })));
 }
