@@ -1,3 +1,4 @@
+#include "Classes/Extensions/Spriter/SpriterAnimBMFontLabel.h"
 #include "Classes/Extensions/Spriter/SpriterAnimMenuItem.h"
 #include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
 #include "Classes/Scenes/InGameScene/Dialogs/DefeatScreen.h"
@@ -107,7 +108,22 @@ TEST_F(LevelDialogsTest, TheRelicShopSellsDownToTheLastToe) {
     press("rocks_button", 1);
     EXPECT_EQ(profile().getVoodooToesBalance(), 750);
 
-    for (const char* button : {"rocks_button", "wind_button", "rocks_button"}) press(button);
+    // What the stall shows follows each purchase.
+    const auto text = [](const SpriterAnim& owner, const char* label) {
+        return owner.getObjectWithId<SpriterAnimBMFontLabel>(label)->getlabel()->getString();
+    };
+    struct Purchase {
+        const char* button;
+        const char* toesShown;
+        const char* rocksShown;
+    };
+    for (const Purchase& each : {Purchase{"rocks_button", "500", "1"}, Purchase{"wind_button", "0", "1"},
+                                 Purchase{"rocks_button", "0", "1"}}) {
+        press(each.button);
+        const MiniVoodooShop& shop = *first<MiniVoodooShop>();
+        EXPECT_EQ(text(shop, "toe_count"), each.toesShown) << each.button;
+        EXPECT_EQ(text(*shop.getObjectWithId<SpriterAnimMenuItem>("rocks_button"), "amount_label"), each.rocksShown);
+    }
     EXPECT_EQ(profile().getVoodooToesBalance(), 0);
     EXPECT_EQ(profile().getRelicPowerRocksBalance(), 1);
     EXPECT_EQ(profile().getRelicPowerTwisterBalance(), 1);
