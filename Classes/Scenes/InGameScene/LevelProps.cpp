@@ -51,6 +51,7 @@ void LevelProps::addProp(const Value& entry) {
     prop->initVisualProp(entry["delay"].asFloat(), entry["scale"].asFloat(), entry["rotation"].asFloat(), overlaps);
     becomeDelegateOf(*prop);
     if (as<RabbitVisualProp>(prop)) prop->setVisible(false);
+    if (as<SheepVisualProp>(prop) && !find<SheepVisualProp>()) prop->setTag(kFirstSheepTag);
     prop->setScaleX(entry["orientation"].asFloat());
     const Point position = entry["position"].asPoint() * typeDevice();
     prop->setPosition({std::trunc(position.x), std::trunc(position.y)});

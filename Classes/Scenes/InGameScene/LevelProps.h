@@ -18,6 +18,9 @@ class LevelProps : public Object,
                    public RabbitEyesDelegate,
                    public PalmSoldierDelegate {
 public:
+    /// Marks the level's first sheep, the one that the dragon's flame burns.
+    static constexpr int kFirstSheepTag = 54321;
+
     /// `entries` is the "VisualProps" array of the level's file.
     static Ref<LevelProps> create(MapScene& scene, const Value& entries);
 

@@ -169,7 +169,9 @@ void MapScene::onEnemyDied(Enemy& enemy) {
     mothership_->setCredits(mothership_->getCredits() + enemy.value());
 
     if (!as<BunkerEnemy>(&enemy)) {
-        if (randomUnit() <= kChestDropChance) dropChestWithValue(enemy.value(), enemy.getPosition());
+        // The draw is a whole 32-bit one, so that only one draw in 2^32 reads as 0.
+        if (static_cast<float>(random32()) * 0x1p-32f <= kChestDropChance)
+            dropChestWithValue(enemy.value(), enemy.getPosition());
     } else if (enemy.getHitByTentacle()) {
         runAction(
             sequence(delay(kTentacleWaspDelay), call([this, bunker = Ref<Enemy>(&enemy)] { onBunkerDied(*bunker); })));

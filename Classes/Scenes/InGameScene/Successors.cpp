@@ -30,7 +30,13 @@ bool joinsSoon(const Enemy& bunker, const PathFinder& other) {
     const LinePoint* junction = own.nextCommonPointWithPath(other, bunker.getPathIndex());
     if (!junction) return false;
     const float ahead = own.distanceToMothershipAtIndex(bunker.getPathIndex()) - junction->distanceToMothership;
-    if (ahead <= 0) logDebug("Distance between points must be positive");
+    // Zero where the bunker sinks right on the junction, which is no fault of the lanes.
+    if (ahead <= 0) {
+        logDebug(
+            "Assert failed: %s",
+            "Distance between points must be positive, if it is \t\t\t\t\tnegative, it could mean there is an error "
+            "in the \t\t\t\t\tnextCommonPointWithPath:currentIndex: method");
+    }
     return ahead <= kShortestSplit * typeDevice();
 }
 

@@ -243,6 +243,7 @@ TEST_F(MapSceneTest, TheDragonsFlameBurnsOnlyTheFirstSheepAndGoesOut) {
     EXPECT_EQ(level().getMapLayer()->getChildren().size(), mapChildren + 1);
     step(0.3f);
     EXPECT_TRUE(sheep[0]->isVisible());
+    EXPECT_EQ(sheep[0]->getTag(), LevelProps::kFirstSheepTag);
     ASSERT_TRUE(stepUntil([&] { return !sheep[0]->isVisible(); }, 3));
     EXPECT_TRUE(sheep[1]->isVisible() && sheep[2]->isVisible());
     EXPECT_TRUE(stepUntil([&] { return level().getMapLayer()->getChildren().size() == mapChildren; }, 2));
