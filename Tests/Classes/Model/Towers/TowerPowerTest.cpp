@@ -1,4 +1,5 @@
 #include "Classes/Application/Text/Localization.h"
+#include "Classes/Extensions/CCDirectorUtils.h"
 #include "Classes/Model/Towers/DroneTower.h"
 #include "Classes/Model/Towers/GrapeTower.h"
 #include "Classes/Model/Towers/SpecialPowers/ChickenSquadronPower.h"
@@ -263,6 +264,22 @@ TEST_F(TowerPowerTest, MeteorsOfAVolleyLeaveOneAfterAnotherWithinASecond) {
     EXPECT_THAT(delays, testing::Pointwise(testing::FloatNear(0.001f), {0.25f, 0.4f, 0.55f, 0.7f, 0.85f}));
 }
 
+TEST_F(TowerPowerTest, AVolleyWhoseTargetSankWhileItWaitedHandsTheTowerBackAtOnce) {
+    const Ref<TowerPower> power = buy("MeteorShowerPower");
+    silenceGun();
+    tower_->setStatus(TowerStatus::Busy);
+    const Ref<Enemy> ship = hulkOnLane();
+    ASSERT_TRUE(stepUntil([&] { return power->getWaitingToFire(); }));
+    kill(*ship);
+    tower_->didFire();
+
+    EXPECT_TRUE(Projectile::liveProjectiles().empty());
+    EXPECT_FALSE(power->getWaitingToFire());
+    EXPECT_EQ(power->status(), PowerStatus::Idle);
+    EXPECT_EQ(power->getLastShotTime(), currentGameTime());
+    EXPECT_EQ(tower_->getStatus(), TowerStatus::Idle);
+}
+
 TEST_F(TowerPowerTest, TheBarrageComesAfterUnpackingAndDoesNotWaitForABusyDrone) {
     buyUpgrade("DroneTower", 4);
     const Ref<Enemy> ship = hulkOnLane(100);
@@ -300,6 +317,17 @@ TEST_F(TowerPowerTest, TentaclesHoldShipsButNeitherFliersNorBosses) {
     EXPECT_NEAR(damageTo(*held), 22, 2);
     EXPECT_EQ(damageTo(*flier) + damageTo(*boss), 0);
     EXPECT_EQ(power->status(), PowerStatus::Idle);
+    EXPECT_EQ(tower_->getAnimationPrefix(), "");
+}
+
+TEST_F(TowerPowerTest, TentaclesRaisedForABossAloneLetTheTowerGo) {
+    const Ref<TowerPower> power = buy("TentacleGrabPower");
+    silenceGun();
+    hulkOnLane<StandInBoss>();
+    ASSERT_TRUE(stepUntil([&] { return power->status() == PowerStatus::Firing; }));
+    EXPECT_TRUE(
+        stepUntil([&] { return power->status() == PowerStatus::Idle && tower_->getStatus() == TowerStatus::Idle; }, 3));
+    EXPECT_TRUE(logic_.getTentacles().empty());
     EXPECT_EQ(tower_->getAnimationPrefix(), "");
 }
 
