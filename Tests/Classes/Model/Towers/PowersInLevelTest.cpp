@@ -1,5 +1,6 @@
 // The towers' powers and the ship's, on real maps and at a device scale of 2, where the map is larger than the window.
 
+#include "Classes/Application/Shared.h"
 #include "Classes/Extensions/CCDirectorUtils.h"
 #include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Battle/PathFinder.h"
@@ -141,6 +142,22 @@ TEST_F(PowersInLevelTest, ChickensReachEveryPartOfTheMap) {
         level().sellTower(*tower);
         step(4);
         EXPECT_TRUE(nodesOfClass<FlyingChicken>().empty());
+    }
+}
+
+TEST_F(PowersInLevelTest, EveryBuildSpotHasALaneWithinReachOfABalloon) {
+    const float reach =
+        Shared::propertyDictionaryWithFileName("Plists/General_Plists/TowerPowers/PufferBalloonPower")["BalloonRange"]
+            .asFloat() *
+        typeDevice();
+    ASSERT_GT(reach, 0);
+    for (int number = 1; number <= 12; ++number) {
+        openLevel(number);
+        ASSERT_FALSE(logic().getBuoys().empty());
+        for (const Buoy* spot : logic().getBuoys()) {
+            EXPECT_FALSE(logic().enemyPathPointsWithinRange(static_cast<int>(reach), spot->getPosition()).empty())
+                << "level " << number << " at " << testing::PrintToString(spot->getPosition());
+        }
     }
 }
 

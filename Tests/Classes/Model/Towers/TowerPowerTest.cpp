@@ -1,4 +1,5 @@
 #include "Classes/Application/Text/Localization.h"
+#include "Classes/Extensions/CCDirectorUtils.h"
 #include "Classes/Model/Towers/DroneTower.h"
 #include "Classes/Model/Towers/GrapeTower.h"
 #include "Classes/Model/Towers/SpecialPowers/ChickenSquadronPower.h"
@@ -207,10 +208,17 @@ TEST_F(TowerPowerTest, BothPowersOfATowerTakeTurnsWithoutBlockingEachOther) {
 }
 
 TEST_F(TowerPowerTest, MeteorsFallOnAnArcThroughTheEnemyInTheirOrder) {
-    const auto power = buy<MeteorShowerPower>("MeteorShowerPower", 2);
+    const auto power = buy<MeteorShowerPower>("MeteorShowerPower");
     const Ref<Enemy> ship = hulkOnLane();
     const Point aim = ship->futurePathPositionWithTime(0);
 
+    const std::vector<Point> three = power->calculateMeteorTargetAround(*ship, 0);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_LT(three[0].x, aim.x - 20);
+    EXPECT_GT(three[1].x, aim.x + 20);
+    EXPECT_THAT(three[2], isNear(aim, 13));
+
+    tower_->upgradePower(*power);
     const std::vector<Point> four = power->calculateMeteorTargetAround(*ship, 0);
     ASSERT_EQ(four.size(), 4u);
     EXPECT_LT(four[0].x, aim.x - 20);
@@ -225,6 +233,27 @@ TEST_F(TowerPowerTest, MeteorsFallOnAnArcThroughTheEnemyInTheirOrder) {
     EXPECT_GT(five[4].x, five[1].x);
 }
 
+TEST_F(TowerPowerTest, AVolleyWithTooLittleWaterOnItsArcFallsAroundTheArcsCentre) {
+    const auto power = buy<MeteorShowerPower>("MeteorShowerPower");
+    const Ref<Enemy> ship = hulkOnLane();
+    const Ref<PathFinder> pond = PathFinder::createWithName("Pond");
+    for (const Point corner : {Point(900, 600), Point(1000, 600), Point(1000, 700), Point(900, 700)})
+        pond->addPointWithPosition(corner);
+    logic_.setValueObject(pond, "waterAreasMerged00");
+
+    const Point aim = ship->futurePathPositionWithTime(0);
+    const float radius = std::trunc(power->rootDictionary()["SpreadRadius"].asFloat() * 2 * typeDevice());
+    const Point centre = aim - (aim - tower_->getPosition()).normalized() * radius;
+    const std::vector<Point> volley = power->calculateMeteorTargetAround(*ship, 0);
+    ASSERT_EQ(volley.size(), 3u);
+    EXPECT_THAT(volley[0], isNear(centre));
+    for (const Point scattered : {volley[1], volley[2]}) {
+        EXPECT_LE(std::abs(scattered.x - centre.x), radius);
+        EXPECT_LE(std::abs(scattered.y - centre.y), radius);
+    }
+    EXPECT_NE(volley[1], volley[2]);
+}
+
 TEST_F(TowerPowerTest, MeteorsOfAVolleyLeaveOneAfterAnotherWithinASecond) {
     buy("MeteorShowerPower", 3);
     silenceGun();
@@ -233,6 +262,22 @@ TEST_F(TowerPowerTest, MeteorsOfAVolleyLeaveOneAfterAnotherWithinASecond) {
     std::vector<float> delays;
     for (const Ref<Projectile>& meteor : Projectile::liveProjectiles()) delays.push_back(meteor->getDelay());
     EXPECT_THAT(delays, testing::Pointwise(testing::FloatNear(0.001f), {0.25f, 0.4f, 0.55f, 0.7f, 0.85f}));
+}
+
+TEST_F(TowerPowerTest, AVolleyWhoseTargetSankWhileItWaitedHandsTheTowerBackAtOnce) {
+    const Ref<TowerPower> power = buy("MeteorShowerPower");
+    silenceGun();
+    tower_->setStatus(TowerStatus::Busy);
+    const Ref<Enemy> ship = hulkOnLane();
+    ASSERT_TRUE(stepUntil([&] { return power->getWaitingToFire(); }));
+    kill(*ship);
+    tower_->didFire();
+
+    EXPECT_TRUE(Projectile::liveProjectiles().empty());
+    EXPECT_FALSE(power->getWaitingToFire());
+    EXPECT_EQ(power->status(), PowerStatus::Idle);
+    EXPECT_EQ(power->getLastShotTime(), currentGameTime());
+    EXPECT_EQ(tower_->getStatus(), TowerStatus::Idle);
 }
 
 TEST_F(TowerPowerTest, TheBarrageComesAfterUnpackingAndDoesNotWaitForABusyDrone) {
@@ -272,6 +317,17 @@ TEST_F(TowerPowerTest, TentaclesHoldShipsButNeitherFliersNorBosses) {
     EXPECT_NEAR(damageTo(*held), 22, 2);
     EXPECT_EQ(damageTo(*flier) + damageTo(*boss), 0);
     EXPECT_EQ(power->status(), PowerStatus::Idle);
+    EXPECT_EQ(tower_->getAnimationPrefix(), "");
+}
+
+TEST_F(TowerPowerTest, TentaclesRaisedForABossAloneLetTheTowerGo) {
+    const Ref<TowerPower> power = buy("TentacleGrabPower");
+    silenceGun();
+    hulkOnLane<StandInBoss>();
+    ASSERT_TRUE(stepUntil([&] { return power->status() == PowerStatus::Firing; }));
+    EXPECT_TRUE(
+        stepUntil([&] { return power->status() == PowerStatus::Idle && tower_->getStatus() == TowerStatus::Idle; }, 3));
+    EXPECT_TRUE(logic_.getTentacles().empty());
     EXPECT_EQ(tower_->getAnimationPrefix(), "");
 }
 
@@ -437,6 +493,26 @@ TEST_F(TowerPowerTest, ABalloonDriftsUpTheLaneAndBurstsOnceOrLeavesAtItsStart) {
     step(3);
     EXPECT_NEAR(damageTo(*bare), 150, 20);
     EXPECT_NEAR(damageTo(*armoured), 75, 10);
+}
+
+TEST_F(TowerPowerTest, BalloonsGoToTheLaneOnWhichShipsAreStillComing) {
+    const Ref<PathFinder> coming = addLane({{50, 440}, {500, 440}, {950, 440}}, "EnemyPath01");
+    const Ref<Enemy> ship = hulk({100, 440});
+    ship->setPath(coming);
+    ship->ensurePathIndexIsSet();
+    buy("PufferBalloonPower");
+    silenceGun();
+
+    std::vector<Ref<PufferBalloon>> thrown;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            for (PufferBalloon* balloon : onField<PufferBalloon>())
+                if (std::ranges::none_of(thrown, [balloon](const PufferBalloon* seen) { return seen == balloon; }))
+                    thrown.push_back(balloon);
+            return thrown.size() >= 3;
+        },
+        40));
+    for (const Ref<PufferBalloon>& balloon : thrown) EXPECT_EQ(balloon->getPath(), coming.get());
 }
 
 TEST_F(TowerPowerTest, GrenadesLandInARowThroughTheTargetThatSlidesWithTheLaneInRange) {
