@@ -51,8 +51,14 @@ TEST_F(PowerMenus, AReloadIsShortenedByTheSecondsGiven) {
     startBattle();
     const float reload = level().getPiratePowerOfType(PiratePowerType::Bombard)->reloadTime();
     hud().reloadBombardPower();
-    pirates().advanceBombardButtonReloadingByTime(reload - 2);
-    step(1.8f);
+    const SpriterAnimManual* gauge = nodesOfClass<SpriterAnimManual>(toggle("cannon_toggle")).at(0);
+    step(1);
+    const float filling = gauge->getPercentage();
+    EXPECT_GT(filling, 0);
+    pirates().advanceBombardButtonReloadingByTime(reload - 3);
+    step(0.8f);
+    EXPECT_GT(gauge->getPercentage(), filling);
+    step(1);
     EXPECT_FALSE(toggle("cannon_toggle").gettouchable());
     step(0.4f);
     EXPECT_TRUE(toggle("cannon_toggle").gettouchable());
