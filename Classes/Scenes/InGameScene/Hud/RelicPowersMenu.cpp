@@ -183,10 +183,11 @@ void RelicPowersMenu::animationEnded() {
 // The doll and the toggles
 
 void RelicPowersMenu::createRelicMask() {
-    Node* doll = getObjectWithId(kDoll);
+    auto* doll = getObjectWithId<SpriterAnimMenuItem>(kDoll);
     if (mask_ || !doll) return;
     const Ref<RelicPowerMask> mask = RelicPowerMask::create();
     if (!mask) return;
+    doll->setdelegate(mask);
     doll->addChild(mask, getZOrder() + 1);
     mask_ = mask;
 }
