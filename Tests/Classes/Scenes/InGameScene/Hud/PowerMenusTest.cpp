@@ -78,13 +78,16 @@ TEST_F(PowerMenus, OneRelicIsSelectedAtATimeAndFiringTakesItFromTheStock) {
     EXPECT_TRUE(shown("7", toggle("relic_rocks")));
 
     press("relic_rocks");
+    EXPECT_EQ(level().getTargetingRelic(), RelicPowerType::Rocks);
     press("relic_kracken");
+    EXPECT_EQ(level().getTargetingRelic(), RelicPowerType::Kraken);
     EXPECT_EQ(toggle("relic_rocks").toggleState(), "normal");
     EXPECT_FALSE(shown("getMoreButtonNormal", toggle("relic_kracken")));
 
     for (int shots = 0; shots < 2; ++shots) hud().didFireRelic(RelicPowerType::Kraken);
     step(1);
     EXPECT_EQ(profile().getRelicPowerKrackenBalance(), 0);
+    EXPECT_FALSE(level().getTargetingRelic());
     EXPECT_TRUE(shown("getMoreButtonNormal", toggle("relic_kracken")));
     EXPECT_EQ(relics().getCurrentState(), State::Collapsed);
 }
