@@ -31,7 +31,9 @@ bool isFree(Point spot) {
         if (nearest >= 0 && isNear(mapToScreen.apply(lane->getSmoothPathPointAtIndex(nearest)))) return false;
     }
     const Menu* buttons = NextWaveItem::getMenu();
-    return !buttons || std::ranges::none_of(buttons->getChildren(), isNear, &Node::getPosition);
+    return !buttons || std::ranges::none_of(buttons->getChildren(), [&](const Ref<Node>& button) {
+        return isNear(buttons->convertToWorldSpace(button->getPosition()));
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
 
 #include "Classes/Application/Sound/SoundManager.h"
+#include "Classes/Extensions/Actions/CustomActions.h"
 #include "Classes/Extensions/Spriter/Spriter.h"
 #include "Classes/Model/Battle/ChallengeManager.h"
 #include "Classes/Model/Battle/GameLogic.h"
@@ -163,11 +164,13 @@ void PiratePowersMenu::reload(Power& power) {
 
     const PiratePower* weapon = level() ? level()->getPiratePowerOfType(power.type) : nullptr;
     if (!weapon) return;
-    const auto fillGauge = tween(weapon->reloadTime(), 0, 1, [&power](float progress) {
-        if (power.gauge) power.gauge->setPercentage(progress);
-    });
+    const bool isDrone = &power == &drone_;
+    const auto fillGauge = CCIntervalPercentage::actionWithDuration(
+        weapon->reloadTime(), this,
+        [this, isDrone](float t) { isDrone ? updateTurtleProgressTick(t) : updateCannonProgressTick(t); });
+    const auto ready = call([this, isDrone] { isDrone ? respawnDrone() : respawnCannon(); });
     stopActionByTag(power.reloadTag);
-    runAction(tagged(power.reloadTag, sequence(fillGauge, call([this, &power] { respawn(power); }))));
+    runAction(tagged(power.reloadTag, sequence(fillGauge, ready)));
 }
 
 void PiratePowersMenu::advanceReload(const Power& power, float seconds) {
@@ -175,6 +178,11 @@ void PiratePowersMenu::advanceReload(const Power& power, float seconds) {
     if (!reloading) return;
     reloading->step(0);  // an action's first step counts as no time
     reloading->step(seconds);
+}
+
+void PiratePowersMenu::showProgress(Power& power, float progress) {
+    power.lastProgress = progress;
+    if (power.gauge) power.gauge->setPercentage(progress);
 }
 
 void PiratePowersMenu::respawn(Power& power) {

@@ -23,6 +23,13 @@ public:
     void advanceBombardButtonReloadingByTime(float seconds) { advanceReload(bombard_, seconds); }
     void advanceDroneButtonReloadingByTime(float seconds) { advanceReload(drone_, seconds); }
 
+    /// Show a reload's progress, 0 to 1, on the gauge; the reload action reports it each step.
+    void updateTurtleProgressTick(float progress) { showProgress(drone_, progress); }
+    void updateCannonProgressTick(float progress) { showProgress(bombard_, progress); }
+    /// A reload has ended: the toggle flashes and may be switched on again.
+    void respawnDrone() { respawn(drone_); }
+    void respawnCannon() { respawn(bombard_); }
+
     void unselectAll();
     /// A tutorial keeps the turtle cannon from being switched on while it teaches the bombard.
     bool getTurtleEnabled() const { return turtleEnabled_; }
@@ -41,6 +48,7 @@ private:
         int reloadTag;
         Phase phase = Phase::Locked;
         Ref<SpriterAnimManual> gauge = nullptr;
+        float lastProgress = 0;  // of the running or last reload, 0 to 1
     };
 
     bool initMenu();
@@ -51,6 +59,7 @@ private:
     void switchOff(const Power& power);
     void reload(Power& power);
     void advanceReload(const Power& power, float seconds);
+    void showProgress(Power& power, float progress);
     void respawn(Power& power);
 
     Power drone_{PiratePowerType::Drone, "turtle_toggle", "turtle_progress", 10001};

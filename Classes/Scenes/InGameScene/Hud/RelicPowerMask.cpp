@@ -3,6 +3,7 @@
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Mothership/Mothership.h"
+#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 
 namespace ombrelast {
 namespace {
@@ -35,6 +36,7 @@ Ref<Sprite> addHalo(Sprite& button) {
 }  // namespace
 
 bool RelicPowerMask::init() {
+    if (!sheets_.load(HudLayout::kSheet)) return false;
     const auto backing = Sprite::createWithSpriteFrameName("relic_mask_02.png");
     mask_ = addAnimatedPart(kPaintFrames, kCentre);
     if (!backing || !mask_) return false;

@@ -43,10 +43,6 @@ bool isBeforeBattle() {
     return GameLogic::sharedLogic().getGameState() == GameState::PreGame;
 }
 
-void disarm() {
-    if (level()) level()->disableSelectionOfRelicDeployment();
-}
-
 /// The row of relics takes room from the next-wave buttons.
 void moveWaveButtons() {
     if (HUDLayer* hud = GameLogic::sharedLogic().getHUDLayer()) hud->updateNextWaveButtons();
@@ -117,7 +113,7 @@ void RelicPowersMenu::showRelics() {
         if (mask_) mask_->menuOpened();
     }
     open_ = true;
-    disarm();
+    setSelected(false);
     continueTutorials();
 }
 
@@ -155,7 +151,7 @@ void RelicPowersMenu::hideRelics() {
     for (SpriterAnimMenuItemToggle* toggle : buttons()) toggle->stopAllActions();
     slide(State::Closing, "locking", State::Collapsed);
     open_ = false;
-    disarm();
+    setSelected(false);
     if (mask_) mask_->menuClosed();
 }
 
@@ -183,10 +179,11 @@ void RelicPowersMenu::animationEnded() {
 // The doll and the toggles
 
 void RelicPowersMenu::createRelicMask() {
-    Node* doll = getObjectWithId(kDoll);
+    auto* doll = getObjectWithId<SpriterAnimMenuItem>(kDoll);
     if (mask_ || !doll) return;
     const Ref<RelicPowerMask> mask = RelicPowerMask::create();
     if (!mask) return;
+    doll->setdelegate(mask);
     doll->addChild(mask, getZOrder() + 1);
     mask_ = mask;
 }
@@ -265,25 +262,29 @@ void RelicPowersMenu::dollTapped() {
 
 void RelicPowersMenu::relicTapped(SpriterAnimMenuItemToggle& toggle) {
     if (currentState_ != State::Open) {
-        disarm();
+        setSelected(false);
         return unselectAll();
     }
-    if (toggle.toggleState() != "selected") {
-        disarm();
-    } else if (MapScene* scene = level()) {
-        for (const RelicIds& ids : kRelics) {
-            if (toggle.getname() == ids.toggle) scene->enableSelectionOfRelicWithType(ids.type);
-        }
-    }
+    setSelected(toggle.toggleState() == "selected", &toggle);
     SoundManager::playClick();
     unselectAllExcept(&toggle);
+}
+
+void RelicPowersMenu::setSelected(bool selected, const SpriterAnimMenuItem* toggle) {
+    selected_ = selected;
+    MapScene* scene = level();
+    if (!scene) return;
+    if (!selected) return scene->disableSelectionOfRelicDeployment();
+    for (const RelicIds& ids : kRelics) {
+        if (toggle && toggle->getname() == ids.toggle) scene->enableSelectionOfRelicWithType(ids.type);
+    }
 }
 
 void RelicPowersMenu::didFireRelic(RelicPowerType type) {
     unselectAll();
     PlayerProfile::sharedInstance().setRelicPowerAmountOfType(type, std::max(stockOf(type) - 1, 0));
     updatePowerCounts();
-    disarm();
+    setSelected(false);
     closeRelics();
 }
 

@@ -39,6 +39,10 @@ public:
     /// An enemy has come near the ship.
     void triggerDangerAnimation();
 
+    /// On, arms the relic of that toggle for the next tap on the map; off, disarms whatever is armed.
+    void setSelected(bool selected, const SpriterAnimMenuItem* toggle = nullptr);
+    bool isSelected() const { return selected_; }
+
     std::vector<SpriterAnimMenuItemToggle*> buttons() const;
     void unselectAll() { unselectAllExcept(nullptr); }
     void unselectAllExcept(const Node* kept);
@@ -77,6 +81,7 @@ private:
     State currentState_ = State::Hidden;
     float lastShotTime_ = 0;
     bool open_ = false;
+    bool selected_ = false;
 };
 
 }  // namespace ombrelast

@@ -121,7 +121,7 @@ void TowerDescription::readDictionary() {
 
 void TowerDescription::updateTowerInfo() {
     readDictionary();
-    if (damageLabel_) setAttributes();
+    if (damageLabel_) readStats();
     updatePowerInfo();
 }
 
@@ -132,7 +132,7 @@ void TowerDescription::updatePowerInfo() {
     setViewPositionAndHeight();
 }
 
-void TowerDescription::setAttributes() {
+void TowerDescription::readStats() {
     const Value& attributes = entryForLevel(towerDictionary_, "Attributes", towerLevel_);
     const std::string& damage = attributes["Damage"].asString();
     const int shots = static_cast<int>(attributes["Projectiles"].size());
@@ -140,7 +140,7 @@ void TowerDescription::setAttributes() {
     rangeLabel_->setString(calculateAverageRangeWithDictionary(towerDictionary_, towerLevel_));
 }
 
-void TowerDescription::placeStats() {
+void TowerDescription::setAttributes() {
     const float s = typeDevice();
     const float belowDescription = descriptionLabel_->boundingBox().minY() - kStatRowHeight * s / 2;
     const Point right(kRangePosition.x * s, std::min(kRangePosition.y * s, belowDescription));
@@ -188,7 +188,7 @@ void TowerDescription::setViewPositionAndHeight() {
     if (longName) box.height += 20 * s;
     nameLabel_->setPosition({0, headerOffset()});
     descriptionLabel_->setPosition({0, -nameHeight * (longName ? 0.5f : 0.25f)});
-    if (damageLabel_) placeStats();
+    if (damageLabel_) setAttributes();
     fitBackground(box);
 
     const Node* map = GameLogic::sharedLogic().getGameLayer();

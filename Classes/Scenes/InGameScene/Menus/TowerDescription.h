@@ -37,9 +37,10 @@ public:
 private:
     bool setUpView(bool withStats);
     void readDictionary();
+    void readStats();
+    /// Places the stats row below the description.
     void setAttributes();
     void setViewPositionAndHeight();
-    void placeStats();
     Size boxSize() const;
     /// At least that size, and larger where a text would reach its rim.
     void fitBackground(Size box);

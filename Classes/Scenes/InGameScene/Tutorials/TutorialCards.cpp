@@ -14,8 +14,6 @@ using DialogParts::scaled;
 
 constexpr Point kHanging{0.5f, 1};
 constexpr Point kStanding{0.5f, 0};
-/// How far the heading's plank reaches below the heading.
-constexpr float kPlankRim = 12;
 
 /// Where an information card has its text.
 enum class Layout {
@@ -128,22 +126,19 @@ const TutorialInfoDialog::Card* TutorialInfoDialog::cardWithId(int id) {
 
 bool TutorialInfoDialog::initWithDelegate(TutorialDialogDelegate* delegate) {
     const Card* card = cardWithId(getId());
-    if (!card || !initWithPicture(delegate, card->atlas, card->picture)) return false;
+    if (!card ||
+        !initAsInfoDialogWithDelegate(delegate, card->atlas, card->picture, key(card->texts, card->headingKeyEnding),
+                                      key(card->texts, card->bodyKeyEnding)))
+        return false;
     addTexts(*card);
-    addDismissButton("button_gmt_a.png", "TUTORIAL_DIALOG_CONTINUE");
-    setOpacity(0);
     return true;
 }
 
 void TutorialInfoDialog::addTexts(const Card& card) {
     const Size size = pictureSize();
-    const float width = size.width / typeDevice();
-    LabelBMFont& heading =
-        addHeading(key(card.texts, card.headingKeyEnding), size.at(0.5f, 1) - scaled({0, 30}), width - 50);
-    heading.setAnchorPoint(kHanging);
-    const Point underHeading = heading.getPosition() - heading.getContentSize().at(0, 1) - scaled({0, kPlankRim});
-    LabelBMFont& body = addText(key(card.texts, card.bodyKeyEnding), underHeading, width - 80, TextAlignment::Left);
-    body.setAnchorPoint(kHanging);
+    LabelBMFont& heading = *headingLabel();
+    LabelBMFont& body = *bodyLabel();
+    const Point underHeading = body.getPosition();
 
     switch (card.layout) {
         case Layout::UnderHeading: break;

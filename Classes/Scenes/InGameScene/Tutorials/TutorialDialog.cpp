@@ -14,6 +14,8 @@ namespace {
 constexpr Color3B kHeadingColor{247, 219, 90};
 constexpr Color3B kInk{55, 29, 6};
 constexpr int kPlankZ = 100;
+/// How far the plank drawn behind an information card's heading reaches below the heading's text.
+constexpr float kPlankRim = 12;
 
 }  // namespace
 
@@ -23,11 +25,31 @@ bool TutorialDialog::initWithPicture(TutorialDialogDelegate* delegate, int atlas
     delegate_ = delegate;
     Shared::loadCommonAtlas();
     sheets_.load("tutorial_shared");
-    sheets_.load(format("tutorial_%d", atlas));
-    picture_ = &DialogParts::addPicture(*this, frame, getContentSize().center());
     if (!title.empty()) addHeaderPlank(title);
+    loadTutorialAtlas(atlas);
+    picture_ = &DialogParts::addPicture(*this, frame, getContentSize().center());
     setTouchMode(TouchMode::OneByOne);
     setTouchEnabled(true);
+    return true;
+}
+
+void TutorialDialog::loadTutorialAtlas(int atlas) {
+    sheets_.load(format("tutorial_%d", atlas));
+}
+
+bool TutorialDialog::initAsInfoDialogWithDelegate(TutorialDialogDelegate* delegate, int atlas, const std::string& frame,
+                                                  const std::string& headingKey, const std::string& bodyKey) {
+    if (!initWithPicture(delegate, atlas, frame)) return false;
+    const Size size = pictureSize();
+    const float width = size.width / typeDevice();
+    heading_ = &addHeading(headingKey, size.at(0.5f, 1) - DialogParts::scaled({0, 30}), width - 50);
+    heading_->setAnchorPoint({0.5f, 1});
+    const Point underHeading =
+        heading_->getPosition() - heading_->getContentSize().at(0, 1) - DialogParts::scaled({0, kPlankRim});
+    body_ = &addText(bodyKey, underHeading, width - 80, TextAlignment::Left);
+    body_->setAnchorPoint({0.5f, 1});
+    addDismissButton("button_gmt_a.png", "TUTORIAL_DIALOG_CONTINUE");
+    setOpacity(0);
     return true;
 }
 

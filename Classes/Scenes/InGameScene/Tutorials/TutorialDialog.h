@@ -67,7 +67,16 @@ protected:
     /// Shows that frame of the sheet "tutorial_`atlas`". A title, unless empty, goes on a plank above it.
     bool initWithPicture(TutorialDialogDelegate* delegate, int atlas, const std::string& frame,
                          const std::string& title = {});
+    /// The card of most lessons: the picture, a heading with the text under it, and a button to go on. It starts
+    /// transparent.
+    bool initAsInfoDialogWithDelegate(TutorialDialogDelegate* delegate, int atlas, const std::string& frame,
+                                      const std::string& headingKey, const std::string& bodyKey);
+    /// Adds the frames of the sheet "tutorial_`atlas`".
+    void loadTutorialAtlas(int atlas);
     Size pictureSize() const { return picture_->getContentSize(); }
+    // Those of an information card; null on the others.
+    LabelBMFont* headingLabel() const { return heading_; }
+    LabelBMFont* bodyLabel() const { return body_; }
 
     // Texts are placed in the picture's space; their line widths are for a device scale of 1.
     LabelBMFont& addHeading(const std::string& key, Point position, float width = 0);
@@ -85,6 +94,8 @@ private:
     Tutorial::Id id_;
     ScreenSheets sheets_;
     Weak<TutorialDialogDelegate> delegate_;
+    Ref<LabelBMFont> heading_;
+    Ref<LabelBMFont> body_;
     Ref<Sprite> picture_;
     bool fadingOut_ = false;
 };

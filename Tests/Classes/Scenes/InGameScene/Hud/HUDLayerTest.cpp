@@ -185,6 +185,15 @@ TEST_F(HudTest, TheNewEnemyTabKeepsClearOfTheLanes) {
     // Searched again from the top down, it stops above the new lane.
     EXPECT_GT(tabHeight(), first + 100);
 
+    // A next-wave button where the tab stands sends it searching again too.
+    Menu& buttons = *NextWaveItem::getMenu();
+    const Point crowded(30, tabHeight());
+    const auto button = MenuItemImage::create("enemy_info_tab.png", "enemy_info_tab.png", [] {});
+    button->setPosition(buttons.convertToNodeSpace(crowded));
+    buttons.addChild(button);
+    hud().getNewEnemyIcon()->layout();
+    EXPECT_GE(crowded.distance({0, tabHeight()}), 100 * typeDevice());
+
     laneAlongTheLeftEdge(0, height);
     hud().getNewEnemyIcon()->layout();
     EXPECT_FLOAT_EQ(tabHeight(), 0.6f * height);

@@ -51,8 +51,14 @@ TEST_F(PowerMenus, AReloadIsShortenedByTheSecondsGiven) {
     startBattle();
     const float reload = level().getPiratePowerOfType(PiratePowerType::Bombard)->reloadTime();
     hud().reloadBombardPower();
-    pirates().advanceBombardButtonReloadingByTime(reload - 2);
-    step(1.8f);
+    const SpriterAnimManual* gauge = nodesOfClass<SpriterAnimManual>(toggle("cannon_toggle")).at(0);
+    step(1);
+    const float filling = gauge->getPercentage();
+    EXPECT_GT(filling, 0);
+    pirates().advanceBombardButtonReloadingByTime(reload - 3);
+    step(0.8f);
+    EXPECT_GT(gauge->getPercentage(), filling);
+    step(1);
     EXPECT_FALSE(toggle("cannon_toggle").gettouchable());
     step(0.4f);
     EXPECT_TRUE(toggle("cannon_toggle").gettouchable());
@@ -72,13 +78,16 @@ TEST_F(PowerMenus, OneRelicIsSelectedAtATimeAndFiringTakesItFromTheStock) {
     EXPECT_TRUE(shown("7", toggle("relic_rocks")));
 
     press("relic_rocks");
+    EXPECT_EQ(level().getTargetingRelic(), RelicPowerType::Rocks);
     press("relic_kracken");
+    EXPECT_EQ(level().getTargetingRelic(), RelicPowerType::Kraken);
     EXPECT_EQ(toggle("relic_rocks").toggleState(), "normal");
     EXPECT_FALSE(shown("getMoreButtonNormal", toggle("relic_kracken")));
 
     for (int shots = 0; shots < 2; ++shots) hud().didFireRelic(RelicPowerType::Kraken);
     step(1);
     EXPECT_EQ(profile().getRelicPowerKrackenBalance(), 0);
+    EXPECT_FALSE(level().getTargetingRelic());
     EXPECT_TRUE(shown("getMoreButtonNormal", toggle("relic_kracken")));
     EXPECT_EQ(relics().getCurrentState(), State::Collapsed);
 }

@@ -1,3 +1,4 @@
+#include "Classes/Application/Shared.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
 #include "Classes/Model/Battle/ChallengeManager.h"
@@ -309,6 +310,19 @@ TEST_F(RingMenuTest, ThePanelOpensWhereThereIsRoomAndShowsStatsOnlyForTowers) {
         EXPECT_EQ(panel->getPositionX() > 0, x < 0.5f);
         EXPECT_EQ(statIcons(*panel), 2);
         EXPECT_THAT(namesIn(*panel), Contains(localized("CANNON_TOWER_1_NAME")));
+    }
+
+    // Several shots a volley are counted; a hired unit is described by its weapon.
+    const std::tuple<const char*, const char*, int, const char*> volleys[] = {
+        {"CannonTower", "CannonTower", 0, ""},
+        {"CannonTower", "CannonTower", 2, "(x3)"},
+        {"NPCFriendlyPirateTwo", "NPCFriendlyPirateTwoCannon", 0, "(x3)"},
+    };
+    for (const auto& [name, weapon, level, shots] : volleys) {
+        const auto panel = make<TowerDescription>();
+        ASSERT_TRUE(panel->initWithTower(name, {}, level));
+        const Value& attributes = Shared::propertyDictionaryWithFileName(weapon)["Attributes"][size_t(level)];
+        EXPECT_THAT(namesIn(*panel), Contains(attributes["Damage"].asString() + shots)) << name << " " << level;
     }
 
     const Ref<Tower> tower = buildTower("CannonTower");
