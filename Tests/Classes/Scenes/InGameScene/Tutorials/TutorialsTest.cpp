@@ -265,5 +265,33 @@ TEST_F(TutorialsTest, RapidsArmourAndMasksAreExplainedWhenTheyAreFirstMet) {
     }
 }
 
+TEST_F(TutorialsTest, TheArmourAndMaskCardsAreDueWhereTheCampaignFirstBringsTheirEnemies) {
+    // The spawn hooks name the maps of these cards; the campaign's scripts must bring the enemies there first.
+    using Lookup = bool (*)(std::string_view, int);
+    struct Meeting {
+        int map;
+        const char* enemy;
+        Lookup isFirst;
+    };
+    for (const Meeting& meeting : {Meeting{4, "BunkerEnemy", &MapScene::isFirstBunkerLevelAndWaveIndex},
+                                   Meeting{7, "HeadHunterEnemy", &MapScene::isFirstHeadHunterLevelAndWaveIndex}}) {
+        SCOPED_TRACE(meeting.enemy);
+        enterLevel(meeting.map);
+        const std::string& file = level().getLevelFileName();
+        const std::vector<WaveElement>& script = waves().getWaveElementsArray();
+        const auto first = std::ranges::find(script, meeting.enemy, &WaveElement::enemyName);
+        ASSERT_NE(first, script.end());
+        const int index = static_cast<int>(first - script.begin());
+
+        EXPECT_TRUE(meeting.isFirst(file, index));
+        for (int other = 0; other < static_cast<int>(script.size()); ++other) {
+            if (other == index) continue;
+            EXPECT_FALSE(meeting.isFirst(file, other)) << other;
+        }
+        EXPECT_FALSE(meeting.isFirst(format("level%02d.plist", meeting.map - 1), index));
+        EXPECT_FALSE(meeting.isFirst(format("level%02d.plist", meeting.map + 1), index));
+    }
+}
+
 }  // namespace
 }  // namespace ombrelast
