@@ -1,3 +1,5 @@
+#include "Classes/Model/Mothership/Relics/Twister.h"
+#include "Classes/Model/Mothership/Relics/TwisterPower.h"
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
@@ -263,6 +265,19 @@ TEST_F(TutorialsTest, RapidsArmourAndMasksAreExplainedWhenTheyAreFirstMet) {
         readCard(card, 400);
         EXPECT_TRUE(enemiesMove());
     }
+}
+
+TEST_F(TutorialsTest, ATwisterThatIsOutWhileACardIsReadIsSteeredAgainAfterIt) {
+    openLevel(4);
+    startWaves();
+    auto* power = as<TwisterPower>(level().getRelicPowerOfType(RelicPowerType::Twister));
+    ASSERT_TRUE(power && power->fireWithPosition({500, 400}));
+    const Ref<Twister> twister = power->getTwister();
+    level().showTutorialDialog(Tutorial::ArmouredEnemies, true);
+    step(0.1f);
+    EXPECT_FALSE(twister->isAccelerometerEnabled());
+    readCard(Tutorial::ArmouredEnemies);
+    EXPECT_TRUE(twister->isAccelerometerEnabled());
 }
 
 TEST_F(TutorialsTest, TheArmourAndMaskCardsAreDueWhereTheCampaignFirstBringsTheirEnemies) {
