@@ -70,11 +70,11 @@ bool WaveElement::isBoss() const {
     return Utils::contains(kBossClasses, enemyName);
 }
 
-std::vector<WaveElement> processWavesArray(const Value& texts) {
+std::vector<WaveElement> processWavesArray(const Value& texts, bool drawToeCarriers) {
     std::vector<Line> lines;
     std::optional<size_t> waveStart;
     const auto closeWave = [&] {
-        if (waveStart) drawToeCarrier(std::span(lines).subspan(*waveStart));
+        if (waveStart && drawToeCarriers) drawToeCarrier(std::span(lines).subspan(*waveStart));
     };
     for (const Value& text : texts.items()) {
         if (isSeparator(text.asString())) {

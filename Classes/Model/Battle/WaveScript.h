@@ -36,7 +36,8 @@ struct WaveElement {
 };
 
 /// The running form of a script: a marker first and after each skippable delay, no comments, and one toe carrier drawn
-/// for each wave without a boss. A malformed line is reported and left out.
-std::vector<WaveElement> processWavesArray(const Value& texts);
+/// for each wave without a boss. A malformed line is reported and left out. A script that is only looked into, not
+/// played, draws no carriers, so that reading it leaves the game's chance as it was.
+std::vector<WaveElement> processWavesArray(const Value& texts, bool drawToeCarriers = true);
 
 }  // namespace ombrelast

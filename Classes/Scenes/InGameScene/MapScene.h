@@ -445,6 +445,11 @@ public:
     void showMapTooltip(ToolTip step, std::string_view textKey, Point position, TUTORIAL_BOX_ARROW_POS arrow);
     /// Ends every guided step.
     void clearTooltips();
+    /// Whether element `index` of the script of `levelFile` (such as "level04.plist") is the first bunker, or head
+    /// hunter, that the campaign brings, counting the levels from the first. The spawn hooks ask the running script
+    /// instead; these tell from the data which level that is.
+    static bool isFirstBunkerLevelAndWaveIndex(std::string_view levelFile, int index);
+    static bool isFirstHeadHunterLevelAndWaveIndex(std::string_view levelFile, int index);
 
 private:
     /// The cards that are due when a wave begins.

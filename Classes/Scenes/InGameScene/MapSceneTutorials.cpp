@@ -3,6 +3,7 @@
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/WaveManager.h"
+#include "Classes/Model/Battle/WaveScript.h"
 #include "Classes/Model/Enemies/PlainEnemies.h"
 #include "Classes/Model/Mothership/Mothership.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
@@ -68,6 +69,29 @@ int pedalosWellInside() {
 
 void setFrozen(Node& node, bool paused) {
     paused ? node.pauseSchedulerAndActions() : node.resumeSchedulerAndActions();
+}
+
+/// Where the campaign first brings a unit of the class: the level's file and the element's index in its script.
+struct FirstMeeting {
+    std::string levelFile;
+    int index = -1;
+};
+
+FirstMeeting firstMeetingWith(std::string_view enemyClass) {
+    const std::string folder = Utils::getPathStoreGame("Plists/Waves/");
+    for (int level = 1;; ++level) {
+        const std::string script = format("%slevel%02d_waves.plist", folder.c_str(), level);
+        if (!FileSystem::shared().exists(script)) return {};
+        const std::vector<WaveElement> elements = processWavesArray(loadPropertyList(script), false);
+        const auto first = std::ranges::find(elements, enemyClass, &WaveElement::enemyName);
+        if (first != elements.end())
+            return {format("level%02d.plist", level), static_cast<int>(first - elements.begin())};
+    }
+}
+
+bool isFirstMeeting(std::string_view enemyClass, std::string_view levelFile, int index) {
+    const FirstMeeting first = firstMeetingWith(enemyClass);
+    return first.index >= 0 && first.index == index && first.levelFile == levelFile;
 }
 
 }  // namespace
@@ -269,6 +293,14 @@ void MapScene::resumeTutorialStatePostPause() {
     } else if (toolTips_.isUp(ToolTip::toolTipBarrageLaunch)) {
         enableSelectionOfPiratePowerWithType(PiratePowerType::Bombard);
     }
+}
+
+bool MapScene::isFirstBunkerLevelAndWaveIndex(std::string_view levelFile, int index) {
+    return isFirstMeeting("BunkerEnemy", levelFile, index);
+}
+
+bool MapScene::isFirstHeadHunterLevelAndWaveIndex(std::string_view levelFile, int index) {
+    return isFirstMeeting("HeadHunterEnemy", levelFile, index);
 }
 
 void MapScene::clearTooltips() {

@@ -62,6 +62,18 @@ TEST_F(WaveManagerTest, ReadsAScriptAndGivesEachOrdinaryWaveOneToeCarrier) {
     EXPECT_EQ(waves_.totalWavesExcludingBosses(), 2);
 }
 
+TEST_F(WaveManagerTest, AScriptThatIsOnlyLookedIntoDrawsNoCarrierAndLeavesChanceAlone) {
+    const Value script = Value::array({"### 1", "RowBoatEnemy;0", "RaftEnemy;0", "LootGuardEnemy;1;Loot"});
+    seedRandom(7);
+    const std::uint32_t untouched = random32();
+    seedRandom(7);
+    const std::vector<WaveElement> read = processWavesArray(script, false);
+    EXPECT_EQ(random32(), untouched);
+    ASSERT_THAT(read, SizeIs(4));
+    EXPECT_FALSE(read[1].hasToes || read[2].hasToes);
+    EXPECT_TRUE(read[3].hasToes);  // a convoy always carries toes
+}
+
 TEST_F(WaveManagerTest, AFaultyScriptIsReportedAndItsLevelStillEnds) {
     EXPECT_FALSE(waves_.readWavesFromFile("missing.plist"));
     EXPECT_THAT(takeProblems(), SizeIs(1));

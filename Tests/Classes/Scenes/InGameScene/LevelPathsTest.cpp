@@ -59,6 +59,25 @@ TEST_F(LevelPathsTest, LanesKnowTheirCrossingsAndCountDistanceThroughTunnels) {
     EXPECT_THAT(namesOf(logic_.getLootPaths()), ElementsAre("LootPath00"));
 }
 
+TEST_F(LevelPathsTest, PatrolsAndTriggerAreasAreLoopsFiledOnceInFileOrderAndSpawnPointsAreLeftOut) {
+    const Value square = through({"{100,100}", "{200,100}", "{200,200}", "{100,200}"});
+    ASSERT_TRUE(setUpPaths(Value::dictionary({
+        {"TriggerArea03", square},
+        {"NPCSpawn00", through({"{10,10}", "{20,10}"})},
+        {"NPCPath00", square},
+        {"TriggerArea01", square},
+        {"EnemyPath00", through({"{0,0}", "{300,100}", "{600,100}"})},
+    })));
+    EXPECT_THAT(namesOf(logic_.getTriggerAreas()), ElementsAre("TriggerArea03", "TriggerArea01"));
+    EXPECT_THAT(namesOf(logic_.getNPCPaths()), ElementsAre("NPCPath00"));
+    EXPECT_EQ(logic_.getTriggerAreas()[0]->getType(), PathFinderType::Loop);
+    EXPECT_EQ(logic_.getNPCPaths()[0]->getType(), PathFinderType::NPCLoop);
+    EXPECT_THAT(namesOf(logic_.getEnemyPaths()), ElementsAre("EnemyPath00"));
+    EXPECT_FALSE(logic_.getpaths().contains("NPCSpawn00"));
+    EXPECT_TRUE(logic_.getWaterAreasMerged().empty());  // no water areas: every point counts as water
+    EXPECT_TRUE(MapShared::pointIsInsideWaterAreas({900, 700}));
+}
+
 TEST_F(LevelPathsTest, ALevelWithoutPathsIsRefused) {
     EXPECT_FALSE(setUpPaths({}));
     EXPECT_EQ(takeProblems().size(), 1u);

@@ -1,3 +1,5 @@
+#include "Classes/Model/Mothership/Relics/Twister.h"
+#include "Classes/Model/Mothership/Relics/TwisterPower.h"
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
@@ -262,6 +264,47 @@ TEST_F(TutorialsTest, RapidsArmourAndMasksAreExplainedWhenTheyAreFirstMet) {
         startWaves();
         readCard(card, 400);
         EXPECT_TRUE(enemiesMove());
+    }
+}
+
+TEST_F(TutorialsTest, ATwisterThatIsOutWhileACardIsReadIsSteeredAgainAfterIt) {
+    openLevel(4);
+    startWaves();
+    auto* power = as<TwisterPower>(level().getRelicPowerOfType(RelicPowerType::Twister));
+    ASSERT_TRUE(power && power->fireWithPosition({500, 400}));
+    const Ref<Twister> twister = power->getTwister();
+    level().showTutorialDialog(Tutorial::ArmouredEnemies, true);
+    step(0.1f);
+    EXPECT_FALSE(twister->isAccelerometerEnabled());
+    readCard(Tutorial::ArmouredEnemies);
+    EXPECT_TRUE(twister->isAccelerometerEnabled());
+}
+
+TEST_F(TutorialsTest, TheArmourAndMaskCardsAreDueWhereTheCampaignFirstBringsTheirEnemies) {
+    // The spawn hooks name the maps of these cards; the campaign's scripts must bring the enemies there first.
+    using Lookup = bool (*)(std::string_view, int);
+    struct Meeting {
+        int map;
+        const char* enemy;
+        Lookup isFirst;
+    };
+    for (const Meeting& meeting : {Meeting{4, "BunkerEnemy", &MapScene::isFirstBunkerLevelAndWaveIndex},
+                                   Meeting{7, "HeadHunterEnemy", &MapScene::isFirstHeadHunterLevelAndWaveIndex}}) {
+        SCOPED_TRACE(meeting.enemy);
+        enterLevel(meeting.map);
+        const std::string& file = level().getLevelFileName();
+        const std::vector<WaveElement>& script = waves().getWaveElementsArray();
+        const auto first = std::ranges::find(script, meeting.enemy, &WaveElement::enemyName);
+        ASSERT_NE(first, script.end());
+        const int index = static_cast<int>(first - script.begin());
+
+        EXPECT_TRUE(meeting.isFirst(file, index));
+        for (int other = 0; other < static_cast<int>(script.size()); ++other) {
+            if (other == index) continue;
+            EXPECT_FALSE(meeting.isFirst(file, other)) << other;
+        }
+        EXPECT_FALSE(meeting.isFirst(format("level%02d.plist", meeting.map - 1), index));
+        EXPECT_FALSE(meeting.isFirst(format("level%02d.plist", meeting.map + 1), index));
     }
 }
 
