@@ -92,6 +92,8 @@ void MapScene::revive(DefeatScreen& screen) {
     SoundManager::playMusicFromBranch(BranchType::Calm, musicTheme_);
     hudLayer_->showAllHudButtons();
     MoraleBoostTrigger::reset();
+    // Again at the end: the hero spawned anew brings its own tip.
+    clearTooltips();
     for (const Ref<BuildingNPCBase>& shop : logic.getBuildingsNPC()) shop->revived();
     slideInRelicsMenu();
 }
