@@ -64,7 +64,6 @@ bool SubMenuLayer::initWithMenuElements(SubMenuElements elements, Node& source, 
     elements_ = std::move(elements);
     sourceObject_ = &source;
     animateIn_ = animate;
-    setCascading(true);
     setTouchEnabled(true);
     setContentSize(frame->getContentSize());
     setAnchorPoint({0, -0.05f});
@@ -173,6 +172,14 @@ void SubMenuLayer::displayRangeForTower() {
     updateScaleWithPreviousScale(getScale());
 }
 
+void SubMenuLayer::setOpacity(int opacity) {
+    Layer::setOpacity(opacity);
+    // The range and the preview stand on the water and fade by themselves.
+    for (const Ref<Node>& child : getChildren()) {
+        if (child != range_ && child != previewSprite_) child->setOpacity(getOpacity());
+    }
+}
+
 void SubMenuLayer::setScale(float scale) {
     const float previous = getScale();
     Layer::setScale(scale);
@@ -241,7 +248,10 @@ void SubMenuLayer::dismiss() {
     itemsMenu_->setEnabled(false);
     if (subMenuListener_) subMenuListener_->submenuClosed(*this);
     if (previewSprite_) previewSprite_->setVisible(false);  // the spot's buoy is back
-    if (range_) range_->stopAllActions();
+    if (range_) {
+        range_->stopAllActions();
+        range_->runAction(fadeTo(kFadeSeconds, 0));
+    }
     stopAllActions();
     runAction(sequence(easeIn(fadeTo(kFadeSeconds, 0), 2), removeSelf()));
     endShopPricesTutorial();

@@ -41,6 +41,8 @@ public:
     /// Fades out and removes itself. `MapScene::dismissMenu` does this and all that goes with it.
     void dismiss();
 
+    /// Also that of its icons and their trimmings.
+    void setOpacity(int opacity) override;
     void setScale(float scale) override;
     void onEnter() override;
 
