@@ -4,6 +4,7 @@
 #include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Mothership/Mothership.h"
+#include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
@@ -83,6 +84,10 @@ bool SubMenuLayer::initWithMenuElements(SubMenuElements elements, Node& source, 
     return true;
 }
 
+bool SubMenuLayer::isOverShop() const {
+    return as<BuildingNPCBase>(sourceObject_) != nullptr;
+}
+
 float SubMenuLayer::widgetScale() {
     return isIpadHD() ? kLargeScreenScale : 1;
 }
@@ -118,7 +123,7 @@ void SubMenuLayer::addShopPips() {
     const Point arm(isIpadHD() ? 100 : 65, 0);
     const Point hub(0, 60 * typeDevice());
 
-    const int hired = elements_.front()->getNumberOfRelatedNPCUnits();
+    const int hired = elements_.empty() ? 0 : elements_.front()->getNumberOfRelatedNPCUnits();
     for (int i = 0; i < SubMenuElement::kMaxHiredUnits; ++i) {
         const Ref<Sprite> pip = Sprite::createWithSpriteFrameName("icon_pip_base.png");
         if (!pip) return;

@@ -54,7 +54,7 @@ private:
     static void endShopPricesTutorial();
 
     bool initWithMenuElements(SubMenuElements elements, Node& source, float scale, bool animate);
-    bool isOverShop() const { return !elements_.empty() && elements_.front()->getNPCShop(); }
+    bool isOverShop() const;
     void layoutElements();
     void placeElement(SubMenuElement& element, Point position);
     void addShopPips();
