@@ -159,6 +159,8 @@ public:
     void setupPathArrows();
     void endPathArrows() override;
     PathArrow* getPathArrow() const { return pathArrow_; }
+    /// The least zoom at which the map covers the whole view; 1 for a map layer without bounds.
+    float minPossibleScale() const;
 
 private:
     void setupEntranceAnimationAtPoint(Point point, float scale);

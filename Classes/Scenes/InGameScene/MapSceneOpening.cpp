@@ -52,13 +52,17 @@ void MapScene::runOpeningAnimationAtPoint(Point point, float duration) {
     const Point centre = mapLayer_->getPanBoundsRect().center();
     const float tilt = centre.x > point.x ? -kTiltDegrees : kTiltDegrees;
     const Point rest(0, -kRestingDrop * typeDevice() * View::shared().getFrameSize().height);
+    mapLayer_->setMinScale(minPossibleScale());
 
     const Ref<Action> closeIn = spawn(scaleTo(in, mapLayer_->maxScale()), rotateBy(in, tilt), moveTo(in, -centre / 2));
-    const Ref<Action> pullBack =
-        spawn(scaleTo(out, mapLayer_->minPossibleScale()), rotateBy(out, -tilt), moveTo(out, rest));
+    const Ref<Action> pullBack = spawn(scaleTo(out, minPossibleScale()), rotateBy(out, -tilt), moveTo(out, rest));
     mapLayer_->runAction(sequence(call([this] { selectorDisableTouch(); }), easeOut(closeIn, kEaseRate),
                                   call([=, this] { selectorBlackOut2(point); }), easeInOut(pullBack, kEaseRate),
                                   call([this] { selectorBlackOut3(); })));
+}
+
+float MapScene::minPossibleScale() const {
+    return mapLayer_->getPanBoundsRect() == Rect() ? 1 : mapLayer_->minPossibleScale();
 }
 
 void MapScene::selectorDisableTouch() {
@@ -86,9 +90,17 @@ void MapScene::onEnterTransitionDidFinish() {
 }
 
 void MapScene::revealBuoysByDistanceFrom(Point point, float duration) {
+    // Farthest first. Each place takes the farthest of the buoys after it, the earlier of equals, by a swap: other
+    // buoys at equal distances may change their order on the way, and the spots are tested for taps in this order.
     std::vector<Ref<Buoy>>& buoys = GameLogic::sharedLogic().getBuoys();
-    std::ranges::stable_sort(buoys, std::greater(),
-                             [&](const Ref<Buoy>& buoy) { return buoy->getPosition().distanceSquared(point); });
+    const auto distance = [&](const Ref<Buoy>& buoy) { return buoy->getPosition().distanceSquared(point); };
+    for (auto place = buoys.begin(); place != buoys.end(); ++place) {
+        auto farthest = place;
+        for (auto other = std::next(place); other != buoys.end(); ++other) {
+            if (distance(*other) > distance(*farthest)) farthest = other;
+        }
+        std::iter_swap(place, farthest);
+    }
     for (size_t i = 0; i < buoys.size(); ++i) {
         const float wait = duration * static_cast<float>(i) / static_cast<float>(buoys.size());
         buoys[i]->runAction(sequence(delay(wait), show(),

@@ -53,7 +53,7 @@ void MapScene::layerPanZoomClickedAtPoint(CCLayerPanZoom&, Point point, int, Poi
     reactToTap(tap);
     dismissMenu(menuBefore);
     displayDetailsLayerForObject(tap.object);
-    didReceiveTouchFrom(this);
+    if (!isTargeting()) didReceiveTouchFrom(this);
 }
 
 MapScene::Tap MapScene::identifyTap(Point point) {

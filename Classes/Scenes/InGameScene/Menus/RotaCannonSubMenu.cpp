@@ -175,9 +175,11 @@ bool RotaCannonSubMenu::forget(const Touch& touch) {
 
 void RotaCannonSubMenu::ccTouchEnded(Touch& touch) {
     if (!forget(touch)) return;
-    const bool fromShip = std::exchange(openedByShipTouch_, false);
-    if (!fromShip && dragTotal_ < kTapDistance && !isTeachingToAim()) return close();
-    checkTutorialComplete();
+    if (std::exchange(openedByShipTouch_, false) || dragTotal_ >= kTapDistance) {
+        checkTutorialComplete();
+    } else if (!isTeachingToAim()) {
+        return close();  // a plain tap
+    }
     scheduleFadeOut();
 }
 

@@ -13,6 +13,7 @@ namespace {
 using Choice = SubMenuElementAction;
 
 constexpr int kPreviewOpacity = 160;
+constexpr int kPreviewZ = -1;
 constexpr int kDescriptionZ = 20;
 constexpr float kPulseDelay = 0.3f;
 constexpr float kPulseSeconds = 0.5f;  // each way
@@ -109,6 +110,8 @@ void SubMenuLayer::addCheckMark(SubMenuElement& element) {
 }
 
 void SubMenuLayer::previewRange(const SubMenuElement& element) {
+    const MapScene* scene = GameLogic::sharedLogic().getMapScene();
+    if (!scene || !scene->getDislayedMenu()) return;
     if (element.getAction() == Choice::Build) return previewTower(element.getSpawnedClass());
     const Tower* tower = as<Tower>(sourceObject_);
     if (!tower || !range_) return;
@@ -126,7 +129,7 @@ void SubMenuLayer::previewTower(const std::string& className) {
     if (!previewSprite_) return;
     previewSprite_->setCascading(true);
     previewSprite_->setOpacity(kPreviewOpacity);
-    addChild(previewSprite_, -3);  // under the icons and their discs
+    addChild(previewSprite_, kPreviewZ);
     sourceObject_->setVisible(false);
     displayRangeForTower();
 }

@@ -100,7 +100,10 @@ std::string SubMenuElement::priceTagFrame(bool affordable) const {
 }
 
 void SubMenuElement::updateValues() {
-    if (action_ == SubMenuElementAction::Sell) return;
+    if (action_ == SubMenuElementAction::Sell) {
+        if (costLabel_) costLabel_->setColor(kAffordablePrice);
+        return;
+    }
     if (getNumberOfRelatedNPCUnits() >= kMaxHiredUnits) maxedOut_ = true;
 
     const bool affordable = SubMenuLayer::canAffordItem(*this);

@@ -4,6 +4,7 @@
 #include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Mothership/Mothership.h"
+#include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
@@ -64,7 +65,6 @@ bool SubMenuLayer::initWithMenuElements(SubMenuElements elements, Node& source, 
     elements_ = std::move(elements);
     sourceObject_ = &source;
     animateIn_ = animate;
-    setCascading(true);
     setTouchEnabled(true);
     setContentSize(frame->getContentSize());
     setAnchorPoint({0, -0.05f});
@@ -82,6 +82,10 @@ bool SubMenuLayer::initWithMenuElements(SubMenuElements elements, Node& source, 
     setOpacity(0);
     setScale(scale);
     return true;
+}
+
+bool SubMenuLayer::isOverShop() const {
+    return as<BuildingNPCBase>(sourceObject_) != nullptr;
 }
 
 float SubMenuLayer::widgetScale() {
@@ -119,7 +123,7 @@ void SubMenuLayer::addShopPips() {
     const Point arm(isIpadHD() ? 100 : 65, 0);
     const Point hub(0, 60 * typeDevice());
 
-    const int hired = elements_.front()->getNumberOfRelatedNPCUnits();
+    const int hired = elements_.empty() ? 0 : elements_.front()->getNumberOfRelatedNPCUnits();
     for (int i = 0; i < SubMenuElement::kMaxHiredUnits; ++i) {
         const Ref<Sprite> pip = Sprite::createWithSpriteFrameName("icon_pip_base.png");
         if (!pip) return;
@@ -171,6 +175,14 @@ void SubMenuLayer::displayRangeForTower() {
     if (animateIn_) range_->runAction(fadeIn(kRangeSeconds));
     addChild(range_, kRangeZ);
     updateScaleWithPreviousScale(getScale());
+}
+
+void SubMenuLayer::setOpacity(int opacity) {
+    Layer::setOpacity(opacity);
+    // The range and the preview stand on the water and fade by themselves.
+    for (const Ref<Node>& child : getChildren()) {
+        if (child != range_ && child != previewSprite_) child->setOpacity(getOpacity());
+    }
 }
 
 void SubMenuLayer::setScale(float scale) {
@@ -241,7 +253,10 @@ void SubMenuLayer::dismiss() {
     itemsMenu_->setEnabled(false);
     if (subMenuListener_) subMenuListener_->submenuClosed(*this);
     if (previewSprite_) previewSprite_->setVisible(false);  // the spot's buoy is back
-    if (range_) range_->stopAllActions();
+    if (range_) {
+        range_->stopAllActions();
+        range_->runAction(fadeTo(kFadeSeconds, 0));
+    }
     stopAllActions();
     runAction(sequence(easeIn(fadeTo(kFadeSeconds, 0), 2), removeSelf()));
     endShopPricesTutorial();

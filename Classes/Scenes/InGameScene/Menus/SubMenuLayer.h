@@ -41,6 +41,8 @@ public:
     /// Fades out and removes itself. `MapScene::dismissMenu` does this and all that goes with it.
     void dismiss();
 
+    /// Also that of its icons and their trimmings.
+    void setOpacity(int opacity) override;
     void setScale(float scale) override;
     void onEnter() override;
 
@@ -52,7 +54,7 @@ private:
     static void endShopPricesTutorial();
 
     bool initWithMenuElements(SubMenuElements elements, Node& source, float scale, bool animate);
-    bool isOverShop() const { return !elements_.empty() && elements_.front()->getNPCShop(); }
+    bool isOverShop() const;
     void layoutElements();
     void placeElement(SubMenuElement& element, Point position);
     void addShopPips();

@@ -73,6 +73,19 @@ TEST_F(MapSceneTest, TheFlightOwnsTheScreenAndRevealsTheFarthestSpotFirst) {
     EXPECT_EQ(nodesOfClass<PathArrow>().size(), 1u);
 }
 
+TEST_F(MapSceneTest, SpotsAtEqualDistancesAreRevealedInTheOrderThatTheSwapsLeave) {
+    enterLevel(2);
+    std::vector<Ref<Buoy>>& spots = logic().getBuoys();
+    spots.resize(3);
+    const std::vector<Ref<Buoy>> near = spots;
+    for (const auto& [index, offset] : {std::pair{0, Point(300, 0)}, {1, Point(-300, 0)}, {2, Point(0, 500)}}) {
+        spots[index]->setPosition(ship().getPosition() + offset);
+    }
+    ASSERT_TRUE(stepUntil([&] { return spots.front()->isVisible(); }, 1));
+    // The farthest is swapped with the first, which so goes behind its equal.
+    EXPECT_THAT(spots, testing::ElementsAre(near[2], near[1], near[0]));
+}
+
 TEST_F(MapSceneTest, TheFlagOfNoReturnStandsOnlyInItsChallenge) {
     openLevel(4);
     EXPECT_EQ(countProps("ChallengeFlagVisualProp"), 0);

@@ -95,6 +95,24 @@ TEST_F(RingMenuTest, KeepsItsSizeOnScreenWhileItsPreviewStaysOnTheMap) {
     }
 }
 
+TEST_F(RingMenuTest, TheRangeAndThePreviewFadeByThemselves) {
+    openLevel(1);
+    const Ref<Buoy> spot = logic().getBuoys()[0];
+    tapMap(spot->getPosition());
+    ASSERT_NE(menu(), nullptr);
+    tap(*element(0).getMenuItem());  // while the ring still fades in
+    step(0.3f);
+    ASSERT_NE(menu()->getPreviewSprite(), nullptr);
+    EXPECT_EQ(menu()->getPreviewSprite()->getOpacity(), 160);
+    const Ref<EllipticalAreaNode> range = menu()->getRange();
+    EXPECT_EQ(range->getOpacity(), 255);
+
+    tapMap(spot->getPosition());
+    ASSERT_EQ(menu(), nullptr);
+    step(0.05f);
+    EXPECT_NEAR(range->getOpacity(), 128, 10) << "half way through a steady fade of its own";
+}
+
 TEST_F(RingMenuTest, TheCheckMarkMovesAndASecondTapOnTheSpotCloses) {
     openLevel(1);
     allowEveryTower();
