@@ -57,18 +57,25 @@ void AreaMarker::selected() {
 }
 
 void AreaMarker::unselectedFromMapTap(bool fromMapTap) {
-    runFlagAction(fromMapTap || showingRange_ ? nullptr : fade(0));
+    stopFlagSpriteActions();
+    if (!fromMapTap && !showingRange_) runFlagAction(fade(0));
 }
 
 void AreaMarker::showFlag() {
-    runFlagAction(sequence(fade(255), delay(kShowSeconds), call([this] {
-                               if (!isPlaneSelected()) unselected();
-                           })));
+    runFlagAction(sequence(fade(255), delay(kShowSeconds), call([this] { callBack_Unselected(); })));
 }
 
-void AreaMarker::runFlagAction(Action* action) {
+void AreaMarker::callBack_Unselected() {
+    if (plane_ && !plane_->getIsSelected()) unselected();
+}
+
+void AreaMarker::stopFlagSpriteActions() {
     flagSprite_->stopActionByTag(kFlagActionTag);
-    if (action) flagSprite_->runAction(tagged(kFlagActionTag, action));
+}
+
+void AreaMarker::runFlagAction(const Ref<Action>& action) {
+    stopFlagSpriteActions();
+    flagSprite_->runAction(tagged(kFlagActionTag, action));
 }
 
 void AreaMarker::animate() {
@@ -82,7 +89,7 @@ void AreaMarker::showRange(float range) {
         rangeSprite_->setOpacity(0);
         addChild(rangeSprite_, -1);
     }
-    showingRange_ = true;
+    turnOnShowingRange();
     rangeSprite_->stopAllActions();
     rangeSprite_->runAction(sequence(fade(255), delay(kShowSeconds), call([this] { turnOffShowingRange(); }), fade(0)));
 }

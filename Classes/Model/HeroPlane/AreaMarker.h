@@ -41,8 +41,12 @@ public:
 
 private:
     bool initAreaMarkerWithPlane(HeroPlane& plane);
-    /// In place of the fade that the flare is in. Null only stops that.
-    void runFlagAction(Action* action);
+    void stopFlagSpriteActions();
+    /// In place of the fade that the flare is in.
+    void runFlagAction(const Ref<Action>& action);
+    /// The end of a wave's showing: the flare goes, unless the plane is selected.
+    void callBack_Unselected();
+    void turnOnShowingRange() { showingRange_ = true; }
     void turnOffShowingRange();
     bool isPlaneSelected() const;
 

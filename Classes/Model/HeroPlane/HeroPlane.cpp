@@ -1,6 +1,5 @@
 #include "Classes/Model/HeroPlane/HeroPlane.h"
 
-#include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/WaveManager.h"
@@ -129,7 +128,8 @@ void HeroPlane::onEnter() {
 void HeroPlane::cleanup() {
     Enemy::cleanup();
     NotificationCenter::shared().removeObserver(*this, kWaveUpdateNotification);
-    SoundManager::stopLoopingSound(machineGunSound());
+    // A plane taken away in mid-burst must not leave its guns rattling.
+    stopMachineGunSound();
 }
 
 void HeroPlane::removeFromParentAndCleanup(bool cleanup) {

@@ -115,6 +115,8 @@ public:
     Point getAirstrikeFinalPoint() const { return airstrikeFinalPoint_; }
     /// Whether the enemy lies within the attack angle of the course.
     bool angleToEnemyOk(const Enemy& enemy) const;
+    /// What the run's tweens drive: only "shadowDistanceY", in the shadow's own units.
+    void updateTweenAction(float value, std::string_view key);
 
     // Guns and special weapons: HeroPlaneArms.cpp
 
@@ -184,6 +186,8 @@ private:
     Ref<Action> shadowTween(float seconds, int from, int to);
     void prepareStartingMachineGun1();
     void prepareStartingMachineGun2();
+    void startMachineGunSound();
+    void stopMachineGunSound();
     void airstrikeDidComplete();
 
     void setupGuns();

@@ -13,6 +13,7 @@ namespace {
 constexpr float kDiveDepth = 20;
 constexpr float kGunSoundStartDelay = 0.1f;
 constexpr float kGunSoundStopDelay = 0.3f;
+constexpr std::string_view kShadowDistanceKey = "shadowDistanceY";
 
 /// Along the lane that is nearest to the position.
 std::optional<AirstrikeTrajectory> calculateAirstrikePathTrajectoryForPosition(Point position) {
@@ -89,19 +90,30 @@ void HeroPlane::airstrikeFromPoint(Point start, Point end, Point target) {
 }
 
 Ref<Action> HeroPlane::shadowTween(float seconds, int from, int to) {
-    const auto apply = [this](float distance) { setShadowDistanceY(static_cast<int>(distance)); };
+    const auto apply = [this](float distance) { updateTweenAction(distance, kShadowDistanceKey); };
     return easeInOut(tween(seconds, static_cast<float>(from), static_cast<float>(to), apply), 2);
+}
+
+void HeroPlane::updateTweenAction(float value, std::string_view key) {
+    if (key == kShadowDistanceKey) setShadowDistanceY(static_cast<int>(value));
 }
 
 void HeroPlane::prepareStartingMachineGun1() {
     setHeroPlaneState(HeroPlaneState::Strafing);
-    runAction(
-        sequence(delay(kGunSoundStartDelay), call([this] { SoundManager::playLoopingSound(machineGunSound()); })));
+    runAction(sequence(delay(kGunSoundStartDelay), call([this] { startMachineGunSound(); })));
 }
 
 void HeroPlane::prepareStartingMachineGun2() {
     setHeroPlaneState(HeroPlaneState::Running);
-    runAction(sequence(delay(kGunSoundStopDelay), call([this] { SoundManager::stopLoopingSound(machineGunSound()); })));
+    runAction(sequence(delay(kGunSoundStopDelay), call([this] { stopMachineGunSound(); })));
+}
+
+void HeroPlane::startMachineGunSound() {
+    SoundManager::playLoopingSound(machineGunSound());
+}
+
+void HeroPlane::stopMachineGunSound() {
+    SoundManager::stopLoopingSound(machineGunSound());
 }
 
 void HeroPlane::airstrikeDidComplete() {

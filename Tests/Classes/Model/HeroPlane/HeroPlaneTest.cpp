@@ -111,6 +111,27 @@ TEST_F(HeroPlaneTest, APlaneWithoutLevelsIsRefused) {
     EXPECT_TRUE(nodesOfClass<AreaMarker>().empty());
 }
 
+TEST_F(HeroPlaneTest, TheMarkerStartsAtItsMapsSpotOrMidScreen) {
+    // The level file, where the marker first stands, and the plane kills that win "high_flier" there.
+    struct Map {
+        const char* file;
+        Point marker;
+        int kills;
+    };
+    openWithHero(0);
+    for (const Map& map : {Map{"level01.plist", {285, 420}, 80},
+                           {"level06.plist", {880, 450}, 60},
+                           {"level12.plist", {420, 230}, 80},
+                           {"level13.plist", {512, 384}, 80}}) {
+        logic().setMapName(map.file);
+        const Ref<HeroPlane> plane = make<HeroPlane1>();
+        ASSERT_TRUE(plane->initEnemy()) << map.file;
+        EXPECT_EQ(plane->getAreaMarker()->getPosition(), map.marker) << map.file;
+        EXPECT_EQ(HeroPlane::getHeroChallangeKillsNumber(), map.kills) << map.file;
+        plane->removeFromParent();
+    }
+}
+
 TEST_F(HeroPlaneTest, ABoundaryAngleBelongsToTheEarlierHeading) {
     using enum HeroPlaneDirection;
     for (const auto& [angle, heading] : {std::pair{247, N}, {202, NE}, {180, E}, {67, S}, {22, SW}, {337, W}, {0, W}})

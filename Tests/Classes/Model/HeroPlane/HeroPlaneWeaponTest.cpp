@@ -52,6 +52,19 @@ TEST_F(HeroPlaneWeaponTest, ADroppedWeaponFreesTheOthers) {
     EXPECT_TRUE(stepUntil([] { return weapon().status() == WeaponStatus::Firing; }, 20));
 }
 
+TEST_F(HeroPlaneWeaponTest, ALevelThatListsTheWeaponAgainUpgradesTheSameOne) {
+    openWithHero(1);
+    keepWeapon(0, {{"Damage", "1-2"}});
+    Value properties = plane().getPropertyDictionary();
+    properties.edit("Levels").edit(1).edit("Weapons").edit(0).set("Damage", "3-4");
+    plane().setPropertyDictionary(properties);
+    const HeroPlaneWeapon* const mines = &weapon();
+    plane().levelUp();
+    ASSERT_EQ(plane().getPlaneWeapons().size(), 1u);
+    EXPECT_EQ(&weapon(), mines);
+    EXPECT_EQ(weapon().damageRange(), "3-4");
+}
+
 TEST_F(HeroPlaneWeaponTest, TheWeaponThatFiredLastGoesFirstWhileItIsReady) {
     // Thirty seconds of runs, with the carpet (listed first) reloading in that many seconds and the big bomb in one.
     const auto shotsWithCarpetReloadingIn = [this](int seconds) {
