@@ -13,22 +13,6 @@ using enum HeroPlaneDirection;
 
 class HeroPlaneArmsTest : public HeroTest {
 protected:
-    /// A unit that stays where it is put, cannot be sunk, and has that armour.
-    static Ref<Enemy> placeUnit(const std::string& className, Point place, float armour = 0) {
-        Ref<Enemy> unit = spawnEnemy(className, 0);
-        unit->stopFollowingPath();
-        Value properties = unit->getPropertyDictionary();
-        properties.set("MaxHP", 1000000);
-        properties.set("Armour", armour);
-        unit->setPropertyDictionary(properties);
-        unit->setHP(unit->getMaxHP());
-        unit->setPosition(place);
-        return unit;
-    }
-    static float lost(const Enemy& unit) { return unit.getMaxHP() - unit.HP(); }
-    /// Far from the units that a test places, so that the plane starts no run of its own.
-    static void markerAside() { plane().setInfluenceCentrePoint({100, 100}); }
-
     /// The plane's only gun at every level: it has no offset, so its bursts land `range` ahead of the plane.
     static void useOneGun(float range, float blastRadius, const char* damage, float shotInterval) {
         setInEveryLevel("Towers", Value::array({Value::dictionary({{"TowerClass", "HeroPlaneGun1"},
