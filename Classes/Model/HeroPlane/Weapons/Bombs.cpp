@@ -94,6 +94,10 @@ bool ClusterBombProjectile::initWithWeapon(HeroPlaneWeapon& weapon) {
 void ClusterBombProjectile::explode() {
     animateByName("explode", 1, [this] { removeFromParent(); });
     releaseTail();
+    createDynamite();
+}
+
+void ClusterBombProjectile::createDynamite() {
     for (int stick = 0; stick < kSticks; ++stick) make<ClusterBombDynamite>()->initWithProjectile(*this);
 }
 
