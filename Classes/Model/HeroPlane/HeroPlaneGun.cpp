@@ -42,7 +42,10 @@ Point HeroPlaneTower::firingPosition() const {
 }
 
 bool HeroPlaneGun::initWithHeroPlane(HeroPlane& plane, int towerNumber, const Value& entry) {
-    if (!HeroPlaneTower::initWithHeroPlane(plane, towerNumber, entry)) return false;
+    return HeroPlaneTower::initWithHeroPlane(plane, towerNumber, entry) && createFiringAnimation();
+}
+
+bool HeroPlaneGun::createFiringAnimation() {
     flash_ = RSAnimatedSprite::createWithPlist(look_.sheet);
     if (!flash_) return false;
     flash_->addAnimationWithName("fire", kFlashFrameSeconds, look_.frames);
@@ -76,11 +79,15 @@ void HeroPlaneGun::showFlash() {
         flash_->animateByName("fire");
     }
     stopActionByTag(kFlashHideTag);
-    runAction(tagged(kFlashHideTag, sequence(delay(flash_->animationDurationForName("fire")),
-                                             call([this] { flash_->setVisible(false); }))));
+    runAction(tagged(kFlashHideTag,
+                     sequence(delay(flash_->animationDurationForName("fire")), call([this] { executeHideFlash(); }))));
 }
 
 void HeroPlaneGun::planeDirectionChanged(HeroPlaneDirection) {
+    positionFlash();
+}
+
+void HeroPlaneGun::positionFlash() {
     const HeroPlane* plane = getHeroPlane();
     if (!plane) return;
     flash_->setPosition(plane->getAttacherOffset(*this));

@@ -69,7 +69,12 @@ public:
     RSAnimatedSprite* getFlash() const { return flash_; }
 
 private:
+    /// False when its sheet cannot be loaded.
+    bool createFiringAnimation();
     void showFlash();
+    void executeHideFlash() { flash_->setVisible(false); }
+    /// Follows the plane's heading.
+    void positionFlash();
 
     Flash look_;
     Ref<RSAnimatedSprite> flash_;

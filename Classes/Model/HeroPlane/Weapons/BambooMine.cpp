@@ -53,9 +53,7 @@ void BambooMine::enemyInRange(Enemy& enemy) {
 
 void BambooMine::explode() {
     if (std::exchange(exploding_, true)) return;
-    runAction(sequence(delay(kSoundDelay), call([] {
-                           SoundManager::playEffect("hero_wooden_mine_detonation.mp3", SOUND_FX_GROUP::Weapons);
-                       })));
+    runAction(sequence(delay(kSoundDelay), call([this] { playMineExplodedSound(); })));
     animateByName("explode", 1, [this] { mineExploded(); });
     scheduleOnce(&BambooMine::damageEnemies, kDamageMoment * animationDurationForName("explode"));
 }
@@ -63,6 +61,10 @@ void BambooMine::explode() {
 void BambooMine::damageEnemies() {
     for (Enemy* enemy : GameLogic::sharedLogic().enemiesInRangeOf(getPosition(), weapon_->mineDamageRadius()))
         enemy->modifyHPModifiedBy(-std::floor(weapon_->rollDamageTo(*enemy)), weapon_->getParentPlane());
+}
+
+void BambooMine::playMineExplodedSound() {
+    SoundManager::playEffect("hero_wooden_mine_detonation.mp3", SOUND_FX_GROUP::Weapons);
 }
 
 void BambooMine::mineExploded() {

@@ -24,6 +24,7 @@ private:
     void animateBySplash();
     void animateByIdle();
     void damageEnemies();
+    void playMineExplodedSound();
     void mineExploded();
 
     Ref<BambooMineWeapon> weapon_;

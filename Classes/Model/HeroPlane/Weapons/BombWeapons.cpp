@@ -60,12 +60,16 @@ void BombWeapon::tryDropDetonation() {
     const HeroPlane& plane = *getParentPlane();
     // A waiting plane is its own target point, which would have it tracking from the very start of the next run.
     if (!plane.getTargetEnemy()) return;
-    trackDistance(plane.targetEnemyFuturePositionAfterTime(targetPositionFutureTime()).distance(plane.getPosition()));
+    trackDistance(planeTargetPoint().distance(plane.getPosition()));
     if (distanceIncreases_ < kIncreasesBeforeDrop || !mayDropAt(plane.getPosition()) || !shouldDropDetonation()) return;
     lookingForMinimumDistance_ = false;
     distanceIncreases_ = 0;
     droppedThisRun_ = true;
     dropDetonation();
+}
+
+Point BombWeapon::planeTargetPoint() const {
+    return getParentPlane()->targetEnemyFuturePositionAfterTime(targetPositionFutureTime());
 }
 
 void BombWeapon::trackDistance(float distance) {
@@ -106,6 +110,10 @@ void BambooMineWeapon::dropProjectile() {
     if (!mine->initWithDelegate(*this)) return;
     mines_.emplace_back(mine);
     mine->dropMine(*getParentPlane());
+    playProjectileDropSound();
+}
+
+void BambooMineWeapon::playProjectileDropSound() const {
     SoundManager::playEffect("hero_bigbomb_drop.mp3", SOUND_FX_GROUP::Weapons);
 }
 
@@ -121,20 +129,30 @@ void BambooMineWeapon::didRevive() {
 }
 
 void BigBerthaWeapon::dropProjectile() {
-    if (make<BigBerthaProjectile>()->initWithWeapon(*this))
-        SoundManager::playEffect("hero_bigbomb_drop.mp3", SOUND_FX_GROUP::Weapons);
+    if (make<BigBerthaProjectile>()->initWithWeapon(*this)) playProjectileDropSound();
+}
+
+void BigBerthaWeapon::playProjectileDropSound() const {
+    SoundManager::playEffect("hero_bigbomb_drop.mp3", SOUND_FX_GROUP::Weapons);
 }
 
 void CarpetBombWeapon::dropProjectile() {
-    SoundManager::playEffect("hero_bombing_run_drop.mp3", SOUND_FX_GROUP::Weapons);
+    playProjectileDropSound();
     const Ref<Action> addProjectile = call([this] { make<CarpetBombProjectile>()->initWithWeapon(*this); });
     runAction(sequence(repeat(sequence(addProjectile, delay(kCarpetBombDelay)), kCarpetBombs),
                        call([this] { didFire(true); })));
 }
 
+void CarpetBombWeapon::playProjectileDropSound() const {
+    SoundManager::playEffect("hero_bombing_run_drop.mp3", SOUND_FX_GROUP::Weapons);
+}
+
 void ClusterBombWeapon::dropProjectile() {
-    if (make<ClusterBombProjectile>()->initWithWeapon(*this))
-        SoundManager::playEffect("hero_dynamite_cluster_release.mp3", SOUND_FX_GROUP::Weapons);
+    if (make<ClusterBombProjectile>()->initWithWeapon(*this)) playProjectileDropSound();
+}
+
+void ClusterBombWeapon::playProjectileDropSound() const {
+    SoundManager::playEffect("hero_dynamite_cluster_release.mp3", SOUND_FX_GROUP::Weapons);
 }
 
 void OilDropWeapon::dropDetonation() {

@@ -24,9 +24,12 @@ protected:
     virtual bool shouldDropDetonation() const;
     virtual void dropDetonation();
     virtual void dropProjectile() {}
+    virtual void playProjectileDropSound() const {}
 
 private:
     void tryDropDetonation();
+    /// Where its target will be, or the plane itself while it has no valid target.
+    Point planeTargetPoint() const;
     void trackDistance(float distance);
 
     bool droppedThisRun_ = false;
@@ -50,6 +53,7 @@ protected:
     bool hasRoomToFire() const override;
     bool shouldDropDetonation() const override;
     void dropProjectile() override;
+    void playProjectileDropSound() const override;
 
 private:
     std::vector<Weak<BambooMine>> mines_;
@@ -62,6 +66,7 @@ public:
 
 protected:
     void dropProjectile() override;
+    void playProjectileDropSound() const override;
 };
 
 /// Drops a row of small bombs. It reports at the first and again after the last, from when it reloads.
@@ -72,6 +77,7 @@ public:
 protected:
     float targetPositionFutureTime() const override { return 3; }
     void dropProjectile() override;
+    void playProjectileDropSound() const override;
 };
 
 /// Drops a bundle that bursts into sticks of dynamite.
@@ -81,6 +87,7 @@ public:
 
 protected:
     void dropProjectile() override;
+    void playProjectileDropSound() const override;
 };
 
 /// Drops two drums, each of which leaves a slick.

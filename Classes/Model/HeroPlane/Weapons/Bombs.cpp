@@ -26,6 +26,12 @@ protected:
     std::string detonationSoundWater() const override { return detonationSoundLand(); }
 };
 
+class ClusterBombDynamiteDetonation : public CannonDetonation {
+protected:
+    std::string detonationSoundLand() const override { return "cannon_explode.mp3"; }
+    std::string detonationSoundWater() const override { return "cannon_water_explode.mp3"; }
+};
+
 }  // namespace
 
 bool PlaneBomb::release(HeroPlaneWeapon& weapon, const std::string& sheet, const std::string& frame, float tipSeconds,
@@ -77,7 +83,9 @@ void CarpetBombProjectile::explode() {
 
 bool ClusterBombProjectile::initWithWeapon(HeroPlaneWeapon& weapon) {
     if (!release(weapon, kClusterSheet, "plane_type02_cluster_01.png", kClusterFallSeconds / 2, 1)) return false;
+    addAnimationWithName("idle", "1-1");
     addAnimationWithName("explode", "2-8");
+    animateByName("idle");
     fallTo(landingPoint(kClusterFallSeconds, kClusterBurstHeight * typeDevice()), kClusterFallSeconds, 1.5f);
     addTail({0.49f, 0.55f}, 8 * typeDevice());
     return true;
@@ -86,6 +94,10 @@ bool ClusterBombProjectile::initWithWeapon(HeroPlaneWeapon& weapon) {
 void ClusterBombProjectile::explode() {
     animateByName("explode", 1, [this] { removeFromParent(); });
     releaseTail();
+    createDynamite();
+}
+
+void ClusterBombProjectile::createDynamite() {
     for (int stick = 0; stick < kSticks; ++stick) make<ClusterBombDynamite>()->initWithProjectile(*this);
 }
 
@@ -99,7 +111,7 @@ bool ClusterBombDynamite::initWithProjectile(const ClusterBombProjectile& bomb) 
     runAction(sequence(spawn(scaleTo(kStickGrowSeconds, 1), jumpBy(kStickSeconds, hop, hop.length() / 2, 1),
                              rotateBy(kStickSeconds, spin)),
                        call([this] {
-                           leaveDetonation(*make<CannonDetonation>());
+                           leaveDetonation(*make<ClusterBombDynamiteDetonation>());
                            detonate();
                        })));
     return true;

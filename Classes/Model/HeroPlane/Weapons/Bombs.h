@@ -38,6 +38,9 @@ public:
 
 protected:
     void explode() override;
+
+private:
+    void createDynamite();
 };
 
 /// Tumbles to a random point below its cluster bomb.

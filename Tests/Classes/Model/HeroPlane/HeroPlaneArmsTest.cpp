@@ -13,22 +13,6 @@ using enum HeroPlaneDirection;
 
 class HeroPlaneArmsTest : public HeroTest {
 protected:
-    /// A unit that stays where it is put, cannot be sunk, and has that armour.
-    static Ref<Enemy> placeUnit(const std::string& className, Point place, float armour = 0) {
-        Ref<Enemy> unit = spawnEnemy(className, 0);
-        unit->stopFollowingPath();
-        Value properties = unit->getPropertyDictionary();
-        properties.set("MaxHP", 1000000);
-        properties.set("Armour", armour);
-        unit->setPropertyDictionary(properties);
-        unit->setHP(unit->getMaxHP());
-        unit->setPosition(place);
-        return unit;
-    }
-    static float lost(const Enemy& unit) { return unit.getMaxHP() - unit.HP(); }
-    /// Far from the units that a test places, so that the plane starts no run of its own.
-    static void markerAside() { plane().setInfluenceCentrePoint({100, 100}); }
-
     /// The plane's only gun at every level: it has no offset, so its bursts land `range` ahead of the plane.
     static void useOneGun(float range, float blastRadius, const char* damage, float shotInterval) {
         setInEveryLevel("Towers", Value::array({Value::dictionary({{"TowerClass", "HeroPlaneGun1"},
@@ -155,6 +139,38 @@ TEST_F(HeroPlaneArmsTest, ABurstHurtsAllInItsEllipseAheadOfTheGunAlike) {
     EXPECT_TRUE(gun.getFlash()->isVisible());
     step(0.1f);
     EXPECT_FALSE(gun.getFlash()->isVisible());
+}
+
+TEST_F(HeroPlaneArmsTest, EachGunsSplashFollowsByItsPlaceInTheListWhateverTheOrderOfFire) {
+    openWithHero(1);
+    markerAside();
+    useOneGun(100, 40, "1-1", 0);
+    Value farther = plane().levelAttributes()["Towers"][0];
+    farther.set("Range", 200);
+    setInEveryLevel("Towers", Value::array({plane().levelAttributes()["Towers"][0], farther}));
+    plane().airstrikeFromPoint({300, 400}, {1194, 400}, {1000, 400});
+    ASSERT_TRUE(planeIs(HeroPlaneState::Running));
+    // How far ahead of where the plane fired the splashes in sight are.
+    const float firedAt = plane().getPositionX();
+    const auto splashes = [firedAt] {
+        std::vector<int> ahead;
+        for (const RSAnimatedSprite* sprite : nodesOfClass<RSAnimatedSprite>()) {
+            if (sprite->isVisible() && sprite->getCurrentAnimation() == "water")
+                ahead.push_back(static_cast<int>(std::lround(sprite->getPositionX() - firedAt)));
+        }
+        std::ranges::sort(ahead);
+        return ahead;
+    };
+    ASSERT_TRUE(splashes().empty());
+
+    plane().getTowers().at(1)->fireWithTargetEnemy(nullptr);
+    plane().getTowers().at(0)->fireWithTargetEnemy(nullptr);
+    step(0.05f);
+    EXPECT_TRUE(splashes().empty());
+    step(0.1f);
+    EXPECT_THAT(splashes(), testing::ElementsAre(100)) << "the first gun's, after 0.1 s";
+    step(0.1f);
+    EXPECT_THAT(splashes(), testing::ElementsAre(100, 200));
 }
 
 TEST_F(HeroPlaneArmsTest, BombsAndRocketsLeaveTheBodyBesideItsMiddle) {

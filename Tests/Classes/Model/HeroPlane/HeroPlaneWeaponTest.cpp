@@ -1,6 +1,8 @@
+#include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/HeroPlane/Weapons/BambooMine.h"
 #include "Classes/Model/HeroPlane/Weapons/Bombs.h"
 #include "Classes/Model/HeroPlane/Weapons/Rockets.h"
+#include "Classes/Model/Towers/Projectiles/Detonations.h"
 #include "Classes/Model/Towers/Projectiles/OilDropProjectile.h"
 #include "Tests/Classes/Model/HeroPlane/HeroTest.h"
 
@@ -172,6 +174,116 @@ TEST_F(HeroPlaneWeaponTest, ABarrageMayBeLongerThanItsFan) {
     startEmptyBattle();
     anchorTarget();
     EXPECT_TRUE(stepUntil([] { return nodesOfClass<RocketFuryProjectile>().size() == 14; }, 30));
+}
+
+TEST_F(HeroPlaneWeaponTest, ABombFallsOnTheSecondFrameThatThePlaneDrawsAwayClearOfTheShip) {
+    openWithHero(3);
+    markerAside();
+    setInEveryLevel("DamageToNextLevel", 1e9);
+    keepWeapon(1);
+    ASSERT_EQ(weapon().getName(), "BigBerthaWeapon");
+    const int middle = logic().getEnemyPaths()[0]->getSmoothPointCount() / 2;
+    const Ref<Enemy> target = spawnEnemy("RaftEnemy", 0, middle);
+    target->stopFollowingPath();
+    step();
+
+    // Flies level and westward through the point where the target will be, ten points a frame, and says how far past it
+    // the bomb fell.
+    const auto dropsAt = [&target] {
+        plane().setTargetEnemy(target);
+        const Point aim = plane().targetEnemyFuturePositionAfterTime(1.2f);
+        const size_t bombs = nodesOfClass<BigBerthaProjectile>().size();
+        weapon().fire();
+        for (float along = -200; along <= 400; along += 10) {
+            plane().setPosition(aim - Point(along, 0));
+            step();
+            if (nodesOfClass<BigBerthaProjectile>().size() > bombs) return along;
+        }
+        return NAN;
+    };
+    plane().setTargetEnemy(target);
+    const Point aim = plane().targetEnemyFuturePositionAfterTime(1.2f);
+    ASSERT_GT(aim.x, 420);
+    ASSERT_LT(aim.x, 1024 - 220);
+    EXPECT_EQ(dropsAt(), 20);
+    EXPECT_EQ(plane().getTargetEnemy(), nullptr);
+
+    // Near the mothership, and over the shallows that lie beyond it on this map, it holds on; it drops at the first
+    // point clear of both, as the distance still grows.
+    const float clearance = 0.6f * ship().getContentSize().width;
+    ship().setPosition(aim - Point(60, 0));
+    float clear = 20;
+    while (std::abs(clear - 60) <= clearance || !MapShared::pointIsInsideDeepWaterAreas(aim - Point(clear, 0)))
+        clear += 10;
+    ASSERT_GT(clear, 60 + clearance + 10) << "the shallows are not in the way";
+    EXPECT_EQ(dropsAt(), clear);
+}
+
+TEST_F(HeroPlaneWeaponTest, AMineIsSetOffByAShipAloneAndHurtsAllInItsEllipseOnce) {
+    openWithHero(1);
+    markerAside();
+    keepWeapon(0, {{"ActivationRadius", 40}, {"DamageRadius", 80}, {"Damage", "21-21"}});
+    plane().setPosition({400, 400});
+    const Ref<BambooMine> mine = make<BambooMine>();
+    ASSERT_TRUE(mine->initWithDelegate(*as<BambooMineWeapon>(&weapon())));
+    mine->dropMine(plane());
+    step(1);
+    ASSERT_EQ(mine->getCurrentAnimation(), "idle");
+
+    const Point at = mine->getPosition();
+    const Ref<Enemy> flier = placeUnit("GyrocopterEnemy", at + Point(10, 0));
+    step(0.5f);
+    EXPECT_EQ(mine->getCurrentAnimation(), "idle") << "a flier set it off";
+    const Ref<Enemy> raft = placeUnit("RaftEnemy", at + Point(30, 0), 50);
+    const Ref<Enemy> beyond = placeUnit("RaftEnemy", at + Point(85, 0));
+    step(0.25f);
+    EXPECT_EQ(mine->getCurrentAnimation(), "explode");
+    EXPECT_EQ(lost(*raft), 0) << "the blast comes 0.3 s into the explosion";
+    step(0.1f);
+    EXPECT_EQ(lost(*raft), 10);
+    EXPECT_EQ(lost(*flier), 21);
+    EXPECT_EQ(lost(*beyond), 0);
+    EXPECT_EQ(raft->getLastDamager(), &plane());
+
+    mine->explode();
+    step(0.3f);
+    EXPECT_EQ(lost(*raft), 10);
+    EXPECT_TRUE(nodesOfClass<BambooMine>().empty());
+}
+
+TEST_F(HeroPlaneWeaponTest, AClusterBombBurstsIntoFiveSticksThatLandApartAndEachHurt) {
+    openWithHero(2);
+    markerAside();
+    keepWeapon(1, {{"BlastRadius", 400}, {"Damage", "100-100"}});
+    ASSERT_EQ(weapon().getName(), "ClusterBombWeapon");
+    plane().setPosition({500, 400});
+    plane().updateHeroPlaneDirection(HeroPlaneDirection::E);
+    const Ref<Enemy> raft = placeUnit("RaftEnemy", {500, 350});
+    step();
+
+    // With no target it bursts over the plane's shadow.
+    ASSERT_TRUE(make<ClusterBombProjectile>()->initWithWeapon(weapon()));
+    ASSERT_TRUE(stepUntil([] { return nodesOfClass<ClusterBombDynamite>().size() == 5; }, 1));
+    const Point burst = first<ClusterBombProjectile>()->getPosition();
+    EXPECT_THAT(burst, isNear(plane().getPosition()));
+    ASSERT_TRUE(stepUntil([] { return nodesOfClass<ClusterBombDynamite>().empty(); }, 1));
+
+    // Each stick leaves its blast where it landed: up to 50 points to either side and 100 below.
+    const std::vector<CannonDetonation*> blasts = nodesOfClass<CannonDetonation>();
+    ASSERT_EQ(blasts.size(), 5u);
+    std::set<std::pair<float, float>> landings;
+    float expected = 0;
+    for (const CannonDetonation* blast : blasts) {
+        const Point hop = blast->getPosition() - burst;
+        EXPECT_GE(hop.x, -50);
+        EXPECT_LT(hop.x, 50);
+        EXPECT_GE(hop.y, -100);
+        EXPECT_LT(hop.y, 0);
+        landings.emplace(hop.x, hop.y);
+        expected += 100 * (1 - blast->getPosition().distance(raft->getPosition()) / 400);
+    }
+    EXPECT_EQ(landings.size(), 5u);
+    EXPECT_NEAR(lost(*raft), expected, 0.1f);
 }
 
 class EveryHeroTest : public HeroPlaneWeaponTest, public testing::WithParamInterface<int> {};

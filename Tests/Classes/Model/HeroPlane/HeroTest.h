@@ -28,6 +28,22 @@ protected:
         plane().setupForCurrentLevel();
     }
 
+    /// A unit that stays where it is put, cannot be sunk, and has that armour.
+    static Ref<Enemy> placeUnit(const std::string& className, Point place, float armour = 0) {
+        Ref<Enemy> unit = spawnEnemy(className, 0);
+        unit->stopFollowingPath();
+        Value properties = unit->getPropertyDictionary();
+        properties.set("MaxHP", 1000000);
+        properties.set("Armour", armour);
+        unit->setPropertyDictionary(properties);
+        unit->setHP(unit->getMaxHP());
+        unit->setPosition(place);
+        return unit;
+    }
+    static float lost(const Enemy& unit) { return unit.getMaxHP() - unit.HP(); }
+    /// Far from the units that a test places, so that the plane starts no run of its own.
+    static void markerAside() { plane().setInfluenceCentrePoint({100, 100}); }
+
     /// A ship that lies still in the middle of a lane, under the marker, and cannot be sunk.
     static Ref<Enemy> anchorTarget(int pointsAhead = 0) {
         const int middle = logic().getEnemyPaths()[0]->getSmoothPointCount() / 2;
