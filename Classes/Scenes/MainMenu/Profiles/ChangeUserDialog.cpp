@@ -17,6 +17,8 @@ constexpr int kChosenTag = 1001;
 constexpr Color3B kChosenColour{255, 128, 128};
 constexpr float kAnimationSeconds = 0.4f;
 constexpr float kLineWidth = 800;
+/// Shown until the slot's name is read.
+constexpr const char* kNamePlaceholder = "ABCDEFGHIJK";
 
 // From the panel's centre, in units of the medium display class.
 constexpr Point kHeadingOffset{0, 86};
@@ -67,7 +69,8 @@ void ChangeUserDialog::addButton(const char* textKey, Point offset, MenuCallback
 
 bool ChangeUserDialog::addUserButtons() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const auto label = LabelBMFont::create("", Fonts::tutorialHeading_Font(), kLineWidth, TextAlignment::Center);
+        const auto label =
+            LabelBMFont::create(kNamePlaceholder, Fonts::tutorialHeading_Font(), kLineWidth, TextAlignment::Center);
         if (!label) return false;
         const auto button = make<UserChoseableLabel>();
         button->initWithLabel(label, [this, slot] { userButtonTouched(slot); });

@@ -121,6 +121,29 @@ TEST_F(MainMenuTest, SlotsKeepUnsavedProgressAndDeletingFallsBackOnAnotherPlayer
     EXPECT_TRUE(isAtRest());
 }
 
+TEST_F(MainMenuTest, EachSlotDialogClosesByItsOwnButtonAndGivesTheMenuBack) {
+    open();
+    press("button_who_a.png");
+    press("Delete");
+    press("dismiss_a.png");  // the question's, which lies over the chooser's
+    EXPECT_EQ(profile_.getPlayerName(), "Anne");
+
+    // The chooser takes touches again once the question has gone.
+    press("Rename");
+    ASSERT_TRUE(shows("new_user.png"));
+    Keyboard::shared().handleText("Bob");
+    step(1);
+    press("dismiss_a.png");
+    EXPECT_FALSE(shows("new_user.png"));
+    EXPECT_EQ(profile_.getPlayerName(), "Anne");
+    EXPECT_TRUE(isAtRest());
+
+    press("button_who_a.png");
+    press("dismiss_a.png");
+    EXPECT_FALSE(shows("change_profile.png"));
+    EXPECT_TRUE(isAtRest());
+}
+
 TEST_F(MainMenuTest, OptionsActAtOnceAndFollowTheHost) {
     open();
     reply("ResponseVersionInfo", Value::dictionary({{"versionName", "2%s"}}));
