@@ -56,8 +56,8 @@ public:
     /// Starts the level last asked for. False, with the screen unchanged, when it cannot be built.
     bool goIntoGame();
 
-    void onSplashSceneTransitionFinished() override;
-    void onLoadingSceneTransitionFinished() override;
+    void onSplashSceneTransitionFinished(SplashScene* splash) override;
+    void onLoadingSceneTransitionFinished(LoadingScene* loading) override;
     LOADING_SCENE_STATE getLoadingState() const override { return loadingState_; }
 
 private:

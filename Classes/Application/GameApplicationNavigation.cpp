@@ -113,11 +113,11 @@ void GameApplication::showLoadingScreenWithState(LOADING_SCENE_STATE state) {
     changeTo(LoadingScene::createWithDelegate(this), Transition::crossFade(kCrossFadeSeconds));
 }
 
-void GameApplication::onSplashSceneTransitionFinished() {
-    showLoadingScreenWithState(loadingState_);
+void GameApplication::onSplashSceneTransitionFinished(SplashScene*) {
+    showLoadingScreenWithState(LOADING_SCENE_STATE::StartUp);
 }
 
-void GameApplication::onLoadingSceneTransitionFinished() {
+void GameApplication::onLoadingSceneTransitionFinished(LoadingScene*) {
     switch (loadingState_) {
         case LOADING_SCENE_STATE::StartUp:
         case LOADING_SCENE_STATE::ToMainMenu:

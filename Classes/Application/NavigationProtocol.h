@@ -5,8 +5,10 @@
 namespace ombrelast {
 
 class CreditsScene;
+class LoadingScene;
 class NoMoreToesMenu;
 class NoMoreToesMenuDelegate;
+class SplashScene;
 
 /// How a screen asks for the next one.
 class NavigationProtocol {
@@ -37,7 +39,7 @@ public:
 class SplashSceneDelegate {
 public:
     virtual ~SplashSceneDelegate() = default;
-    virtual void onSplashSceneTransitionFinished() = 0;
+    virtual void onSplashSceneTransitionFinished(SplashScene* splash) = 0;
 };
 
 /// What the loading screen leads to.
@@ -46,7 +48,8 @@ enum class LOADING_SCENE_STATE { StartUp = 0, IntoLevel = 1, ToWorldMap = 2, ToM
 class LoadingSceneDelegate {
 public:
     virtual ~LoadingSceneDelegate() = default;
-    virtual void onLoadingSceneTransitionFinished() = 0;
+    /// The screen is done, and the delegate replaces it.
+    virtual void onLoadingSceneTransitionFinished(LoadingScene* loading) = 0;
     virtual LOADING_SCENE_STATE getLoadingState() const = 0;
 };
 

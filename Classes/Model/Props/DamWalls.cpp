@@ -16,6 +16,7 @@ constexpr Point kSecondBlastOffset{-20, 0};
 constexpr float kCrumbleSeconds = 0.3f;
 constexpr float kRebuildSeconds = 0.1f;
 constexpr int kFloodTag = 1;
+constexpr int kBubbleZ = 1;
 
 constexpr Point kBubblePosition{10, 90};
 constexpr Point kBubbleBob{0, 5};
@@ -31,19 +32,19 @@ Ref<RSAnimatedSprite> loadPicture(const char* name) {
     return sprite;
 }
 
-float widthOf(const Node& node) {
-    return node.getContentSize().width;
+float widthOf(const Node* node) {
+    return node ? node->getContentSize().width : 0;
 }
 
-void shiftX(Node& node, float distance) {
-    node.setPosition(node.getPosition() + Point{distance, 0});
+void removeIfThere(Node* node) {
+    if (node) node->removeFromParent();
 }
 
 }  // namespace
 
 bool DamWall::initDestructibleObjectWithHealth(float health) {
-    ObjectMapDestructible::initDestructibleObjectWithHealth(health);
     isDestroyed_ = false;
+    ObjectMapDestructible::initDestructibleObjectWithHealth(health);
     setSprite(loadPicture(layout_.wallPicture));
     addHealthBar();
     return true;
@@ -57,12 +58,14 @@ void DamWall::destroyDestructibleObject() {
         setHealth(getMaxHP());
         return updateHealthBar();
     }
-    if (std::exchange(isDestroyed_, true)) return;
+    if (isDestroyed_) return;
 
     SoundManager::playEffect("walls_destroyed.mp3", SOUND_FX_GROUP::Interface);
     scene->setupTriggerAreasWithIndex(layout_.triggerArea);
-    explodeAt(layout_.blastOffset);
-    explodeAt(kSecondBlastOffset);
+    isDestroyed_ = true;
+    riverSprite_ = loadPicture(layout_.riverPicture);
+    explosionOne_ = explode(layout_.blastOffset);
+    explosionTwo_ = explode(kSecondBlastOffset);
     removeHealthBar();
     getSprite()->runAction(tagged(kFloodTag, sequence(delay(kCrumbleSeconds), floodScene())));
     AchievementsManager::sharedManager().dambusters();
@@ -70,19 +73,27 @@ void DamWall::destroyDestructibleObject() {
 
 void DamWall::resetDestructibleObject() {
     setHealth(getMaxHP());
+    // A scene still under way would bring the water back.
     getSprite()->stopActionByTag(kFloodTag);
-    for (const Ref<Sprite>& water : std::exchange(flood_, {})) water->removeFromParent();
+    removeWater();
     getSprite()->runAction(fadeIn(kRebuildSeconds));
     isDestroyed_ = false;
 }
 
-void DamWall::explodeAt(Point offset) {
+void DamWall::removeWater() {
+    removeIfThere(wavesSmallA_);
+    removeIfThere(wavesSmallB_);
+    removeIfThere(riverSprite_);
+}
+
+Weak<RSAnimatedSprite> DamWall::explode(Point offset) {
     const Ref<RSAnimatedSprite> blast = RSAnimatedSprite::createWithPlist("stone_ex.plist");
-    if (!blast) return;
+    if (!blast) return nullptr;
     blast->setPosition(getSprite()->getPosition() + offset * typeDevice());
     getSprite()->getParent()->addChild(blast, getSprite()->getZOrder() + 1);
     blast->addAnimationWithName("idle", kPropFrameSeconds, "1-6");
     blast->animateByName("idle", 1, [self = blast.get()] { self->removeFromParent(); });
+    return blast;
 }
 
 Ref<Action> DamWall::step(std::function<void()> work) {
@@ -91,21 +102,16 @@ Ref<Action> DamWall::step(std::function<void()> work) {
     });
 }
 
-Sprite& DamWall::addRiver(Point offset) {
-    return addToFlood(*loadPicture(layout_.riverPicture), offset);
+Sprite& DamWall::addToMap(Sprite& water) {
+    getSprite()->getParent()->addChild(&water, 0);
+    return water;
 }
 
-Sprite& DamWall::addWater(std::string_view className, Point offset, float scale, float rotation) {
+VisualProp& DamWall::addWater(std::string_view className, float scale, float rotation) {
     const Ref<VisualProp> water = createVisualProp(className);
     water->initVisualProp(0, scale, rotation, false);
-    return addToFlood(*water, offset);
-}
-
-Sprite& DamWall::addToFlood(Sprite& water, Point offset) {
-    water.setPosition(getSprite()->getPosition() + offset * typeDevice());
-    getSprite()->getParent()->addChild(&water, 0);
-    flood_.emplace_back(&water);
-    return water;
+    addToMap(*water);
+    return *water;
 }
 
 // The north wall
@@ -124,29 +130,63 @@ void NorthWallDestructible::modifyHP(float delta, EnemyDamagerProtocol* damager)
 }
 
 Ref<Action> NorthWallDestructible::floodScene() {
-    const auto addLowerWaves = [this] { shiftX(addWater(kSmallWaves, {-20, -60}, 0.9f, 180), -smallWavesWidth_ / 2); };
-    const auto addOutflow = [this] {
-        shiftX(addWater("WavesMediumVisualProp", {-90, -90}, 0.85f, 200), -smallWavesWidth_ / 2);
-    };
-    return sequence(fadeOut(0.3f), step([this] { releaseRiver(); }), delay(0.2f), step([this] { addRapids(); }),
-                    delay(0.3f), step(addLowerWaves), delay(0.3f), step(addOutflow));
+    return sequence(fadeOut(0.3f), step([this] { blockDestroyDestructibleObject3(); }), delay(0.2f),
+                    step([this] { blockDestroyDestructibleObject31(); }), delay(0.3f),
+                    step([this] { blockDestroyDestructibleObject4(); }), delay(0.3f),
+                    step([this] { blockDestroyDestructibleObject5(); }));
 }
 
-void NorthWallDestructible::releaseRiver() {
-    Sprite& river = addRiver({2, -40});
-    shiftX(river, -widthOf(river) / 3);
+void NorthWallDestructible::removeWater() {
+    DamWall::removeWater();
+    removeIfThere(wavesMedium_);
+    removeIfThere(splashOne_);
+    removeIfThere(splashTwo_);
+}
+
+// In these steps some shifts are in points whatever the display class.
+
+void NorthWallDestructible::blockDestroyDestructibleObject3() {
+    const auto [x, y] = getSprite()->getPosition();
+    const float td = typeDevice();
+    Sprite& river = addToMap(*riverSprite_);
+    river.setPosition({x + 2 * td - widthOf(&river) / 3, y - 40 * td});
     river.setOpacity(0);
     river.runAction(fadeTo(0.4f, 255));
 }
 
-void NorthWallDestructible::addRapids() {
-    Sprite& waves = addWater(kSmallWaves, {0, -40}, 0.9f, 180);
-    smallWavesWidth_ = widthOf(waves);
-    shiftX(waves, 5 - smallWavesWidth_ / 3);
-    Sprite& splashOne = addWater("SplashOneVisualProp", {-4, -95});
-    shiftX(splashOne, -widthOf(splashOne) / 3);
-    Sprite& splashTwo = addWater("SplashTwoVisualProp", {0, -95});
-    shiftX(splashTwo, 10 - widthOf(splashTwo) / 3);
+void NorthWallDestructible::blockDestroyDestructibleObject31() {
+    const auto [x, y] = getSprite()->getPosition();
+    const float td = typeDevice();
+    VisualProp& waves = addWater(kSmallWaves, 0.9f, 180);
+    waves.setPosition({x - widthOf(&waves) / 3 + 5, y - 40 * td});
+    wavesSmallA_ = &waves;
+    VisualProp& splashOne = addWater("SplashOneVisualProp", 1, 0);
+    splashOne.setPosition({x - widthOf(&splashOne) / 3 - 4 * td, y - 95 * td});
+    splashOne_ = &splashOne;
+    VisualProp& splashTwo = addWater("SplashTwoVisualProp", 1, 0);
+    splashTwo.setPosition({x - widthOf(&splashTwo) / 3 + 10, y - 95 * td});
+    splashTwo_ = &splashTwo;
+}
+
+void NorthWallDestructible::blockDestroyDestructibleObject4() {
+    const auto [x, y] = getSprite()->getPosition();
+    const float td = typeDevice();
+    VisualProp& waves = addWater(kSmallWaves, 0.9f, 180);
+    waves.setPosition({x - smallWavesWidth() / 2 - 20 * td, y - 60 * td});
+    wavesSmallB_ = &waves;
+}
+
+void NorthWallDestructible::blockDestroyDestructibleObject5() {
+    const auto [x, y] = getSprite()->getPosition();
+    const float td = typeDevice();
+    VisualProp& waves = addWater("WavesMediumVisualProp", 0.85f, 200);
+    waves.setPosition({x - smallWavesWidth() / 2 - 90 * td, y - 90 * td});
+    wavesMedium_ = &waves;
+}
+
+/// The later waves are placed by the first.
+float NorthWallDestructible::smallWavesWidth() const {
+    return widthOf(wavesSmallA_);
 }
 
 void NorthWallDestructible::setupBubble() {
@@ -154,7 +194,7 @@ void NorthWallDestructible::setupBubble() {
     if (!hand) return;
     hintBubble_ = Sprite::createWithSpriteFrame(hand);
     hintBubble_->setPosition(kBubblePosition * typeDevice());
-    getSprite()->addChild(hintBubble_, 1);
+    getSprite()->addChild(hintBubble_, kBubbleZ);
     hintBubble_->runAction(
         repeatForever(sequence(moveTo(kBubbleBobSeconds, (kBubblePosition - kBubbleBob) * typeDevice()),
                                moveTo(kBubbleBobSeconds, (kBubblePosition + kBubbleBob) * typeDevice()))));
@@ -167,10 +207,14 @@ void NorthWallDestructible::mapStarted() {
 }
 
 void NorthWallDestructible::removeBubble() {
-    const Ref<Sprite> bubble = std::exchange(hintBubble_, nullptr);
-    if (!bubble) return;
-    bubble->stopAllActions();
-    bubble->runAction(sequence(fadeTo(kBubbleFadeSeconds, 0), removeSelf()));
+    if (!hintBubble_) return;
+    hintBubble_->stopAllActions();
+    hintBubble_->runAction(sequence(fadeTo(kBubbleFadeSeconds, 0), step([this] { removeBubble1(); })));
+}
+
+void NorthWallDestructible::removeBubble1() {
+    if (hintBubble_) hintBubble_->removeFromParent();
+    hintBubble_ = nullptr;
 }
 
 // The south wall
@@ -183,15 +227,31 @@ void SouthWallDestructible::modifyHP(float delta, EnemyDamagerProtocol* damager)
 }
 
 Ref<Action> SouthWallDestructible::floodScene() {
-    const auto releaseRiver = [this] {
-        addRiver({85, -51});
-        addWater(kSmallWaves, {90, -40}, 0.85f);
-    };
-    const auto addOutflow = [this] {
-        Sprite& waves = addWater(kSmallWaves, {200, -35}, 0.9f, 15);
-        shiftX(waves, -widthOf(waves) / 2);
-    };
-    return sequence(fadeOut(0.1f), step(releaseRiver), delay(0.2f), step(addOutflow));
+    return sequence(fadeOut(0.1f), step([this] { destroyDestructibleObject3(); }),
+                    step([this] { destroyDestructibleObject4(); }), delay(0.2f),
+                    step([this] { destroyDestructibleObject5(); }));
+}
+
+void SouthWallDestructible::destroyDestructibleObject3() {
+    const auto [x, y] = getSprite()->getPosition();
+    const float td = typeDevice();
+    addToMap(*riverSprite_).setPosition({x + 85 * td, y - 51 * td});
+}
+
+void SouthWallDestructible::destroyDestructibleObject4() {
+    const auto [x, y] = getSprite()->getPosition();
+    const float td = typeDevice();
+    VisualProp& waves = addWater(kSmallWaves, 0.85f, 0);
+    waves.setPosition({x + 90 * td, y - 40 * td});
+    wavesSmallA_ = &waves;
+}
+
+void SouthWallDestructible::destroyDestructibleObject5() {
+    const auto [x, y] = getSprite()->getPosition();
+    const float td = typeDevice();
+    VisualProp& waves = addWater(kSmallWaves, 0.9f, 15);
+    waves.setPosition({x - widthOf(&waves) / 2 + 200 * td, y - 35 * td});
+    wavesSmallB_ = &waves;
 }
 
 }  // namespace ombrelast

@@ -34,16 +34,22 @@ protected:
     virtual Ref<Action> floodScene() = 0;
     /// A step of that scene, which is skipped if the wall is gone.
     Ref<Action> step(std::function<void()> work);
-    /// These two put water on the map, `offset` times the device scale from the wall.
-    Sprite& addRiver(Point offset);
-    Sprite& addWater(std::string_view className, Point offset, float scale = 1, float rotation = 0);
+    /// Puts the river or a water prop of the flood on the map, under its layered objects; the caller places it.
+    Sprite& addToMap(Sprite& water);
+    VisualProp& addWater(std::string_view className, float scale, float rotation);
+    /// Takes the flood's water off the map.
+    virtual void removeWater();
+
+    Ref<RSAnimatedSprite> riverSprite_;  // made at the break, shown by the flood scene
+    Weak<VisualProp> wavesSmallA_;
+    Weak<VisualProp> wavesSmallB_;
 
 private:
-    void explodeAt(Point offset);
-    Sprite& addToFlood(Sprite& water, Point offset);
+    Weak<RSAnimatedSprite> explode(Point offset);
 
     Layout layout_;
-    std::vector<Ref<Sprite>> flood_;
+    Weak<RSAnimatedSprite> explosionOne_;
+    Weak<RSAnimatedSprite> explosionTwo_;
     bool isDestroyed_ = false;
 };
 
@@ -57,13 +63,22 @@ public:
 
 private:
     Ref<Action> floodScene() override;
-    void releaseRiver();
-    void addRapids();
+    void removeWater() override;
+    /// The river fades in below the wall.
+    void blockDestroyDestructibleObject3();
+    /// Rapids and two splashes where it falls.
+    void blockDestroyDestructibleObject31();
+    void blockDestroyDestructibleObject4();
+    void blockDestroyDestructibleObject5();
     void setupBubble();
     void removeBubble();
+    void removeBubble1();
+    float smallWavesWidth() const;
 
+    Weak<VisualProp> wavesMedium_;
+    Weak<VisualProp> splashOne_;
+    Weak<VisualProp> splashTwo_;
     Ref<Sprite> hintBubble_;
-    float smallWavesWidth_ = 0;
 };
 
 class SouthWallDestructible : public DamWall {
@@ -73,6 +88,10 @@ public:
 
 private:
     Ref<Action> floodScene() override;
+    /// The river, all at once.
+    void destroyDestructibleObject3();
+    void destroyDestructibleObject4();
+    void destroyDestructibleObject5();
 };
 
 }  // namespace ombrelast

@@ -13,14 +13,21 @@ bool ObjectMapDestructible::initDestructibleObjectWithHealth(float health) {
 }
 
 void ObjectMapDestructible::modifyHP(float delta, EnemyDamagerProtocol*) {
-    health_ = std::max(std::min(health_ + delta, maxHP_), 0.0f);
-    if (health_ == 0) destroyDestructibleObject();
+    health_ += delta;
+    if (health_ <= 0) {
+        health_ = 0;
+        destroyDestructibleObject();
+    } else if (health_ > maxHP_) {
+        health_ = maxHP_;
+    }
     updateHealthBar();
 }
 
 void ObjectMapDestructible::addHealthBar() {
-    healthBar_ = HealthBar::createHealthBarWithPosition(sprite_->getContentSize().at(0.5f, 0.5f));
-    if (healthBar_) sprite_->addChild(healthBar_, kHealthBarZ);
+    const Ref<HealthBar> bar = HealthBar::createHealthBarWithPosition(sprite_->getContentSize().at(0.5f, 0.5f));
+    if (!bar) return;
+    sprite_->addChild(bar, kHealthBarZ);
+    healthBar_ = bar.get();
 }
 
 void ObjectMapDestructible::removeHealthBar() {

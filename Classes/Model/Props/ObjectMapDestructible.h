@@ -26,7 +26,7 @@ public:
     float getMaxHP() const { return maxHP_; }
     void setMaxHP(float maxHP) { maxHP_ = maxHP; }
     /// Null once it is removed.
-    HealthBar* getHealthBar() const { return healthBar_; }
+    HealthBar* getHealthBar() const { return healthBar_.get(); }
 
 protected:
     void addHealthBar();
@@ -35,7 +35,7 @@ protected:
 
 private:
     Ref<RSAnimatedSprite> sprite_;
-    Ref<HealthBar> healthBar_;
+    Weak<HealthBar> healthBar_;  // the sprite's child
     float health_ = 0;
     float maxHP_ = 0;
 };

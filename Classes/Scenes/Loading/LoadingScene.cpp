@@ -32,8 +32,8 @@ Ref<LoadingScene> LoadingScene::createWithDelegate(LoadingSceneDelegate* delegat
 }
 
 bool LoadingScene::init() {
-    sheets_.load("loading_screen");
-    sheets_.load("loading_screen_blink");
+    sheets_.load("loading_screen.plist");
+    sheets_.load("loading_screen_blink.plist");
     addPicture();
     addMessage();
     return true;
@@ -55,29 +55,50 @@ void LoadingScene::addPicture() {
 }
 
 void LoadingScene::addMessage() {
-    const std::string message = localized("LOADING_SCREEN_MESSAGE");
-    const Ref<LabelBMFont> label = LabelBMFont::create(message, Fonts::comicFont1());
-    if (!label) return;
-    // The words stay centred while the dots grow to the right.
-    label->setAnchorPoint({0, 0.5f});
-    label->setPosition({(getContentSize().width - label->getContentSize().width) / 2, kMessageHeight * typeDevice()});
-    addChild(label, 1);
-
-    Actions steps;
-    for (const char* dots : {"", " .", " ..", " ..."}) {
-        steps.push_back(delay(kDotSeconds));
-        steps.push_back(call([shown = label.get(), text = message + dots] { shown->setString(text); }));
-    }
-    label->runAction(repeatForever(sequence(std::move(steps))));
+    messageText_ = localized("LOADING_SCREEN_MESSAGE");
+    messageLabel_ = LabelBMFont::create(messageText_ + "...", Fonts::comicFont1());
+    if (!messageLabel_) return;
+    messageLabel_->setString(messageText_);
+    // Placed by the words alone, so that they stay centred while the dots grow to the right.
+    messageLabel_->setAnchorPoint({0, 0.5f});
+    messageLabel_->setPosition(
+        {getContentSize().width / 2 - messageLabel_->getContentSize().width / 2, kMessageHeight * typeDevice()});
+    addChild(messageLabel_, 1);
+    messageLabel_->runAction(repeatForever(sequence(delay(kDotSeconds), call([this] { setStringBlock(); }),
+                                                    delay(kDotSeconds), call([this] { setStringBlock_1(); }),
+                                                    delay(kDotSeconds), call([this] { setStringBlock_2(); }),
+                                                    delay(kDotSeconds), call([this] { setStringBlock_3(); }))));
 }
 
-void LoadingScene::doBlink() {
+void LoadingScene::setStringBlock() {
+    setMessageWithDots("");
+}
+
+void LoadingScene::setStringBlock_1() {
+    setMessageWithDots(" .");
+}
+
+void LoadingScene::setStringBlock_2() {
+    setMessageWithDots(" ..");
+}
+
+void LoadingScene::setStringBlock_3() {
+    setMessageWithDots(" ...");
+}
+
+void LoadingScene::setMessageWithDots(const char* dots) {
+    if (messageLabel_) messageLabel_->setString(messageText_ + dots);
+}
+
+void LoadingScene::doBlink(float) {
     if (!blinkSprite_) return;
     blinkSprite_->setVisible(true);
-    blinkSprite_->animateByNameBlock(kBlink, 1, [this] {
-        blinkSprite_->setVisible(false);
-        scheduleOnce(&LoadingScene::doBlink, secondsBetween(2, 4));
-    });
+    blinkSprite_->animateByNameBlock(kBlink, 1, [this] { doBlink_block(); });
+}
+
+void LoadingScene::doBlink_block() {
+    blinkSprite_->setVisible(false);
+    scheduleOnce(&LoadingScene::doBlink, secondsBetween(2, 4));
 }
 
 void LoadingScene::onEnter() {
@@ -97,7 +118,7 @@ void LoadingScene::onEnter() {
 
 void LoadingScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
-    runAction(sequence(delay(kShortestStaySeconds), call([this] { waitDidElapse(); })));
+    runAction(sequence(delay(kShortestStaySeconds), call([this] { onEnterTransitionDidFinish_block(); })));
 }
 
 void LoadingScene::onExit() {
@@ -119,7 +140,7 @@ void LoadingScene::onCloudResolvedAllProfiles() {
     if (waitElapsed_) finish();
 }
 
-void LoadingScene::waitDidElapse() {
+void LoadingScene::onEnterTransitionDidFinish_block() {
     waitElapsed_ = true;
     if (isLaunching() && PlayerProfile::sharedInstance().getisCloudEnabled() && !profilesLoaded_) {
         scheduleOnce(&LoadingScene::giveUpOnCloud, kCloudPatienceSeconds);
@@ -134,7 +155,7 @@ void LoadingScene::giveUpOnCloud() {
 }
 
 void LoadingScene::finish() {
-    if (delegate_ && !std::exchange(finished_, true)) delegate_->onLoadingSceneTransitionFinished();
+    if (delegate_ && !std::exchange(finished_, true)) delegate_->onLoadingSceneTransitionFinished(this);
 }
 
 }  // namespace ombrelast

@@ -23,17 +23,26 @@ public:
 private:
     void addPicture();
     void addMessage();
-    void doBlink();
+    /// The message with no dots, then with one, two and three.
+    void setStringBlock();
+    void setStringBlock_1();
+    void setStringBlock_2();
+    void setStringBlock_3();
+    void setMessageWithDots(const char* dots);
+    void doBlink(float dt);
+    void doBlink_block();
+    void onEnterTransitionDidFinish_block();
 
     bool isLaunching() const;
     void onStateLoadedManyProfilesCallBack(const Value& reply);
     void onCloudResolvedAllProfiles();
-    void waitDidElapse();
     void giveUpOnCloud();
     void finish();
 
     ScreenSheets sheets_;
     Weak<LoadingSceneDelegate> delegate_;
+    Ref<LabelBMFont> messageLabel_;
+    std::string messageText_;
     Ref<RSAnimatedSprite> blinkSprite_;
     bool profilesLoaded_ = false;
     bool waitElapsed_ = false;

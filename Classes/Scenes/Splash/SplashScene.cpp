@@ -18,8 +18,8 @@ void SplashScene::onEnter() {
     schedule(&SplashScene::loadWelcomeScreen, kSplashSeconds);
 }
 
-void SplashScene::loadWelcomeScreen() {
-    if (delegate_) delegate_->onSplashSceneTransitionFinished();
+void SplashScene::loadWelcomeScreen(float) {
+    if (delegate_) delegate_->onSplashSceneTransitionFinished(this);
 }
 
 }  // namespace ombrelast

@@ -15,7 +15,7 @@ public:
     void onEnter() override;
 
 private:
-    void loadWelcomeScreen();
+    void loadWelcomeScreen(float dt);
 
     Weak<SplashSceneDelegate> delegate_;
 };

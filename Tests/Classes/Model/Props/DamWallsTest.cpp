@@ -52,7 +52,8 @@ TEST_F(DamWallsTest, TheHintFadesWhenTheWavesStartAndGoesAtTheFirstShell) {
     EXPECT_EQ(hint->getOpacity(), 0);
     level().getBombardPower()->fireWithTargetPosition(wall(0).getSprite()->getPosition());
     ASSERT_TRUE(stepUntil([] { return wall(0).getHealth() < wall(0).getMaxHP(); }, 5));
-    step(0.6f);
+    // Each shell of the volley starts the half-second fade again.
+    step(0.8f);
     EXPECT_FALSE(hint->getParent());
 }
 
