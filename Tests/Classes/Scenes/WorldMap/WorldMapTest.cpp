@@ -5,6 +5,7 @@
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/Achievements/AchievementsScreen.h"
+#include "Classes/Scenes/HeroMenu/FlyHeroMenu.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Classes/Scenes/MysteryBox/MysteryBox.h"
 #include "Classes/Scenes/TechTree/TechTreeMenu.h"
@@ -294,6 +295,31 @@ TEST_F(WorldMapTest, HeroesAreLockedAtFirstAndIntroducedOnce) {
     EXPECT_TRUE(shows("TUTORIAL_BOX_ACES_UNLOCKED"));
     open(2);
     EXPECT_THAT(nodesOfClass<TutorialDialog>(), IsEmpty());
+}
+
+TEST_F(WorldMapTest, TheAcesHintGoesOnlyWhenTheirMenuIsFirstMade) {
+    profile_.unlockHeroes();
+    // The defeat screen of a level made the menu that the map now reuses.
+    const auto keptFromALevel = make<FlyHeroMenu>();
+    ASSERT_TRUE(keptFromALevel->initWithDelegate(nullptr));
+    FlyHeroMenu::setInstance(keptFromALevel);
+    open(2);
+    nodesOfClass<TutorialDialog>().at(0)->fadeOut();
+    step(kSlideSeconds);
+    ASSERT_TRUE(shows("TUTORIAL_BOX_ACES_UNLOCKED"));
+
+    hub_->playMenuWidgetFlyingHeroButtonPressed(hub_->getButtonBar());
+    step(kSlideSeconds);
+    EXPECT_EQ(keptFromALevel->getParent(), hub_.get());
+    EXPECT_TRUE(shows("TUTORIAL_BOX_ACES_UNLOCKED"));
+    hub_->flyingHeroMenuCloseButtonTouched(keptFromALevel);
+    step(kSlideSeconds);
+
+    FlyHeroMenu::setInstance(nullptr);
+    hub_->playMenuWidgetFlyingHeroButtonPressed(hub_->getButtonBar());
+    step(kSlideSeconds);
+    EXPECT_NE(FlyHeroMenu::getInstance(), keptFromALevel.get());
+    EXPECT_FALSE(shows("TUTORIAL_BOX_ACES_UNLOCKED"));
 }
 
 TEST_F(WorldMapTest, TheRatingWaitsForAnotherVisitWhileTheHeroesAreIntroduced) {
