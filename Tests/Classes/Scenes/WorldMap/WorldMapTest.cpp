@@ -169,6 +169,33 @@ TEST_F(WorldMapTest, AMapFileWithoutLevelsOrRoutesStillOpens) {
     }
 }
 
+TEST_F(WorldMapTest, ARouteHasADashForEachThirtyTwoPointsOfItsSampledLength) {
+    const struct {
+        const char* what;
+        const char* start;
+        const char* control;
+        float scale;
+        int dashes;
+    } kCases[] = {
+        // Fifty samples reach t = 0.98, so a straight route of 320 is taken as 313.6 long.
+        {"straight", "{0, 0}", "{160, 0}", 1, 9},
+        {"stretched with the map", "{0, 0}", "{160, 0}", 2, 19},
+        {"bent at its start", "{0, 0}", "{0, 0}", 1, 9},
+        {"doubling back", "{0, 0}", "{640, 0}", 1, 16},
+    };
+    for (const auto& [what, start, control, scale, dashes] : kCases) {
+        SCOPED_TRACE(what);
+        Value map;
+        map.edit("Levels").append(Value::dictionary(
+            {{"BezierPath",
+              Value::dictionary(
+                  {{"controlPoint_1", start}, {"controlPoint_2", control}, {"endPosition", "{320, 0}"}})}}));
+        const auto routes = PlayMenuMapPathLayer::createWithMapDictionary(map, 1, false);
+        routes->setScaleFlat(scale);
+        EXPECT_EQ(routes->visibleDashCount(), dashes);
+    }
+}
+
 class WorldMapWindowTest : public WorldMapTest, public testing::WithParamInterface<Size> {
 protected:
     WorldMapWindowTest() : WorldMapTest(GetParam()) {}
