@@ -24,21 +24,25 @@ private:
         Point control;
         Point end;
     };
-    using Dash = std::array<Point, 4>;
 
     static Point quadBezierAt(const Curve& curve, float t);
-    /// The direction of travel.
+    /// The unit vector of the direction of travel.
     static Point quadBezierNormalAt(const Curve& curve, float t);
     static float lengthOfBezier(const Curve& curve);
+    static int dashCountOf(const Curve& curve);
 
-    /// Answers their number.
-    int addDashes(const Curve& curve);
+    /// The route to the flag of that entry, in the layer's units.
+    Curve curveOnMap(int index) const;
+    /// How many of the route's dashes are drawn at present.
+    int shownDashCount(int index, int dashCount) const;
+    void drawBezier(Renderer& renderer, const Curve& curve, int index) const;
+    /// One dash, `height` long along `direction` and `width` across it.
+    static void drawRoundedRectAtPoint(Renderer& renderer, Point centre, Point direction, float width, float height);
     void unlockNewPath();
 
-    std::vector<Curve> curves_;  // in map units
-    std::vector<Dash> dashes_;   // the newest route's come last
-    int newestDashCount_ = 0;
-    int newestDashesShown_ = 0;
+    std::vector<Curve> curves_;  // in units of the map's picture
+    float scaleFlat_ = 1;
+    int newestDashesShown_ = -1;  // the index of the newest route's last dash drawn
     bool animating_ = false;
 };
 

@@ -96,7 +96,6 @@ void PlayMenuScene::techUpgradeMenuCloseButtonTouched(TechTreeMenu& menu) {
 }
 
 void PlayMenuScene::playMenuWidgetFlyingHeroButtonPressed(PlayMenuWidget&) {
-    dropTooltip(acesTooltip_);
     Ref<FlyHeroMenu> menu = FlyHeroMenu::getInstance();
     if (menu) {
         if (menu->getParent() == this) return;
@@ -107,6 +106,8 @@ void PlayMenuScene::playMenuWidgetFlyingHeroButtonPressed(PlayMenuWidget&) {
         if (menu->getMenu()) menu->getMenu()->setEnabled(true);
         Shared::runPopupShowAnimation(menu, menu->animationDurationLeft());
     } else {
+        // The aces' hint goes when their menu is first made; a menu kept from a level leaves it up.
+        dropTooltip(acesTooltip_);
         menu = make<FlyHeroMenu>();
         if (!menu->initWithDelegate(this)) return;
         menu->reInit();

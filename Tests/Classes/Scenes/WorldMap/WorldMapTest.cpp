@@ -5,6 +5,7 @@
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/Achievements/AchievementsScreen.h"
+#include "Classes/Scenes/HeroMenu/FlyHeroMenu.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Classes/Scenes/MysteryBox/MysteryBox.h"
 #include "Classes/Scenes/TechTree/TechTreeMenu.h"
@@ -168,6 +169,33 @@ TEST_F(WorldMapTest, AMapFileWithoutLevelsOrRoutesStillOpens) {
     }
 }
 
+TEST_F(WorldMapTest, ARouteHasADashForEachThirtyTwoPointsOfItsSampledLength) {
+    const struct {
+        const char* what;
+        const char* start;
+        const char* control;
+        float scale;
+        int dashes;
+    } kCases[] = {
+        // Fifty samples reach t = 0.98, so a straight route of 320 is taken as 313.6 long.
+        {"straight", "{0, 0}", "{160, 0}", 1, 9},
+        {"stretched with the map", "{0, 0}", "{160, 0}", 2, 19},
+        {"bent at its start", "{0, 0}", "{0, 0}", 1, 9},
+        {"doubling back", "{0, 0}", "{640, 0}", 1, 16},
+    };
+    for (const auto& [what, start, control, scale, dashes] : kCases) {
+        SCOPED_TRACE(what);
+        Value map;
+        map.edit("Levels").append(Value::dictionary(
+            {{"BezierPath",
+              Value::dictionary(
+                  {{"controlPoint_1", start}, {"controlPoint_2", control}, {"endPosition", "{320, 0}"}})}}));
+        const auto routes = PlayMenuMapPathLayer::createWithMapDictionary(map, 1, false);
+        routes->setScaleFlat(scale);
+        EXPECT_EQ(routes->visibleDashCount(), dashes);
+    }
+}
+
 class WorldMapWindowTest : public WorldMapTest, public testing::WithParamInterface<Size> {
 protected:
     WorldMapWindowTest() : WorldMapTest(GetParam()) {}
@@ -294,6 +322,31 @@ TEST_F(WorldMapTest, HeroesAreLockedAtFirstAndIntroducedOnce) {
     EXPECT_TRUE(shows("TUTORIAL_BOX_ACES_UNLOCKED"));
     open(2);
     EXPECT_THAT(nodesOfClass<TutorialDialog>(), IsEmpty());
+}
+
+TEST_F(WorldMapTest, TheAcesHintGoesOnlyWhenTheirMenuIsFirstMade) {
+    profile_.unlockHeroes();
+    // The defeat screen of a level made the menu that the map now reuses.
+    const auto keptFromALevel = make<FlyHeroMenu>();
+    ASSERT_TRUE(keptFromALevel->initWithDelegate(nullptr));
+    FlyHeroMenu::setInstance(keptFromALevel);
+    open(2);
+    nodesOfClass<TutorialDialog>().at(0)->fadeOut();
+    step(kSlideSeconds);
+    ASSERT_TRUE(shows("TUTORIAL_BOX_ACES_UNLOCKED"));
+
+    hub_->playMenuWidgetFlyingHeroButtonPressed(hub_->getButtonBar());
+    step(kSlideSeconds);
+    EXPECT_EQ(keptFromALevel->getParent(), hub_.get());
+    EXPECT_TRUE(shows("TUTORIAL_BOX_ACES_UNLOCKED"));
+    hub_->flyingHeroMenuCloseButtonTouched(keptFromALevel);
+    step(kSlideSeconds);
+
+    FlyHeroMenu::setInstance(nullptr);
+    hub_->playMenuWidgetFlyingHeroButtonPressed(hub_->getButtonBar());
+    step(kSlideSeconds);
+    EXPECT_NE(FlyHeroMenu::getInstance(), keptFromALevel.get());
+    EXPECT_FALSE(shows("TUTORIAL_BOX_ACES_UNLOCKED"));
 }
 
 TEST_F(WorldMapTest, TheRatingWaitsForAnotherVisitWhileTheHeroesAreIntroduced) {
