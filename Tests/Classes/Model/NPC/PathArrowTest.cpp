@@ -100,18 +100,17 @@ TEST_P(EveryLevelsPreview, ShowsEachGroupOfSiblingLanesOnceAndTheLootShipsLast) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsPreview, testing::Values(1, 2, 6, 12));
 
-/// Lanes 1 to `count`, far apart and level, from the top of the map down, and no loot ships.
+/// Lanes 1 to `count`, far apart and each lower on the map than the one before, and no loot ships.
 void layLevelLanes(int count) {
     Paths& lanes = GameLogic::sharedLogic().getEnemyPaths();
     lanes.clear();
     GameLogic::sharedLogic().getLootPaths().clear();
     for (int lane = 1; lane <= count; ++lane) {
         const float y = 700 - 250 * static_cast<float>(lane - 1);
-        // Long enough that no arrow nears its end during a test.
-        std::vector<Point> points;
-        for (int leg = 0; leg < 6; ++leg) points.push_back(Point(leg % 2 == 0 ? 50 : 950, y - 10 * leg) * typeDevice());
         auto path = PathFinder::createWithName("EnemyPath" + std::to_string(lane));
-        for (const Point point : points) path->addPointWithPosition(point);
+        // Long enough that no arrow nears its end during a test.
+        for (int leg = 0; leg < 6; ++leg)
+            path->addPointWithPosition(Point(leg % 2 == 0 ? 50 : 950, y - 10 * static_cast<float>(leg)) * typeDevice());
         path->calculateSmoothLinePoints();
         path->calculateDistancesToMothership();
         lanes.push_back(path);
