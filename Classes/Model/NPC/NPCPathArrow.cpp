@@ -57,8 +57,9 @@ void NPCPathArrow::createArrow() {
     }
 }
 
-Ref<PathArrowObject> NPCPathArrow::newArrow() const {
-    return make<NPCPathArrowObject>();
+Ref<PathArrowObject> NPCPathArrow::newArrow(PathArrowDefinition& definition) {
+    const auto arrow = make<NPCPathArrowObject>();
+    return arrow->initWithPathArrow(*this, definition) ? arrow : nullptr;
 }
 
 void NPCPathArrow::end() {

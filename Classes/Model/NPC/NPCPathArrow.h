@@ -29,7 +29,7 @@ private:
     float pathDelay() const override { return lapTime_ / static_cast<float>(arrowCount_ + 1); }
     float delayBeforeFirstArrow() const override { return 0; }
     void createArrow() override;
-    Ref<PathArrowObject> newArrow() const override;
+    Ref<PathArrowObject> newArrow(PathArrowDefinition& definition) override;
 
     Weak<BuildingNPCBase> building_;
     int arrowCount_ = 0;

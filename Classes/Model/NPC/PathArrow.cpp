@@ -44,10 +44,13 @@ Paths lanesOfComingWave() {
 
 bool PathArrow::init() {
     addPaths();
-    runAction(
-        sequence(delay(delayBeforeFirstArrow()), call([this] { schedule(&PathArrow::createArrow, pathDelay()); })));
+    runAction(sequence(delay(delayBeforeFirstArrow()), call([this] { scheduleDelegate(); })));
     Director::shared().setNextDeltaTimeZero(true);
     return true;
+}
+
+void PathArrow::scheduleDelegate() {
+    schedule(&PathArrow::createArrow, pathDelay());
 }
 
 void PathArrow::addPaths() {
@@ -82,8 +85,7 @@ void PathArrow::addPathToArray(PathFinder& path, Color4F colour, bool closed, in
 
 void PathArrow::createArrow() {
     if (!active_ || paths_.empty()) return;
-    const Ref<PathArrowObject> arrow = newArrow();
-    if (arrow->initWithPathArrow(*this, *paths_[currentPathIndex_])) addChild(arrow);
+    if (const Ref<PathArrowObject> arrow = newArrow(*paths_[currentPathIndex_])) addChild(arrow);
 }
 
 std::vector<PathArrowObject*> PathArrow::getPathObjects() const {

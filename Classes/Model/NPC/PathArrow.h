@@ -34,9 +34,14 @@ protected:
     virtual float pathDelay() const { return kArrowSeconds; }
     virtual float delayBeforeFirstArrow() const { return 1; }
     virtual void createArrow();
-    virtual Ref<PathArrowObject> newArrow() const { return make<PathArrowObject>(); }
+    /// Null when the arrow cannot run along the definition.
+    virtual Ref<PathArrowObject> newArrow(PathArrowDefinition& definition) {
+        return PathArrowObject::createPathArrowObject(*this, definition);
+    }
 
 private:
+    /// Starts spawning arrows, one every `pathDelay` seconds.
+    void scheduleDelegate();
     void bringComingWaveToFront();
 
     std::vector<Ref<PathArrowDefinition>> paths_;

@@ -13,12 +13,12 @@ constexpr int kLeadInPoints = 20;
 PathArrowDefinition::PathArrowDefinition(PathFinder& path, Color4F colour, bool closed, int startIndex)
     : colour_(colour),
       path_(&path),
-      length_(closed ? path.getTotalPathLengthWhenClosed(true, startIndex) : path.distanceToMothershipAtIndex(0)),
+      length_(path.distanceToMothershipAtIndex(0)),
       startsOffScreen_(!Rect({}, kMapSize * typeDevice()).containsPoint(path.getPoint().front())) {
     const auto source = std::span(path.getSmoothPathCArray()).subspan(startIndex);
     const float spacing = kPointSpacing * typeDevice();
     if (closed) {
-        sampleLoop(source, length_ / std::max(1.0f, std::floor(length_ / spacing)));
+        sampleLoop(source, path.getTotalPathLengthWhenClosed(true, startIndex), spacing);
     } else {
         sampleLane(source, spacing);
     }
@@ -46,15 +46,17 @@ void PathArrowDefinition::sampleLane(std::span<const Point> lane, float spacing)
     if (walked > 0) points_.push_back(previous);
 }
 
-void PathArrowDefinition::sampleLoop(std::span<const Point> loop, float spacing) {
+void PathArrowDefinition::sampleLoop(std::span<const Point> loop, float round, float spacing) {
+    // Equal steps of about the spacing: a loop shorter than one is a single step.
+    const float steps = std::max(1.0f, std::floor(round / spacing));
+    spacing = round / steps;
     if (spacing <= 0) return;
-    const auto steps = static_cast<std::size_t>(std::lround(length_ / spacing));
     float ahead = 0;  // how far along the current leg the next point lies
     for (std::size_t leg = 0; leg < loop.size(); ++leg) {
         const Point from = loop[leg];
         const Point to = loop[(leg + 1) % loop.size()];
         const float legLength = from.distance(to);
-        for (; ahead < legLength && points_.size() < steps; ahead += spacing)
+        for (; ahead < legLength && points_.size() < static_cast<std::size_t>(steps); ahead += spacing)
             points_.push_back(from.lerp(to, ahead / legLength));
         ahead -= legLength;
     }

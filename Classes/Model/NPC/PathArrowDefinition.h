@@ -13,7 +13,7 @@ public:
     const std::vector<Point>& getPoints() const { return points_; }
     Color4F getColour() const { return colour_; }
     const PathFinder* getOriginalInputPath() const { return path_; }
-    /// A lane's length up to the mothership, or once round a loop.
+    /// The length that the path's first point has yet to go to the mothership.
     float getLength() const { return length_; }
     bool startsOffScreen() const { return startsOffScreen_; }
 
@@ -22,7 +22,8 @@ public:
 
 private:
     void sampleLane(std::span<const Point> lane, float spacing);
-    void sampleLoop(std::span<const Point> loop, float spacing);
+    /// `round` is the loop's length.
+    void sampleLoop(std::span<const Point> loop, float round, float spacing);
 
     std::vector<Point> points_;
     Color4F colour_;

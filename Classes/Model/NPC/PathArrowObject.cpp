@@ -52,6 +52,11 @@ float PathArrowObject::getDurationWithDefinition(const PathArrowDefinition& defi
     return definition.getLength() / kNominalSpeed / typeDevice();
 }
 
+Ref<PathArrowObject> PathArrowObject::createPathArrowObject(PathArrow& pathArrow, PathArrowDefinition& definition) {
+    const auto arrow = make<PathArrowObject>();
+    return arrow->initWithPathArrow(pathArrow, definition) ? arrow : nullptr;
+}
+
 bool PathArrowObject::initWithPathArrow(PathArrow& pathArrow, PathArrowDefinition& definition) {
     if (definition.getPoints().size() < 2) return false;
     pathArrow_ = &pathArrow;

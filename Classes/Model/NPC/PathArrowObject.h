@@ -29,6 +29,8 @@ private:
 /// One arrow that runs along a previewed path, and fades shortly before its end.
 class PathArrowObject : public Node {
 public:
+    /// Null when the definition has too few points to run along.
+    static Ref<PathArrowObject> createPathArrowObject(PathArrow& pathArrow, PathArrowDefinition& definition);
     bool initWithPathArrow(PathArrow& pathArrow, PathArrowDefinition& definition);
 
     /// At the nominal speed. An arrow really runs six times as fast: see `update`.

@@ -24,13 +24,13 @@ Ref<Action> anchorSway(Point first, Point second) {
 }  // namespace
 
 bool ChallengeFlagVisualProp::initVisualProp(float delay, float scale, float rotation, bool overlap) {
-    unloadSheet("level_guide");
-    unloadSheet("challenge");
+    unloadSheet("level_guide.plist");
+    unloadSheet("challenge.plist");
     return VisualProp::initVisualProp(delay, scale, rotation, overlap);
 }
 
 void ChallengeFlagVisualProp::onExit() {
-    unloadSheet("challenge");
+    unloadSheet("challenge.plist");
     VisualProp::onExit();
 }
 

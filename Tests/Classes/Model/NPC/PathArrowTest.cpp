@@ -10,8 +10,8 @@ namespace {
 class PathArrowTest : public LevelTest {
 protected:
     /// A lane through these points, in design points of the map.
-    static Ref<PathFinder> pathThrough(std::initializer_list<Point> points) {
-        auto path = PathFinder::createWithName("EnemyPath99");
+    static Ref<PathFinder> pathThrough(std::initializer_list<Point> points, const std::string& name = "EnemyPath99") {
+        auto path = PathFinder::createWithName(name);
         for (const Point point : points) path->addPointWithPosition(point * typeDevice());
         path->calculateSmoothLinePoints();
         path->calculateDistancesToMothership();
@@ -65,7 +65,7 @@ TEST_F(PathArrowTest, ALoopIsCutIntoEqualStepsThatCloseOnItsStart) {
         const float length = loop->getTotalPathLengthWhenClosed(true, 1);
         const auto steps = std::max(1.0f, std::floor(length / (20 * typeDevice())));
 
-        EXPECT_EQ(definition.getLength(), length);
+        EXPECT_EQ(definition.getLength(), loop->distanceToMothershipAtIndex(0));
         ASSERT_EQ(points.size(), static_cast<size_t>(steps) + 1);
         EXPECT_EQ(points.front(), loop->getSmoothPathPointAtIndex(1));
         EXPECT_EQ(points.back(), points.front());
@@ -99,6 +99,80 @@ TEST_P(EveryLevelsPreview, ShowsEachGroupOfSiblingLanesOnceAndTheLootShipsLast) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsPreview, testing::Values(1, 2, 6, 12));
+
+/// Lanes 1 to `count`, far apart and each lower on the map than the one before, and no loot ships.
+void layLevelLanes(int count) {
+    Paths& lanes = GameLogic::sharedLogic().getEnemyPaths();
+    lanes.clear();
+    GameLogic::sharedLogic().getLootPaths().clear();
+    for (int lane = 1; lane <= count; ++lane) {
+        const float y = 700 - 250 * static_cast<float>(lane - 1);
+        auto path = PathFinder::createWithName("EnemyPath" + std::to_string(lane));
+        // Long enough that no arrow nears its end during a test.
+        for (int leg = 0; leg < 6; ++leg)
+            path->addPointWithPosition(Point(leg % 2 == 0 ? 50 : 950, y - 10 * static_cast<float>(leg)) * typeDevice());
+        path->calculateSmoothLinePoints();
+        path->calculateDistancesToMothership();
+        lanes.push_back(path);
+    }
+}
+
+std::vector<std::string> previewedLanes(const PathArrow& preview) {
+    std::vector<std::string> names;
+    for (const auto& definition : preview.getPaths()) names.push_back(definition->getOriginalInputPath()->getName());
+    return names;
+}
+
+TEST_F(PathArrowTest, TheLanesOfTheComingWaveGoFirstCountedFromItsSecondSpawn) {
+    openLevel(2);
+    layLevelLanes(3);
+    struct Case {
+        const char* what;
+        std::vector<std::string> script;
+        std::vector<std::string> order;
+    };
+    for (const Case& wave : {
+             Case{"one lane",
+                  {"### 1", "RowBoatEnemy;3", "RowBoatEnemy;2", "DelaySkippable;20", "RowBoatEnemy;1"},
+                  {"EnemyPath2", "EnemyPath1", "EnemyPath3"}},
+             Case{"the last lane foremost, and one without a path passed over",
+                  {"### 1", "RowBoatEnemy;1", "RowBoatEnemy;2", "RowBoatEnemy;7", "RaftEnemy;3", "RowBoatEnemy;2"},
+                  {"EnemyPath3", "EnemyPath2", "EnemyPath1"}},
+         }) {
+        SCOPED_TRACE(wave.what);
+        Value::Array lines(wave.script.begin(), wave.script.end());
+        waves().setWaveElementsArray(processWavesArray(Value::array(std::move(lines))));
+        EXPECT_EQ(previewedLanes(*PathArrow::createPathArrow()), wave.order);
+    }
+}
+
+TEST_F(PathArrowTest, AnArrowNearItsEndMovesThePreviewOnOnceInThreeSeconds) {
+    openLevel(2);
+    layLevelLanes(2);
+    const Ref<PathArrow> preview = add(PathArrow::createPathArrow());
+    ASSERT_EQ(preview->getPaths().size(), 2u);
+    const auto arrowOn = [&](int path) {
+        const Ref<PathArrowObject> arrow = PathArrowObject::createPathArrowObject(*preview, *preview->getPaths()[path]);
+        preview->addChild(arrow);
+        return Weak<PathArrowObject>(arrow);
+    };
+
+    const Weak<PathArrowObject> first = arrowOn(0);
+    const Weak<PathArrowObject> second = arrowOn(1);
+    preview->pathEndReached(*first);
+    EXPECT_EQ(preview->getCurrentPathIndex(), 1);
+    preview->pathEndReached(*second);
+    EXPECT_EQ(preview->getCurrentPathIndex(), 1);
+    step(0.7f);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+
+    step(2.4f);
+    preview->pathEndReached(*arrowOn(0));
+    EXPECT_EQ(preview->getCurrentPathIndex(), 1);
+    preview->pathEndReached(*second);
+    EXPECT_EQ(preview->getCurrentPathIndex(), 0);
+}
 
 TEST_F(PathArrowTest, ALaneWithoutPointsIsNotPreviewedAndLeavesTheOthersAlone) {
     openLevel(2);
