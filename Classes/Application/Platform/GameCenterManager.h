@@ -16,8 +16,8 @@ public:
     void setAuthenticated(bool authenticated) { authenticated_ = authenticated; }
     bool getDisplayAchievementBanner() const { return displayAchievementBanner_; }
     void setDisplayAchievementBanner(bool display) { displayAchievementBanner_ = display; }
-    bool getIsScoreListAvailable() const { return scoreListAvailable_; }
-    void setIsScoreListAvailable(bool available) { scoreListAvailable_ = available; }
+    bool isScoreListAvailable() const { return scoreListAvailable_; }
+    void setScoreListAvailable(bool available) { scoreListAvailable_ = available; }
 
     static bool isGameCenterAvailable() { return false; }
     bool isLoginInProgress() const { return false; }

@@ -21,7 +21,8 @@ public:
     void endSession() {}
     void playerUsedARelic() {}
     void playerUsedReviveOption() {}
-    void playerPurchasedMysteryBoxWithPrize() {}
+    /// `prizeKind` is the kind of what the box held: toes, anchors, a relic or a hero.
+    void playerPurchasedMysteryBoxWithPrize(int /*prizeKind*/) {}
 
     int selectedMapNumber = kNoMap;
     /// Here a challenge stays a challenge, though it is played as hard.

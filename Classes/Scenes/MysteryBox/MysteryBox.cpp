@@ -193,7 +193,8 @@ void MysteryBox::awardWin() {
 
 void MysteryBox::revealIcons() {
     const int count = static_cast<int>(icons_.size());
-    const int spacing = static_cast<int>((count > 4 ? 500.0f / count : 150) * typeDevice());
+    const float scale = typeDevice();
+    const int spacing = static_cast<int>(count > 4 ? 500 * scale / static_cast<float>(count) : 150 * scale);
     int x = -(count / 2) * spacing + (count % 2 == 0 ? spacing / 2 : 0);
     for (const Ref<Sprite>& icon : icons_) {
         launchIcon(*icon, static_cast<float>(x));

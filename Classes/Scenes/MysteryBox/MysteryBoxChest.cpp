@@ -63,7 +63,8 @@ Point MysteryBoxChest::home() const {
 }
 
 void MysteryBoxChest::createAnimations() {
-    for (Node* part : std::initializer_list<Node*>{glowClosed_, glowOpen1_, glowOpen2_, rotatingContainer_, lid_})
+    for (Node* part :
+         std::initializer_list<Node*>{glowClosed_, glowOpen1_, glowOpen2_, container_, rotatingContainer_, lid_})
         part->stopAllActions();
     state_ == MYSTERY_BOX_STATE::Closed ? animateClosed() : animateOpen();
 }
@@ -113,6 +114,7 @@ void MysteryBoxChest::closeCompleted() {
 }
 
 void MysteryBoxChest::createSparkle() {
+    if (state_ == MYSTERY_BOX_STATE::Closed) return;
     Sprite& sparkle = DialogParts::addPicture(*container_, "Chest_open_glow_sparke.png", scaled({0, -30}), kSparkleZ);
     sparkle.setScale(randomFloatInRange(0.2f, 1) * kArtScale);
     sparkle.setOpacity(0);

@@ -11,6 +11,9 @@ namespace {
 constexpr std::array<const char*, kRelicPowerTypeCount> kRelicFrames{"Kraken.png", "Baricade.png", "Dead_calm.png",
                                                                      "Tornado.png", "Chest.png"};
 
+/// The amount of toes stands over the sack.
+constexpr int kAmountZ = 10;
+
 std::vector<Ref<Sprite>> pictures(const std::string& frame, int count) {
     std::vector<Ref<Sprite>> icons;
     while (std::ssize(icons) < count) icons.push_back(DialogParts::picture(frame));
@@ -21,6 +24,7 @@ Ref<Sprite> sackOfToes(int toes) {
     Ref<Sprite> sack = DialogParts::picture("Toes.png");
     LabelBMFont& label = DialogParts::addLabel(*sack, std::to_string(toes), Fonts::mysteryBoxNumber_Font(),
                                                sack->getContentSize().center() + DialogParts::scaled({0, 16}));
+    label.setZOrder(kAmountZ);
     label.setColor({255, 200, 0});
     label.setScale(typeDevice() / 2);  // the font has one size, that of the large display class
     return sack;
@@ -29,8 +33,8 @@ Ref<Sprite> sackOfToes(int toes) {
 }  // namespace
 
 MysteryBoxWinDef MysteryBoxWinDef::initWithType(MYSTERY_PRIZE_TYPE type, int amount) {
-    if (type == MYSTERY_PRIZE_TYPE::Relic || type == MYSTERY_PRIZE_TYPE::Hero)
-        reportProblem("Please use the specific initializers for relic and hero prizes");
+    verify(type != MYSTERY_PRIZE_TYPE::Relic && type != MYSTERY_PRIZE_TYPE::Hero,
+           "Please use the specific initializers for relic and hero prizes");
     return {.prizeType = type, .amount = amount};
 }
 
@@ -53,7 +57,7 @@ void MysteryBoxWinDef::awardWin() const {
         case MYSTERY_PRIZE_TYPE::Relic: profile.modifyRelicPowerType(relicType, amount); break;
         case MYSTERY_PRIZE_TYPE::Hero: profile.unlockedHero(heroID); break;
     }
-    UserTrackingManager::sharedManager().playerPurchasedMysteryBoxWithPrize();
+    UserTrackingManager::sharedManager().playerPurchasedMysteryBoxWithPrize(static_cast<int>(prizeType));
 }
 
 std::vector<Ref<Sprite>> MysteryBoxWinDef::createIcons() const {
@@ -65,7 +69,7 @@ std::vector<Ref<Sprite>> MysteryBoxWinDef::createIcons() const {
     }
     if (const auto index = static_cast<size_t>(relicType); index < kRelicFrames.size())
         return pictures(kRelicFrames[index], amount);
-    reportProblem("Invalid Relic Power.");
+    verify(false, "Invalid Relic Power.");
     return {};
 }
 

@@ -31,7 +31,7 @@ void MysteryPrizeTable::setupPrizes(int anchorsEarned) {
     initProbability(Fine, 30);
     initProbability(Grand, 10);
     initProbability(Never, 0);
-    if (rankBounds_.back() != 100) reportProblem("Probabilities don't add up to 100 percent, something is wrong.");
+    verify(rankBounds_.back() == 100, "Probabilities don't add up to 100 percent, something is wrong.");
 
     prizeLists_ = {};
     createAnchorWinDefForRank(Common, 2);

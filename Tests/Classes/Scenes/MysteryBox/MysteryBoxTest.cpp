@@ -96,6 +96,41 @@ TEST_F(MysteryBoxTest, EachBoxPaysTheDrawnPrizeAndLaysOutOneIconForEachUnit) {
     EXPECT_EQ(owner->heard, "");
 }
 
+TEST_F(MysteryBoxTest, EachKindOfPrizeShowsItsOwnPictures) {
+    const auto box = make<MysteryBox>();  // brings the prize pictures
+    ASSERT_TRUE(box->initWithDelegate(make<Owner>(), nullptr));
+    struct Case {
+        MysteryBoxWinDef prize;
+        std::string frame;
+        size_t count;
+    };
+    using enum RelicPowerType;
+    for (const auto& [prize, frame, count] :
+         {Case{MysteryBoxWinDef::initWithType(MYSTERY_PRIZE_TYPE::Toes, 600), "Toes.png", 1},
+          {MysteryBoxWinDef::initWithType(MYSTERY_PRIZE_TYPE::Anchors, 5), "Anchor.png", 5},
+          {MysteryBoxWinDef::initRelicPrizeWithType(Kraken, 2), "Kraken.png", 2},
+          {MysteryBoxWinDef::initRelicPrizeWithType(Rocks, 1), "Baricade.png", 1},
+          {MysteryBoxWinDef::initRelicPrizeWithType(SeaFog, 3), "Dead_calm.png", 3},
+          {MysteryBoxWinDef::initRelicPrizeWithType(Twister, 2), "Tornado.png", 2},
+          {MysteryBoxWinDef::initRelicPrizeWithType(Treasure, 3), "Chest.png", 3},
+          {MysteryBoxWinDef::initHeroPriceWithHeroId(2), "Hero_2.png", 1}}) {
+        const std::vector<Ref<Sprite>> icons = prize.createIcons();
+        ASSERT_EQ(icons.size(), count) << frame;
+        for (const Ref<Sprite>& icon : icons) EXPECT_EQ(icon->debugName(), frame);
+    }
+    const auto& amount = dynamic_cast<const LabelBMFont&>(
+        *MysteryBoxWinDef::initWithType(MYSTERY_PRIZE_TYPE::Toes, 600).createIcons()[0]->getChildren()[0]);
+    EXPECT_EQ(amount.getString(), "600");
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+
+    EXPECT_THAT(MysteryBoxWinDef::initRelicPrizeWithType(RelicPowerType{7}, 2).createIcons(), testing::IsEmpty());
+    EXPECT_EQ(MysteryBoxWinDef::initWithType(MYSTERY_PRIZE_TYPE::Relic, 2).prizeType, MYSTERY_PRIZE_TYPE::Relic);
+    const std::vector<std::string> problems = takeProblems();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_THAT(problems[0], testing::StartsWith("Assert failed: Invalid Relic Power.\n"));
+    EXPECT_THAT(problems[1], testing::StartsWith("Assert failed: Please use the specific initializers"));
+}
+
 TEST(MysteryPrizeTableTest, RanksEndAtTheirBoundsAndAnchorsStopAtTheCap) {
     struct Case {
         int anchorsEarned;

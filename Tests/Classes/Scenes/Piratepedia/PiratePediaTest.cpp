@@ -47,6 +47,33 @@ TEST_F(PiratePediaTest, ANewPlayerFindsBlankPagesAndLeavesForANewMap) {
     EXPECT_THAT(nodesOfClass<PiratePediaLayer>(), testing::IsEmpty());
 }
 
+struct BookFit {
+    float frameHeight;
+    float scale;
+    float drop;  // in points
+};
+
+void PrintTo(const BookFit& fit, std::ostream* out) {
+    *out << "frame height " << fit.frameHeight;
+}
+
+/// By the frame's height: the small, medium and large display classes.
+class PiratePediaFitTest : public GameTest, public testing::WithParamInterface<BookFit> {
+protected:
+    PiratePediaFitTest() : GameTest({GetParam().frameHeight * 4 / 3, GetParam().frameHeight}) {}
+};
+
+TEST_P(PiratePediaFitTest, TheBookFillsTheWindowsHeightButShrinksNoFurtherThanNineteenTwentieths) {
+    const auto book = PiratePediaLayer::create();
+    ASSERT_TRUE(book);
+    const auto [frameHeight, scale, drop] = GetParam();
+    EXPECT_FLOAT_EQ(book->getScale(), scale);
+    EXPECT_THAT(book->getPosition(), isNear(winSize().center() * scale - Point(0, drop)));
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayClasses, PiratePediaFitTest,
+                         testing::Values(BookFit{300, 0.95f, 14}, BookFit{768, 1, 14}, BookFit{1536, 1, 0}));
+
 TEST_F(PiratePediaTest, TowersFollowTheLastLevelPlayed) {
     play("level01.plist");
     profile_.unlockLevel("level02.plist");
