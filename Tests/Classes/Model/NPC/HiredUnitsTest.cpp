@@ -118,6 +118,35 @@ TEST_F(HiredUnitsTest, AUnitLeftAloneOnItsLoopSettlesBackToItsOwnPace) {
     EXPECT_NEAR(last->getSpacingSpeedOffset(), 0, 0.05f);
 }
 
+TEST_F(HiredUnitsTest, UnitsLevelOnTheLoopArePartedInTheOrderOfHiring) {
+    struct Case {
+        std::vector<float> distances;
+        std::vector<float> parted;
+        std::vector<int> paces;  // -1 slower, 1 faster
+    };
+    // The second ties with the first and moves ahead of it; below, the last two are level but neither ties with the
+    // unit whose place in the order is being filled, so both stay where they are.
+    const Case cases[] = {
+        {{0.3f, 0.3f}, {0.3f, 0.35f}, {-1, 1}},
+        {{0.05f, 0, 0}, {0.05f, 0, 0}, {1, -1, -1}},
+    };
+    for (const auto& [distances, parted, paces] : cases) {
+        SCOPED_TRACE(testing::PrintToString(distances));
+        openLevel(1);
+        std::vector<Ref<NPCUnit>> units;
+        for (const float distance : distances) {
+            units.push_back(hire(*shop().getMenuElementRight()));
+            units.back()->stopFollowingPath();
+            units.back()->setDistanceAlongPath(distance);
+        }
+        step(1.5f);
+        for (size_t i = 0; i < units.size(); ++i) {
+            EXPECT_FLOAT_EQ(units[i]->getDistanceAlongPath(), parted[i]) << i;
+            EXPECT_GT(units[i]->getSpacingSpeedOffset() * static_cast<float>(paces[i]), 0) << i;
+        }
+    }
+}
+
 TEST_F(HiredUnitsTest, TheCrocodileShootsFirstAndTheBirdASecondLater) {
     openLevel(3);
     startEmptyBattle();
