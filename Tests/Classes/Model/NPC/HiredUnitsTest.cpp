@@ -66,6 +66,33 @@ TEST_P(EveryHiredUnit, FightsOnAfterAReviveAndTakesItsWeaponsWithIt) {
     EXPECT_FALSE(shop().hasActiveUnits());
 }
 
+TEST_P(EveryHiredUnit, WithTheMoraleUpgradeCheersTheTowersWithinItsWeaponsReach) {
+    openLevel(GetParam().map);
+    constexpr int kMoraleUpgrade = 4;
+    profile().setUpgradeForKeyWithoutSaving(
+        profile().getUpgradeArrayForObject("General")[kMoraleUpgrade]["id"].asString(), true);
+    const Ref<NPCUnit> unit = hire(*(GetParam().left ? shop().getMenuElementLeft() : shop().getMenuElementRight()));
+    unit->stopFollowingPath();
+    // The cheer is centred on the weapon that the unit carries, or on the crew's first cannon; the beast tamer's
+    // animals ride on it, so there it is centred on the unit, with the bird's reach.
+    const Tower* weapon = unit->getTower();
+    if (const auto* crew = as<NPCFriendlyPirateTwo>(unit)) weapon = crew->getTowers().front();
+    const auto* mount = as<NPCFriendlyNativeTwo>(unit);
+    if (mount) weapon = mount->get_Tower();
+    ASSERT_TRUE(weapon);
+    const Point centre = mount ? unit->getPosition() : weapon->getPosition();
+    const float reach = weapon->range();
+    ASSERT_GT(reach, 0);
+
+    const Ref<Tower> within = buildTower("CannonTower", 0);
+    const Ref<Tower> beyond = buildTower("CannonTower", 1);
+    within->setPosition(centre + Point(0.9f * reach, 0));
+    beyond->setPosition(centre + Point(1.1f * reach, 0));
+    step();
+    EXPECT_TRUE(within->getMoraleBoostActivated());
+    EXPECT_FALSE(beyond->getMoraleBoostActivated());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shops, EveryHiredUnit,
                          testing::Values(Offer{1, false}, Offer{1, true}, Offer{7, false}, Offer{7, true}));
 
