@@ -97,6 +97,7 @@ void NPCFriendlyNativeTwo::updateOrientation(SpriteOrientation facing) {
         case SpriteOrientation::Right: return placeRiders({0.6, 0.46}, kBeforeTent, {0.36, 0.48}, kBehindTent);
         case SpriteOrientation::Back: return placeRiders({0.54, 0.56}, kBehindTent, {0.38, 0.4}, kBeforeTent);
         default:
+            head_->setPosition(getAnchorPointInPoints());
             head_->setVisible(true);
             head_->animateByNameBlock("idle_head", nextAnimationFrameIndex(), kForever, 0, false, {});
             placeRiders({0.54, 0.38}, kBehindHead, {0.42, 0.54}, kBehindTent);

@@ -131,13 +131,20 @@ void NPCUnit::update(float dt) {
 void NPCUnit::adjustSpacingSpeedOffset() {
     std::vector<NPCUnit*> company;
     for (NPCUnit* unit : GameLogic::sharedLogic().getNPCUnits()) {
-        if (unit->getPath() != getPath()) continue;
-        for (const NPCUnit* earlier : company) {
-            if (unit->distanceAlongPath_ == earlier->distanceAlongPath_) unit->distanceAlongPath_ += kTieBreak;
-        }
-        company.push_back(unit);
+        if (unit->getPath() == getPath()) company.push_back(unit);
     }
-    std::ranges::sort(company, {}, &NPCUnit::distanceAlongPath_);
+    // A selection sort by distance along the loop. A later unit exactly level with the one whose place is being
+    // filled is moved a little ahead, so that two units never count as one.
+    for (size_t place = 0; place + 1 < company.size(); ++place) {
+        const NPCUnit* here = company[place];
+        size_t nearest = place;
+        for (size_t later = place + 1; later < company.size(); ++later) {
+            NPCUnit* unit = company[later];
+            if (unit->distanceAlongPath_ == here->distanceAlongPath_) unit->distanceAlongPath_ += kTieBreak;
+            if (unit->distanceAlongPath_ < company[nearest]->distanceAlongPath_) nearest = later;
+        }
+        std::swap(company[place], company[nearest]);
+    }
     const auto self = std::ranges::find(company, this);
     if (company.size() < 2 || self == company.end()) return adjustSpeedBy(0);
 

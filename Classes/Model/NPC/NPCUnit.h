@@ -27,6 +27,7 @@ public:
     virtual Tower* getDetailsTower() const { return tower_; }
     /// Since the start of the loop.
     float getDistanceAlongPath() const { return distanceAlongPath_; }
+    void setDistanceAlongPath(float distance) { distanceAlongPath_ = distance; }
     float getSpacingSpeedOffset() const { return spacingSpeedOffset_; }
     /// One of the unit's two calls when it is hired, picked at random; empty for a unit that has none.
     std::string npcSound() const;

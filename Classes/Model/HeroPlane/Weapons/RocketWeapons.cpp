@@ -33,12 +33,14 @@ void PlaneRocketWeaponBase::fire() {
 void PlaneRocketWeaponBase::cancelFiring() {
     HeroPlaneWeapon::cancelFiring();
     unschedule(&PlaneRocketWeaponBase::fireUpdate);
+    hasLastTargetPosition_ = false;
 }
 
 void PlaneRocketWeaponBase::fireUpdate() {
     const Enemy* target = getBestTargetEnemy();
     if (!target) return;
     lastTargetPosition_ = target->getPosition();
+    hasLastTargetPosition_ = true;
     fireRockets();
     unschedule(&PlaneRocketWeaponBase::fireUpdate);
 }
@@ -47,13 +49,21 @@ void PlaneRocketWeaponBase::fireRockets() {
     SoundManager::playEffect(fireSound(), SOUND_FX_GROUP::Weapons);
     projectileNumber_ = 0;
     runAction(sequence(repeat(sequence(call([this] { beforeFire(); }), delay(projectileDelay_)), projectileCount()),
-                       call([this] { didFire(projectileNumber_ > 0); })));
+                       call([this] { executeFire(); })));
 }
 
 void PlaneRocketWeaponBase::beforeFire() {
     Enemy* target = getBestTargetEnemy();
-    if (target) lastTargetPosition_ = target->getPosition();
+    if (!target && !hasLastTargetPosition_) return;
     spawnProjectileWithNumber(projectileNumber_++, target);
+    if (!target) return;
+    lastTargetPosition_ = target->getPosition();
+    hasLastTargetPosition_ = true;
+}
+
+void PlaneRocketWeaponBase::executeFire() {
+    didFire(projectileNumber_ > 0);
+    hasLastTargetPosition_ = false;
 }
 
 void RocketFuryWeapon::spawnProjectileWithNumber(int number, Enemy* enemy) {

@@ -14,6 +14,8 @@ public:
     int projectileCount() const { return getAttributesDictionary()["ProjectileCount"].asInt(); }
     /// The first enemy within the plane's range and attack angle that is not too close; null for none.
     Enemy* getBestTargetEnemy() const;
+    /// Whether the salvo under way has chosen an enemy, at whose place its later rockets may still fly.
+    bool hasLastTargetPosition() const { return hasLastTargetPosition_; }
     Point getLastTargetPosition() const { return lastTargetPosition_; }
 
     void fire() override;
@@ -28,9 +30,11 @@ private:
     void fireUpdate();
     void fireRockets();
     void beforeFire();
+    void executeFire();
 
     float projectileDelay_;
     int projectileNumber_ = 0;
+    bool hasLastTargetPosition_ = false;
     Point lastTargetPosition_;
 };
 

@@ -4,6 +4,7 @@
 #include "Classes/Model/HeroPlane/HeroPlanes.h"
 #include "Classes/Model/HeroPlane/Weapons/PlaneOrdnance.h"
 #include "Classes/Model/HeroPlane/Weapons/RocketWeapons.h"
+#include "Classes/Model/HeroPlane/Weapons/Rockets.h"
 #include "Tests/Classes/Model/HeroPlane/HeroTest.h"
 
 namespace ombrelast {
@@ -239,6 +240,56 @@ TEST_F(HeroPlaneArmsTest, RocketsPickTheFirstShipAheadBetweenTheirLeastDistanceA
     EXPECT_EQ(rockets->getBestTargetEnemy(), ahead.get());
     ahead->setPosition(from + Point(300, 200));
     EXPECT_EQ(rockets->getBestTargetEnemy(), nullptr);
+}
+
+TEST_F(HeroPlaneArmsTest, ABarrageLaunchesAtIntervalsAndFliesOnAtItsLastTargetOnceItHasGone) {
+    openWithHero(4);
+    markerAside();
+    raiseToTopLevel();
+    setInEveryLevel("Range", 400);
+    setInEveryLevel("AttackAngle", 30);
+    Value barrage;
+    for (const Value& weapon : plane().levelAttributes()["Weapons"].items()) {
+        if (weapon["WeaponClass"].asString() == "RocketFuryWeapon") barrage = weapon;
+    }
+    barrage.set("ProjectileCount", 6);
+    setInEveryLevel("Weapons", Value::array({barrage}));
+    const Point from{200, 400};
+    const Point ahead = from + Point(300, 0);
+    const Ref<Enemy> target = placeUnit("RaftEnemy", ahead);
+    step();
+
+    plane().airstrikeFromPoint(from, {1100, 400}, {700, 400});
+    auto& weapon = *as<PlaneRocketWeaponBase>(plane().getPlaneWeapons().at(0));
+    weapon.fire();
+    // Each rocket's launch time and the last place where it was seen.
+    std::vector<std::pair<Weak<RocketFuryProjectile>, Point>> flights;
+    std::vector<float> launches;
+    float reported = -1;
+    for (float time = 0; time < 3; time += kFrameSeconds) {
+        step();
+        for (auto& [rocket, place] : flights) {
+            if (rocket) place = rocket->getPosition();
+        }
+        for (RocketFuryProjectile* rocket : nodesOfClass<RocketFuryProjectile>()) {
+            const bool known =
+                std::ranges::any_of(flights, [&](const auto& flight) { return flight.first.get() == rocket; });
+            if (known) continue;
+            flights.emplace_back(rocket, rocket->getPosition());
+            launches.push_back(time);
+            // After the third rocket the ship sails out of the cone.
+            if (flights.size() == 3) target->setPosition(from + Point(300, 250));
+        }
+        if (reported < 0 && weapon.status() == WeaponStatus::Idle) reported = time;
+    }
+    ASSERT_EQ(launches.size(), 6u);
+    for (size_t n = 1; n < launches.size(); ++n) EXPECT_NEAR(launches[n] - launches[0], 0.03f * n, kFrameSeconds);
+    EXPECT_NEAR(reported - launches[0], 0.18f, kFrameSeconds);
+    EXPECT_FALSE(weapon.hasLastTargetPosition());
+
+    // The later rockets fan out around where the ship was when the third one left.
+    const Point fan[] = {{-10, 10}, {10, 10}, {-30, 20}, {30, 20}, {-60, -30}, {60, -30}};
+    for (size_t n = 3; n < flights.size(); ++n) EXPECT_THAT(flights[n].second, isNear(ahead + fan[n], 12)) << n;
 }
 
 }  // namespace

@@ -66,6 +66,33 @@ TEST_P(EveryHiredUnit, FightsOnAfterAReviveAndTakesItsWeaponsWithIt) {
     EXPECT_FALSE(shop().hasActiveUnits());
 }
 
+TEST_P(EveryHiredUnit, WithTheMoraleUpgradeCheersTheTowersWithinItsWeaponsReach) {
+    openLevel(GetParam().map);
+    constexpr int kMoraleUpgrade = 4;
+    profile().setUpgradeForKeyWithoutSaving(
+        profile().getUpgradeArrayForObject("General")[kMoraleUpgrade]["id"].asString(), true);
+    const Ref<NPCUnit> unit = hire(*(GetParam().left ? shop().getMenuElementLeft() : shop().getMenuElementRight()));
+    unit->stopFollowingPath();
+    // The cheer is centred on the weapon that the unit carries, or on the crew's first cannon; the beast tamer's
+    // animals ride on it, so there it is centred on the unit, with the bird's reach.
+    const Tower* weapon = unit->getTower();
+    if (const auto* crew = as<NPCFriendlyPirateTwo>(unit)) weapon = crew->getTowers().front();
+    const auto* mount = as<NPCFriendlyNativeTwo>(unit);
+    if (mount) weapon = mount->get_Tower();
+    ASSERT_TRUE(weapon);
+    const Point centre = mount ? unit->getPosition() : weapon->getPosition();
+    const float reach = weapon->range();
+    ASSERT_GT(reach, 0);
+
+    const Ref<Tower> within = buildTower("CannonTower", 0);
+    const Ref<Tower> beyond = buildTower("CannonTower", 1);
+    within->setPosition(centre + Point(0.9f * reach, 0));
+    beyond->setPosition(centre + Point(1.1f * reach, 0));
+    step();
+    EXPECT_TRUE(within->getMoraleBoostActivated());
+    EXPECT_FALSE(beyond->getMoraleBoostActivated());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shops, EveryHiredUnit,
                          testing::Values(Offer{1, false}, Offer{1, true}, Offer{7, false}, Offer{7, true}));
 
@@ -116,6 +143,35 @@ TEST_F(HiredUnitsTest, AUnitLeftAloneOnItsLoopSettlesBackToItsOwnPace) {
     // The tween already under way runs out first, and each later one starts from where the one before nearly ended.
     step(3.5f);
     EXPECT_NEAR(last->getSpacingSpeedOffset(), 0, 0.05f);
+}
+
+TEST_F(HiredUnitsTest, UnitsLevelOnTheLoopArePartedInTheOrderOfHiring) {
+    struct Case {
+        std::vector<float> distances;
+        std::vector<float> parted;
+        std::vector<int> paces;  // -1 slower, 1 faster
+    };
+    // The second ties with the first and moves ahead of it; below, the last two are level but neither ties with the
+    // unit whose place in the order is being filled, so both stay where they are.
+    const Case cases[] = {
+        {{0.3f, 0.3f}, {0.3f, 0.35f}, {-1, 1}},
+        {{0.05f, 0, 0}, {0.05f, 0, 0}, {1, -1, -1}},
+    };
+    for (const auto& [distances, parted, paces] : cases) {
+        SCOPED_TRACE(testing::PrintToString(distances));
+        openLevel(1);
+        std::vector<Ref<NPCUnit>> units;
+        for (const float distance : distances) {
+            units.push_back(hire(*shop().getMenuElementRight()));
+            units.back()->stopFollowingPath();
+            units.back()->setDistanceAlongPath(distance);
+        }
+        step(1.5f);
+        for (size_t i = 0; i < units.size(); ++i) {
+            EXPECT_FLOAT_EQ(units[i]->getDistanceAlongPath(), parted[i]) << i;
+            EXPECT_GT(units[i]->getSpacingSpeedOffset() * static_cast<float>(paces[i]), 0) << i;
+        }
+    }
 }
 
 TEST_F(HiredUnitsTest, TheCrocodileShootsFirstAndTheBirdASecondLater) {
