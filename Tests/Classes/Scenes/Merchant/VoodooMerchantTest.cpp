@@ -105,5 +105,36 @@ TEST_F(VoodooMerchantTest, LeavingSavesThePurchasesAndReturnsToTheWorldMap) {
     EXPECT_EQ(timesPlayed("button_back.mp3"), 1);
 }
 
+/// The shop is laid out 1536 high at the large class's scale of its pictures. Only the small class's window is lower
+/// than that, and there the shop shrinks to fit.
+struct WindowFit {
+    float height;
+    float scale;
+};
+
+class VoodooMerchantFitTest : public GameTest, public testing::WithParamInterface<WindowFit> {
+protected:
+    VoodooMerchantFitTest() : GameTest({GetParam().height * 4 / 3, GetParam().height}) {}
+};
+
+TEST_P(VoodooMerchantFitTest, TheShopFitsTheWindowWithTheBackButtonInItsCorner) {
+    const auto shop = make<VoodooMerchantScene>();
+    ASSERT_TRUE(shop->initWithDelegate(application_));
+    show(shop);
+    step(1);
+    const VoodooMerchantLayer& layer = *shop->getVoodooMerchantLayer();
+    EXPECT_NEAR(layer.getScale(), GetParam().scale, 1e-4f);
+    EXPECT_THAT(layer.getPosition(), isNear(winSize().center()));
+
+    const std::vector<MenuItemImage*> buttons = nodesOfClass<MenuItemImage>(layer);
+    const auto back = std::ranges::find_if(buttons, [](const MenuItemImage* button) { return button->isEnabled(); });
+    ASSERT_NE(back, buttons.end());
+    EXPECT_THAT((*back)->convertToWorldSpace({0, 0}), isNear({0, 0}, 0.1f));
+}
+
+// By the frame's height: the small class (320 high against 0.25 x 1536), the medium and the large.
+INSTANTIATE_TEST_SUITE_P(Windows, VoodooMerchantFitTest,
+                         testing::Values(WindowFit{300, 320.0f / 384}, WindowFit{700, 1}, WindowFit{1080, 1}));
+
 }  // namespace
 }  // namespace ombrelast
