@@ -11,6 +11,7 @@
 #include "Classes/Scenes/InGameScene/Hud/NewEnemyIcon.h"
 #include "Classes/Scenes/InGameScene/Hud/NextWaveItem.h"
 #include "Classes/Scenes/InGameScene/Hud/PauseMenu.h"
+#include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/WavePreview.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
@@ -171,6 +172,20 @@ TEST_F(NextWaveButtons, AButtonGivesWayToASubMenuOpenBesideItAndComesBackWhenItC
     step(0.6f);
     EXPECT_TRUE(button.isEnabled());
     EXPECT_EQ(button.getOpacity(), 255);
+}
+
+TEST_F(NextWaveButtons, AButtonInTheCornerOfTheRelicsAnswersItsOwnTaps) {
+    openLevel(3);
+    startWaves();
+    ASSERT_TRUE(
+        stepUntil([] { return hud().relicPowersMenu()->getCurrentState() == RelicPowersMenu::State::Collapsed; }, 5));
+    // Held as low and as far right as the screen lets it be, just above the voodoo doll.
+    NextWaveItem& item = buttonForLane({{1600, -300}, {1000, 100}, {900, 200}});
+    const Point corner = winSize().at(1, 0);
+    ASSERT_LT(corner.distance(item.getMenuItem()->getPosition()), 170 * typeDevice());
+
+    tap(*item.getMenuItem());
+    EXPECT_TRUE(item.getConfirmItem());
 }
 
 TEST_F(NextWaveButtons, TheLightShowsPastTheRingsEdgeAndFadesBeforeItsTurnEnds) {
