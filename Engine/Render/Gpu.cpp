@@ -109,8 +109,6 @@ std::unique_ptr<Gpu> Gpu::create() {
     if (!gpu->texturedProgram_ || !gpu->plainProgram_) return nullptr;
 
     glGenFramebuffers(1, &gpu->framebuffer_);
-    glGenBuffers(1, &gpu->vertexBuffer_);
-    glGenBuffers(1, &gpu->indexBuffer_);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &gpu->maxTextureSide_);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
@@ -169,23 +167,11 @@ void Gpu::draw(unsigned texture, BlendFunc blend, std::span<const Vertex> vertic
     // Alpha always composes normally, so that the picture stays opaque for a compositor whatever the blend.
     glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    // Copied into buffers of the context's own: a software renderer may read arrays of ours only after the renderer
-    // has filled them with the next batch.
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
-
     const Vertex& first = vertices.front();
-    const auto offsetOf = [&first](const auto& field) {
-        return reinterpret_cast<const void*>(reinterpret_cast<const char*>(&field) -
-                                             reinterpret_cast<const char*>(&first));
-    };
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offsetOf(first.position));
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offsetOf(first.uv));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offsetOf(first.color));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
 }
 
 Image Gpu::readSurface(int width, int height) {

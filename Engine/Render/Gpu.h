@@ -40,8 +40,6 @@ private:
     unsigned texturedProgram_ = 0;
     unsigned plainProgram_ = 0;
     unsigned framebuffer_ = 0;
-    unsigned vertexBuffer_ = 0;
-    unsigned indexBuffer_ = 0;
     int maxTextureSide_ = 0;
 };
 
