@@ -70,6 +70,12 @@ void Renderer::detachContext() {
 }
 
 void Renderer::beginFrame(bool rasterise) {
+    for (Arrays& arrays : drawnArrays_) {
+        arrays.vertices.clear();
+        arrays.indices.clear();
+        spareArrays_.push_back(std::move(arrays));
+    }
+    drawnArrays_.clear();
     rasterising_ = rasterise && gpu_;
     statistics_ = {};
     transforms_.resize(1);
@@ -230,8 +236,15 @@ void Renderer::flush() {
     gpu_->draw(batchTexture_, batchBlend_, vertices_, indices_);
     ++statistics_.drawCalls;
     statistics_.triangles += static_cast<int>(indices_.size() / 3);
-    vertices_.clear();
-    indices_.clear();
+    drawnArrays_.push_back({std::move(vertices_), std::move(indices_)});
+    if (spareArrays_.empty()) {
+        vertices_ = {};
+        indices_ = {};
+    } else {
+        vertices_ = std::move(spareArrays_.back().vertices);
+        indices_ = std::move(spareArrays_.back().indices);
+        spareArrays_.pop_back();
+    }
 }
 
 }  // namespace engine

@@ -121,6 +121,14 @@ private:
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
+    /// A software renderer may read a drawn batch's arrays later than the call that drew it, so they are filled again
+    /// only in the next frame.
+    struct Arrays {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+    };
+    std::vector<Arrays> drawnArrays_;
+    std::vector<Arrays> spareArrays_;
     unsigned batchTexture_ = 0;
     BlendFunc batchBlend_;
 };

@@ -38,6 +38,8 @@ const std::map<std::string, std::vector<Name>> kWaysOut = {
     // The options hold the main menu until their own back button closes them.
     {"MainMenuScene", {"icon_back_a.png", "icon_play.png"}},
     {"VoodooMerchantScene", {"icon_back_a.png"}},
+    // Its last page stays until the back button is pressed.
+    {"CreditsScene", {"icon_back_a.png"}},
     // The world map that was there at the start is left, to show that its buttons answer too.
     {"PlayMenuScene", {"icon_back_a.png"}},
 };
@@ -89,7 +91,7 @@ public:
                     driver_.run(kPatienceSeconds);
                 }
             } else {
-                // A comic or the credits: a tap moves them on, and the loading screen only takes time.
+                // A comic: a tap moves it on, and the loading screen only takes time.
                 driver_.tap(winSize().center());
                 driver_.run(kSettleSeconds);
             }

@@ -29,9 +29,10 @@ Ref<Action> slideDialog(const Node& dialog, float height, int opacity) {
                  fadeTo(kDialogFadeSeconds, opacity));
 }
 
-bool isOn(SpriterAnimMenuItem& item) {
+/// A switch has already turned to its new state when it is released, so its state is the one asked for.
+std::string askedState(SpriterAnimMenuItem& item) {
     const auto* toggle = as<SpriterAnimMenuItemToggle>(&item);
-    return toggle && toggle->toggleState() != "off";
+    return toggle ? toggle->toggleState() : std::string();
 }
 
 }  // namespace
@@ -96,11 +97,19 @@ void PauseMenu::onTouchUp(SpriterAnimMenuItem& item, Point) {
     } else if (id == "resume_button") {
         resume();
     } else if (id == "sound_button") {
-        SoundManager::setMusicEnabled(isOn(item));
+        toggleMusic(askedState(item));
     } else if (id == "fx_button") {
-        SoundManager::setSoundFXEnabled(isOn(item));
+        toggleSoundFx(askedState(item));
     }
     SoundManager::playClick();
+}
+
+void PauseMenu::toggleMusic(const std::string& state) {
+    SoundManager::setMusicEnabled(state != "off");
+}
+
+void PauseMenu::toggleSoundFx(const std::string& state) {
+    SoundManager::setSoundFXEnabled(state != "off");
 }
 
 void PauseMenu::resume() {
@@ -133,6 +142,7 @@ void PauseMenu::confirmYesPressed(ConfirmPopDialog& dialog) {
         }
     }
     removeFromParent();
+    setisTouchEnabled(false);
 }
 
 void PauseMenu::confirmNoPressed(ConfirmPopDialog& dialog) {

@@ -21,6 +21,9 @@ private:
     void setToggleButtons();
     void showChallangeInformation();
     void showConfirmDialog(ConfirmPopDialog& dialog);
+    /// Anything but "off" switches it on.
+    static void toggleMusic(const std::string& state);
+    static void toggleSoundFx(const std::string& state);
     void resume();
 };
 

@@ -11,6 +11,7 @@
 #include "Classes/Scenes/InGameScene/Hud/NewEnemyIcon.h"
 #include "Classes/Scenes/InGameScene/Hud/NextWaveItem.h"
 #include "Classes/Scenes/InGameScene/Hud/PauseMenu.h"
+#include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/WavePreview.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
@@ -25,6 +26,19 @@ protected:
         step();
     }
     static void tapButton() { tap(*hud().getNextWaveItems().front()->getMenuItem()); }
+
+    /// A lane 90 through these points of the map, on which the whole first wave comes. Its button starts the battle.
+    static NextWaveItem& buttonForLane(std::initializer_list<Point> points) {
+        std::erase_if(logic().getEnemyPaths(),
+                      [](const Ref<PathFinder>& path) { return path->getName() == "EnemyPath90"; });
+        const Ref<PathFinder> lane = PathFinder::createWithName("EnemyPath90");
+        for (const Point point : points) lane->addPointWithPosition(point * typeDevice());
+        lane->calculateSmoothLinePoints();
+        logic().getEnemyPaths().push_back(lane);
+        waves().setWaveElementsArray(processWavesArray(Value::array({"### 1", "RowBoatEnemy;90"})));
+        hud().createNextWaveButtons();
+        return *hud().getNextWaveItems().at(0);
+    }
 };
 
 TEST_F(HudTest, CountersLimitWhatTheyShow) {
@@ -107,6 +121,100 @@ TEST_F(NextWaveButtons, LanesThatRunSideBySideShareTheButtonOfTheMiddleOne) {
     EXPECT_TRUE(item.startsBattle());
     step(2);
     EXPECT_EQ(item.percentageLeft(), 100);
+}
+
+TEST_F(NextWaveButtons, AButtonStandsAtTheScreenEdgeWhereItsLaneComesInAndPointsThere) {
+    openLevel(1);
+    const float width = winSize().width;
+    // A lane that begins on the map comes out of a cave: its button is placed from its second point.
+    for (const auto& [points, onTheLeft] : {std::pair{std::vector<Point>{{1100, 300}, {900, 300}, {700, 300}}, false},
+                                            {{{700, 500}, {-100, 500}, {-300, 500}}, true}}) {
+        SCOPED_TRACE(onTheLeft ? "from its second point" : "from its first point");
+        const NextWaveItem& item = buttonForLane({points[0], points[1], points[2]});
+        const Node& button = *item.getMenuItem();
+        const float half = button.getContentSize().width / 2;
+        if (onTheLeft) {
+            EXPECT_LT(button.getPositionX(), width / 4);
+        } else {
+            EXPECT_GT(button.getPositionX(), width * 3 / 4);
+        }
+        EXPECT_GE(button.getPositionX(), half);
+        EXPECT_LE(button.getPositionX(), width - half);
+
+        // The arrow hangs below the button and is turned towards the entry, which lies beyond the edge.
+        const float turn = shown("nw_indicator_arrow.png")->getParent()->getRotation();
+        EXPECT_NEAR(turn, onTheLeft ? 90 : 270, 30);
+    }
+}
+
+TEST_F(NextWaveButtons, AButtonGivesWayToASubMenuOpenBesideItAndComesBackWhenItCloses) {
+    openLevel(1);
+    // The spot nearest the middle of the map, where no margin of the screen moves the button off it.
+    const Point middle = kMapSize.center() * typeDevice();
+    Buoy& spot = **std::ranges::min_element(
+        logic().getBuoys(), {}, [&](const Ref<Buoy>& buoy) { return buoy->getPosition().distance(middle); });
+    // On the map from its first point on, so that the button stands where the second one is seen.
+    const Point seen = spot.getPosition() / typeDevice();
+    NextWaveItem& item = buttonForLane({seen + Point(60, 0), seen, {-300, 0}});
+    MenuItemSprite& button = *item.getMenuItem();
+    tap(button);
+    ASSERT_TRUE(item.getConfirmItem());
+
+    level().displayBuildMenuForBuoy(spot);
+    hud().updateNextWaveButtons();
+    step(0.6f);
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_EQ(button.getOpacity(), 0);
+    EXPECT_FALSE(item.getConfirmItem());
+    EXPECT_FALSE(hud().getNextWaveDialog());
+
+    level().dismissMenu(level().getDislayedMenu());
+    step(0.6f);
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_EQ(button.getOpacity(), 255);
+}
+
+TEST_F(NextWaveButtons, AButtonInTheCornerOfTheRelicsAnswersItsOwnTaps) {
+    openLevel(3);
+    startWaves();
+    ASSERT_TRUE(
+        stepUntil([] { return hud().relicPowersMenu()->getCurrentState() == RelicPowersMenu::State::Collapsed; }, 5));
+    // Held as low and as far right as the screen lets it be, just above the voodoo doll.
+    NextWaveItem& item = buttonForLane({{1600, -300}, {1000, 100}, {900, 200}});
+    const Point corner = winSize().at(1, 0);
+    ASSERT_LT(corner.distance(item.getMenuItem()->getPosition()), 170 * typeDevice());
+
+    tap(*item.getMenuItem());
+    EXPECT_TRUE(item.getConfirmItem());
+}
+
+TEST_F(NextWaveButtons, TheLightShowsPastTheRingsEdgeAndFadesBeforeItsTurnEnds) {
+    openLevel(1);
+    startWaves();
+    waitForCallButton();
+    Node& indicator = *hud().getNextWaveItems().front()->getMenuItem()->getNormalImage();
+    Node& flash = *indicator.getChildByTag(1001);
+    ProgressTimer* ring = nullptr;
+    for (const Ref<Node>& child : indicator.getChildren())
+        if (auto* timer = as<ProgressTimer>(child.get())) ring = timer;
+    ASSERT_TRUE(ring);
+    flash.stopAllActions();
+    ring->stopAllActions();
+
+    // With half of the ring left its edge lies at 180 degrees.
+    for (const auto& [percentage, rotation, opacity] : {std::tuple{50.0f, 100.0f, 0},
+                                                        {50, 185, 0},
+                                                        {50, 195, 127},
+                                                        {50, 200, 255},
+                                                        {50, 340, 170},
+                                                        {50, 720 + 200, 255},
+                                                        {0, 345, 0},
+                                                        {95, 350, 85}}) {
+        ring->setPercentage(percentage);
+        flash.setRotation(rotation);
+        step();
+        EXPECT_EQ(flash.getOpacity(), opacity) << percentage << " % at " << rotation;
+    }
 }
 
 TEST_F(NextWaveButtons, AnEarlyCallPaysOnceForTheSecondsSaved) {
