@@ -172,6 +172,13 @@ HeroMenuItemImageSelectedOverlay* FlyHeroMenu::heroButtonFromID(int id) const {
     return id >= 1 && id <= kThumbCount ? heroButtons_[id - 1].get() : nullptr;
 }
 
+HeroMenuItemImageSelectedOverlay* FlyHeroMenu::selectedHeroButton() const {
+    for (int hero = 1; hero <= kHeroCount; ++hero) {
+        if (heroButtonFromID(hero)->isSelected()) return heroButtonFromID(hero);
+    }
+    return nullptr;
+}
+
 void FlyHeroMenu::selectHero(int hero, bool playVoice) {
     if (hero < 1 || hero > kHeroCount) return;
     if (playVoice) {

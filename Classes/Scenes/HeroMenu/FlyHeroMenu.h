@@ -28,6 +28,8 @@ public:
     int getShownHero() const { return shownHero_; }
     /// Also the two locked thumbs, 5 and 6. Null for any other number.
     HeroMenuItemImageSelectedOverlay* heroButtonFromID(int id) const;
+    /// The first of the four heroes' thumbs that is in its selected state; null for none.
+    HeroMenuItemImageSelectedOverlay* selectedHeroButton() const;
 
     void onEnter() override;
     void onExit() override;
