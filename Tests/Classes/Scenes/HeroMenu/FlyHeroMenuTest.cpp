@@ -35,7 +35,8 @@ TEST_F(FlyHeroMenuTest, EquipsTheHeroOnShowAndReopensOnTheEquippedOne) {
     step(2);
 
     EXPECT_EQ(menu->selectedHeroButton(), menu->heroButtonFromID(1));
-    for (const int thumb : {2, 3, 5}) tap(*menu->heroButtonFromID(thumb));
+    EXPECT_FALSE(menu->heroButtonFromID(5));
+    for (const char* thumb : {"HeroPlane2", "HeroPlane3", "HeroPlane5"}) tap(*menu->heroButtonFromString(thumb));
     EXPECT_EQ(menu->getShownHero(), 3);
     EXPECT_EQ(menu->selectedHeroButton(), menu->heroButtonFromID(3)) << "its frame stays drawn";
     EXPECT_THAT(statPoints(*menu), ElementsAre(5, 2, 4));
