@@ -166,16 +166,18 @@ void ComicLayer::loadAtlasAsync(int number) {
     if (number != kSceneWithoutAtlas) sheets_.load(format("%s_%d", atlasBaseName().c_str(), number));
 }
 
-Ref<Sprite> ComicLayer::createSpeechBubbleAt(Point point, float scale, int type, bool flip, Node& parent) {
-    if (type < 0 || type >= std::ssize(kBubbleFrames)) return nullptr;
-    Ref<Sprite> bubble = Sprite::createWithSpriteFrameName(kBubbleFrames[type]);
+Ref<Sprite> ComicLayer::createSpeechBubbleAt(Point point, float scale, SPEECH_BUBBLE_TYPE type, bool flip,
+                                             Node& parent) {
+    const int number = static_cast<int>(type);
+    if (number < 0 || number >= std::ssize(kBubbleFrames)) return nullptr;
+    Ref<Sprite> bubble = Sprite::createWithSpriteFrameName(kBubbleFrames[number]);
     if (!bubble) return nullptr;
     bubble->setPosition(point);
     bubble->setAnchorPoint({flip ? 1 - kBubbleAnchor.x : kBubbleAnchor.x, kBubbleAnchor.y});
     bubble->setScale(scale);
     bubble->setFlipX(flip);
     bubble->setOpacity(0);
-    parent.addChild(bubble, kBubbleZOrder, type);
+    parent.addChild(bubble, kBubbleZOrder, number);
     return bubble;
 }
 

@@ -5,6 +5,32 @@
 
 namespace ombrelast {
 
+/// The speech bubbles of the comics, by the page and the speaker they were drawn for. The number is also the
+/// bubble's tag.
+enum class SPEECH_BUBBLE_TYPE {
+    Screen1Admiral = 0,
+    Screen1Captain = 1,
+    Screen1aAdmiral = 2,
+    Screen1aGunner = 3,
+    Screen1aCaptain = 4,
+    Screen1aWitchDoctor = 5,
+    Screen2Gunner = 6,
+    Screen2Captain = 7,
+    Screen2WitchDoctor = 8,
+    Screen3Admiral = 9,
+    Screen3Gunner = 10,
+    Screen3Captain = 11,
+    Screen1CaptainAside = 12,
+    Sign1 = 13,
+    Sign2 = 14,
+    Sign3 = 15,
+    Sign4 = 16,
+    Sign5 = 17,
+    Sign6 = 18,
+    Sign7 = 19,
+    Sign8 = 20,
+};
+
 /// Plays a picture story as a numbered series of scenes. A scene either declares itself ready, and then waits for a
 /// tap, or moves on by itself. Every picture hangs from the sprite layer, whose origin is the middle of the window.
 ///
@@ -23,7 +49,7 @@ public:
     bool ccMouseUp();
 
     /// A transparent bubble that hangs from `point`; null for a type that has no picture.
-    Ref<Sprite> createSpeechBubbleAt(Point point, float scale, int type, bool flip, Node& parent);
+    Ref<Sprite> createSpeechBubbleAt(Point point, float scale, SPEECH_BUBBLE_TYPE type, bool flip, Node& parent);
     /// Swings the bubble into view. Null is ignored.
     static void fadeInBubble(Sprite* bubble, float delaySeconds);
 
@@ -38,7 +64,7 @@ public:
 
 protected:
     struct Speech {
-        int type;
+        SPEECH_BUBBLE_TYPE type;
         Point point;
         bool flip = false;
     };

@@ -7,6 +7,8 @@
 namespace ombrelast {
 namespace {
 
+using Bubble = SPEECH_BUBBLE_TYPE;
+
 /// The later pictures are drawn large for their close-ups; at this scale they fill the window's height.
 constexpr float kWholePicture = 0.6552901f;
 constexpr Size kCloseUp{400, 250};
@@ -73,7 +75,10 @@ void IntroComicLayer::doScene_2() {
     showSkipButton();
     slideIn("Character_Admiral.png", {-220, -160}, 0);
     slideIn("Character_Pirate.png", {220, 160}, 0.25f);
-    readyAfter(addSpeeches({{0, {-190, 40}}, {1, {40, 130}}, {12, {-130, 360}}}, SpeechPlace::Window, 2));
+    readyAfter(addSpeeches({{Bubble::Screen1Admiral, {-190, 40}},
+                            {Bubble::Screen1Captain, {40, 130}},
+                            {Bubble::Screen1CaptainAside, {-130, 360}}},
+                           SpeechPlace::Window, 2));
 }
 
 void IntroComicLayer::slideIn(const std::string& frame, Point position, float seconds) {
@@ -95,7 +100,10 @@ void IntroComicLayer::doScene_4() {
     replaceBackground("Story_screen_1b.png")->runAction(sequence(delay(1), removeSelf()));
     background_->setOpacity(0);
     background_->runAction(fadeIn(1));
-    const std::vector<Speech> speeches = {{2, {-450, 250}}, {3, {50, 60}}, {4, {150, 230}}, {5, {390, 370}, true}};
+    const std::vector<Speech> speeches = {{Bubble::Screen1aAdmiral, {-450, 250}},
+                                          {Bubble::Screen1aGunner, {50, 60}},
+                                          {Bubble::Screen1aCaptain, {150, 230}},
+                                          {Bubble::Screen1aWitchDoctor, {390, 370}, true}};
     readyAfter(addSpeeches(speeches, SpeechPlace::Window, 2) + 0.2f);
 }
 
@@ -103,7 +111,10 @@ void IntroComicLayer::doScene_5() {
     const Ref<Sprite> old = replaceBackground("Story_screen_2.png");
     background_->setScale(kWholePicture);
     doSkullTransition(old, background_, true);
-    readyAfter(addSpeeches({{6, {200, -60}}, {7, {20, 300}}, {8, {-330, 150}}}, SpeechPlace::Window, 1));
+    readyAfter(addSpeeches({{Bubble::Screen2Gunner, {200, -60}},
+                            {Bubble::Screen2Captain, {20, 300}},
+                            {Bubble::Screen2WitchDoctor, {-330, 150}}},
+                           SpeechPlace::Window, 1));
     sparkleSequence_ = createSparkleTrail();
     after(1, [this] {
         fastForwardStart();  // a tap in this very frame may have started it
@@ -176,7 +187,10 @@ void IntroComicLayer::doScene_7() {
     knockAway(*addToBackground("Story_screen_3_Pirat_hat.png", captain + Point{-26, 80}), {110, 5}, 20, 1, 70);
     addRelic();
     addToBackground("Story_screen_3_front_soldiers.png", {-273, 7}, kForegroundZOrder);
-    addSpeeches({{9, {-580, 450}}, {10, {250, 150}}, {11, {130, -50}}}, SpeechPlace::Background, 4.5f);
+    addSpeeches({{Bubble::Screen3Admiral, {-580, 450}},
+                 {Bubble::Screen3Gunner, {250, 150}},
+                 {Bubble::Screen3Captain, {130, -50}}},
+                SpeechPlace::Background, 4.5f);
 
     for (const Ref<Sprite>& light : std::exchange(eyeLights_, {})) {
         light->stopAllActions();

@@ -12,6 +12,8 @@
 namespace ombrelast {
 namespace {
 
+using Bubble = SPEECH_BUBBLE_TYPE;
+
 struct Seagull {
     Point position;
     float degrees;
@@ -109,9 +111,13 @@ void OutroComicLayer::addSeagulls() {
 void OutroComicLayer::doScene_2() {
     showSkipButton();
     crossTo("Outro_2.png", 1, &OutroComicLayer::doScene_2_1);
-    addSpeeches(
-        {{16, {90, 390}}, {17, {-170, 215}}, {14, {300, 250}}, {15, {320, 540}}, {18, {-680, 330}}, {13, {590, 290}}},
-        SpeechPlace::Background, 1);
+    addSpeeches({{Bubble::Sign4, {90, 390}},
+                 {Bubble::Sign5, {-170, 215}},
+                 {Bubble::Sign2, {300, 250}},
+                 {Bubble::Sign3, {320, 540}},
+                 {Bubble::Sign6, {-680, 330}},
+                 {Bubble::Sign1, {590, 290}}},
+                SpeechPlace::Background, 1);
     readyAfter(4.2f);
 }
 

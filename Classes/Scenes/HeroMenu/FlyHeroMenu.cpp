@@ -168,8 +168,23 @@ void FlyHeroMenu::addStats() {
 
 // The hero on show
 
+HeroMenuItemImageSelectedOverlay* FlyHeroMenu::heroButtonFromString(std::string_view hero) const {
+    for (int thumb = 1; thumb <= kThumbCount; ++thumb) {
+        if (hero == "HeroPlane" + std::to_string(thumb)) return heroButtons_[thumb - 1].get();
+    }
+    return nullptr;
+}
+
 HeroMenuItemImageSelectedOverlay* FlyHeroMenu::heroButtonFromID(int id) const {
-    return id >= 1 && id <= kThumbCount ? heroButtons_[id - 1].get() : nullptr;
+    const std::string hero = HeroPlane::heroStringFromID(id);
+    return hero.empty() ? nullptr : heroButtonFromString(hero);
+}
+
+HeroMenuItemImageSelectedOverlay* FlyHeroMenu::selectedHeroButton() const {
+    for (int hero = 1; hero <= kHeroCount; ++hero) {
+        if (heroButtonFromID(hero)->isSelected()) return heroButtonFromID(hero);
+    }
+    return nullptr;
 }
 
 void FlyHeroMenu::selectHero(int hero, bool playVoice) {

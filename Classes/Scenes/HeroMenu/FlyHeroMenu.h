@@ -26,8 +26,12 @@ public:
     /// Heroes count from 1; any other number is ignored.
     void selectHero(int hero, bool playVoice);
     int getShownHero() const { return shownHero_; }
-    /// Also the two locked thumbs, 5 and 6. Null for any other number.
+    /// The thumb of "HeroPlane1" to "HeroPlane6", the last two being the locked ones; null for any other name.
+    HeroMenuItemImageSelectedOverlay* heroButtonFromString(std::string_view hero) const;
+    /// The thumb of a hero plane, from 1 to 4; null for any other number.
     HeroMenuItemImageSelectedOverlay* heroButtonFromID(int id) const;
+    /// The first of the four heroes' thumbs that is in its selected state; null for none.
+    HeroMenuItemImageSelectedOverlay* selectedHeroButton() const;
 
     void onEnter() override;
     void onExit() override;

@@ -21,6 +21,7 @@ constexpr std::array kRowKeys{"CannonTower", "GrapeTower", "VoodooTower", "ChemT
                               "DroneTower",  "Bombard",    "General"};
 constexpr const char* kFirstUpgrade = "001_increase_range";
 constexpr int kUnlimitedBalance = 9999;
+constexpr int kCloseButtonZ = 3000;
 
 // In units of the medium display class.
 constexpr Point kButtonGap{19, 13};
@@ -121,7 +122,8 @@ void TechTreeMenu::addButtons() {
     const auto close =
         MenuItemImage::create("dismiss_a.png", "dismiss_b.png", clicking([this] { closeButtonPressed(); }));
     close->setAnchorPoint({1, 1});
-    closeMenu_ = Menu::create({close});
+    closeMenu_ = Menu::create();
+    closeMenu_->addChild(close, kCloseButtonZ);
     closeMenu_->setPosition(board.at(1, 1) - close->getContentSize().at(1, 1) + scaled({20, 20}));
     background_->addChild(closeMenu_);
 }

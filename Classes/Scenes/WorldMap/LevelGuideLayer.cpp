@@ -61,8 +61,13 @@ bool LevelGuideLayer::initWithMapName(const std::string& levelFile, LevelGuideLa
         showTooltips();
     }
 
+    // Open once the level has been won on any of the three difficulties.
+    const std::string level = Utils::lastPathCompoent(levelFile_);
+    long long wins = 0;
+    for (const GamedDifficulty difficulty : {GamedDifficulty::Easy, GamedDifficulty::Medium, GamedDifficulty::Hard})
+        wins += profile.completionCountForLevel(level, difficulty);
     SpriterAnimMenuItemToggle* challenge = buttonFor(GamedDifficulty::Challenge);
-    if (challenge && !profile.hasCompletedlevel(Utils::lastPathCompoent(levelFile_))) {
+    if (challenge && wins < 1) {
         challenge->settouchable(false);
         challenge->setToggleState("disabled");
     }
@@ -116,10 +121,11 @@ void LevelGuideLayer::setMapDescription() {
     auto* description = getObjectWithId<SpriterAnimBMFontLabel>("description");
     if (!description || !description->getlabel()) return;
     description->getlabel()->setWidth(kDescriptionWidth * typeDevice());
-    removeChild(std::exchange(challengeTitle_, nullptr));
     if (difficulty_ != GamedDifficulty::Challenge) {
+        removeChild(std::exchange(challengeTitle_, nullptr));
         return description->setLabelText(localized(format("MAP_DESCRIPTION_LEVEL%02d", mapNumber())));
     }
+    if (challengeTitle_) return;  // the challenge is shown already
     challengeTitle_ = &DialogParts::addLabel(
         *this, localized(format("CHALLANGE_TITLE_LEVEL%02d", mapNumber())), Fonts::tutorialHeading_Font(),
         description->getPosition() + scaled(kChallengeTitleOffset), kChallengeTitleWidth, TextAlignment::Center);

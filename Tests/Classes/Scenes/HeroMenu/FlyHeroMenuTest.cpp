@@ -1,13 +1,28 @@
 #include "Classes/Scenes/HeroMenu/FlyHeroMenu.h"
 
 #include "Classes/Application/Shared.h"
+#include "Classes/Application/Text/Localization.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Tests/Support/GameTest.h"
 
 namespace ombrelast {
 namespace {
 
-using FlyHeroMenuTest = GameTest;
+using testing::ElementsAre;
+
+class FlyHeroMenuTest : public GameTest {
+protected:
+    /// The length of each stat bar, in fifths of the full one.
+    static std::vector<int> statPoints(const FlyHeroMenu& menu) {
+        std::vector<int> points;
+        for (const Sprite* bar : nodesOfClass<Sprite>(menu)) {
+            if (bar->debugName() != "levelbar.png") continue;
+            const float full = SpriteFrameCache::shared().spriteFrameByName("levelbar.png")->getRect().size.width;
+            points.push_back(static_cast<int>(std::lround(bar->getTextureRect().size.width / full * 5)));
+        }
+        return points;
+    }
+};
 
 TEST_F(FlyHeroMenuTest, EquipsTheHeroOnShowAndReopensOnTheEquippedOne) {
     constexpr Point kEquip{470, 124};
@@ -19,8 +34,15 @@ TEST_F(FlyHeroMenuTest, EquipsTheHeroOnShowAndReopensOnTheEquippedOne) {
     add(menu);
     step(2);
 
-    for (const int thumb : {2, 3, 5}) tap(*menu->heroButtonFromID(thumb));
+    EXPECT_EQ(menu->selectedHeroButton(), menu->heroButtonFromID(1));
+    EXPECT_FALSE(menu->heroButtonFromID(5));
+    for (const char* thumb : {"HeroPlane2", "HeroPlane3", "HeroPlane5"}) tap(*menu->heroButtonFromString(thumb));
     EXPECT_EQ(menu->getShownHero(), 3);
+    EXPECT_EQ(menu->selectedHeroButton(), menu->heroButtonFromID(3)) << "its frame stays drawn";
+    EXPECT_THAT(statPoints(*menu), ElementsAre(5, 2, 4));
+    EXPECT_EQ(std::ranges::count(nodesOfClass<LabelBMFont>(*menu), localized("FLYING_HERO_MENU_DESCRIPTION_HEROPLANE3"),
+                                 &LabelBMFont::getString),
+              1);
     EXPECT_EQ(std::ranges::count_if(
                   sounds_, [](const PlayedSound& sound) { return sound.path.find("_0") != std::string::npos; }),
               1)

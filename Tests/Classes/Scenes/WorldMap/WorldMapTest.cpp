@@ -256,6 +256,41 @@ TEST_F(WorldMapTest, TheChallengeNeedsAWinAndIsPlayedAsHard) {
     EXPECT_FALSE(ChallengeManager::sharedInstance().getActive());
 }
 
+TEST_F(WorldMapTest, TheBriefingShowsItsOwnLevelAndTeachesTheDifficultiesOnce) {
+    for (int number = 1; number <= 12; ++number) win(number, GamedDifficulty::Easy);
+    profile_.setDifficulty(GamedDifficulty::Challenge);  // a challenge is stored as hard, so this is none
+    open();
+    const auto tips = [] {
+        int shown = 0;
+        for (const char* key : {"TUTORIAL_BOX_DIFFICULTY_EASY", "TUTORIAL_BOX_DIFFICULTY_MEDIUM",
+                                "TUTORIAL_BOX_DIFFICULTY_HARD", "TUTORIAL_BOX_DIFFICULTY_CHALLENGE"})
+            shown += shows(key);
+        return shown;
+    };
+
+    const LevelGuideLayer& guide = openGuide(12);
+    EXPECT_THAT(guide.mapImageFile(), testing::StartsWith("level12_preview"));
+    const Node* preview = named(Utils::lastPathCompoent(guide.mapImageFile()));
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->getParent(), named("level_image"));
+    const Node* title = named(localized("MAP_NAME_LEVEL12"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getParent(), named("level_name"));
+    EXPECT_TRUE(shows("MAP_DESCRIPTION_LEVEL12"));
+    EXPECT_EQ(stateOf("difficulty_button_2"), "on");
+    EXPECT_EQ(tips(), 4);
+
+    press("difficulty_button_1");
+    step(1);
+    EXPECT_EQ(tips(), 0);
+    EXPECT_EQ(stateOf("anchor_1"), "on");
+    EXPECT_EQ(stateOf("anchor_2"), "off");
+    press("dismiss_button");
+    step(kSlideSeconds);
+    EXPECT_TRUE(named(Utils::lastPathCompoent(openGuide(7).mapImageFile())));
+    EXPECT_EQ(tips(), 0);
+}
+
 TEST_F(WorldMapTest, EveryBriefingFitsItsPanelInEveryLanguage) {
     const Rect panel(24, -62, 324, 240);  // about the guide's middle
     for (int number = 1; number <= 12; ++number) win(number, GamedDifficulty::Easy);
