@@ -232,12 +232,14 @@ Ref<Action> SouthWallDestructible::floodScene() {
                     step([this] { destroyDestructibleObject5(); }));
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): a step of the flood, not a way of being destroyed
 void SouthWallDestructible::destroyDestructibleObject3() {
     const auto [x, y] = getSprite()->getPosition();
     const float td = typeDevice();
     addToMap(*riverSprite_).setPosition({x + 85 * td, y - 51 * td});
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): a step of the flood, not a way of being destroyed
 void SouthWallDestructible::destroyDestructibleObject4() {
     const auto [x, y] = getSprite()->getPosition();
     const float td = typeDevice();
@@ -246,6 +248,7 @@ void SouthWallDestructible::destroyDestructibleObject4() {
     wavesSmallA_ = &waves;
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): a step of the flood, not a way of being destroyed
 void SouthWallDestructible::destroyDestructibleObject5() {
     const auto [x, y] = getSprite()->getPosition();
     const float td = typeDevice();

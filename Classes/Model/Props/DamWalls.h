@@ -89,9 +89,9 @@ public:
 private:
     Ref<Action> floodScene() override;
     /// The river, all at once.
-    void destroyDestructibleObject3();
-    void destroyDestructibleObject4();
-    void destroyDestructibleObject5();
+    void destroyDestructibleObject3();  // NOLINT(bugprone-virtual-near-miss): a step of the flood
+    void destroyDestructibleObject4();  // NOLINT(bugprone-virtual-near-miss): a step of the flood
+    void destroyDestructibleObject5();  // NOLINT(bugprone-virtual-near-miss): a step of the flood
 };
 
 }  // namespace ombrelast

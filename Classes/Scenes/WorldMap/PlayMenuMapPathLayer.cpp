@@ -73,7 +73,7 @@ void PlayMenuMapPathLayer::startUnlockAnimation() {
 
 void PlayMenuMapPathLayer::unlockNewPath() {
     ++newestDashesShown_;
-    if (curves_.empty() || newestDashesShown_ >= dashCountOf(curveOnMap(std::ssize(curves_) - 1)) - 1) {
+    if (curves_.empty() || newestDashesShown_ >= dashCountOf(curveOnMap(static_cast<int>(curves_.size()) - 1)) - 1) {
         animating_ = false;
         unschedule(&PlayMenuMapPathLayer::unlockNewPath);
     }
