@@ -93,7 +93,25 @@ void addTo(Forecast::Toll& sum, const Forecast::Toll& part, float sign = 1) {
     for (size_t i = 0; i < sum.size(); ++i) sum[i] += sign * part[i];
 }
 
+bool allowedToBuild(std::string_view className) {
+    return !restriction() || restriction()->allowsBuilding(className);
+}
+
+bool allowedLevel(std::string_view className, int level) {
+    return !restriction() || restriction()->allowsLevel(className, level);
+}
+
 }  // namespace
+
+bool Restriction::allowsLevel(std::string_view kind, int towerLevel) const {
+    if (level == 0) return kind == className;
+    return towerLevel < Tower::kFirstSpecialization || (kind == className && towerLevel == level);
+}
+
+std::optional<Restriction>& restriction() {
+    static std::optional<Restriction> held;
+    return held;
+}
 
 bool Builder::spend() {
     // A tower that is being built cannot be counted yet.
@@ -138,7 +156,9 @@ void Builder::addBuilds(std::vector<Offer>& offers) const {
     if (isChallenge(Challenge::kLessIsMore) && std::ssize(builtTowers()) >= kLessIsMoreTowers) return;
     for (const TowerKind& kind : kTowerKinds) {
         const std::string className(kind.className);
-        if (barred_.contains(className) || !hands_.level().availableTowerClass(className, 1)) continue;
+        if (barred_.contains(className) || !allowedToBuild(className) ||
+            !hands_.level().availableTowerClass(className, 1))
+            continue;
         for (const Ref<Buoy>& spot : logic().getBuoys()) {
             offers.push_back({spot, Action::Build, className, Tower::buildCost(className),
                               batteryOf(kind, 1, spot->getPosition()), std::nullopt,
@@ -150,7 +170,7 @@ void Builder::addBuilds(std::vector<Offer>& offers) const {
 void Builder::addUpgrades(Tower& tower, std::vector<Offer>& offers) const {
     const std::string& className = tower.getClassName();
     const auto addLevel = [&](int level, Action action, int price, float appeal) {
-        if (!hands_.level().availableTowerClass(className, level)) return;
+        if (!allowedLevel(className, level) || !hands_.level().availableTowerClass(className, level)) return;
         offers.push_back({&tower, action, className, price, batteryOf(*kindOf(className), level, tower.getPosition()),
                           batteryOf(tower), appeal});
     };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "Tests/Play/Game/Autoplay/Forecast.h"
 #include "Tests/Play/Game/Autoplay/Hands.h"
@@ -8,6 +11,19 @@
 namespace ombrelast {
 
 class Tower;
+
+/// Holds a good player to one kind of tower, or to one of its two specialisations as the only top tier that it makes:
+/// the tower data's class name, and the level of that specialisation or 0 for the whole kind.
+struct Restriction {
+    std::string className;
+    int level = 0;
+
+    bool allowsBuilding(std::string_view kind) const { return level != 0 || kind == className; }
+    bool allowsLevel(std::string_view kind, int towerLevel) const;
+};
+
+/// For every good player from now on; none by default.
+std::optional<Restriction>& restriction();
 
 /// The side of a good player that spends the coins. It saves up for whichever tower, upgrade or power eases the coming
 /// waves most for its price, and hires units with what it has no better use for.
