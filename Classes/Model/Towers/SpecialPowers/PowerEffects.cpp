@@ -8,13 +8,6 @@
 
 namespace ombrelast {
 
-void blastEnemies(Point centre, float radius, EnemyTypeMask types, CCRange damage, EnemyDamagerProtocol& damager) {
-    for (const Ref<Enemy>& enemy : GameLogic::sharedLogic().enemiesInRangeOf(centre, radius, types)) {
-        const auto drawn = static_cast<float>(Shared::intInRange(damage));
-        enemy->modifyHPModifiedBy(-std::floor(afterArmour(drawn, enemy->getArmour())), &damager);
-    }
-}
-
 float scaleToFit(const Enemy& enemy, float designWidth) {
     return enemy.getContentSize().width / (designWidth * typeDevice());
 }

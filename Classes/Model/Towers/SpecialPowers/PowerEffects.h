@@ -12,9 +12,6 @@ namespace ombrelast {
 class Enemy;
 class PathFinder;
 
-/// Hurts every enemy of those types in the range's ellipse, each by a draw of its own, less its armour.
-void blastEnemies(Point centre, float radius, EnemyTypeMask types, CCRange damage, EnemyDamagerProtocol& damager);
-
 /// The scale at which an effect drawn for a unit `designWidth` wide fits this one.
 float scaleToFit(const Enemy& enemy, float designWidth);
 
