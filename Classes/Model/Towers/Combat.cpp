@@ -71,6 +71,10 @@ void addToBattleAtZOrder(Node& node, int z) {
 
 void playOnceAndRemove(RSAnimatedSprite& sprite, const std::string& animation, const std::string& frames) {
     sprite.addAnimationWithName(animation, frames);
+    playAndRemove(sprite, animation);
+}
+
+void playAndRemove(RSAnimatedSprite& sprite, const std::string& animation) {
     sprite.animateByName(animation, 1, [&sprite] { sprite.removeFromParent(); });
 }
 

@@ -55,7 +55,9 @@ std::string projectileFile(std::string_view name);
 /// Puts the node on the map, drawn by its height within the layer. Does nothing outside a battle.
 void addToBattle(Node& node, int layer);
 void addToBattleAtZOrder(Node& node, int z);
-/// Plays the frames once, and then removes the sprite.
+/// Plays the animation once, and then removes the sprite.
+void playAndRemove(RSAnimatedSprite& sprite, const std::string& animation);
+/// The same with frames that it first makes into that animation.
 void playOnceAndRemove(RSAnimatedSprite& sprite, const std::string& animation, const std::string& frames);
 
 }  // namespace ombrelast

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Classes/Application/Utilities/CCRange.h"
-#include "Classes/Extensions/Sprites/RSAnimatedSprite.h"
-#include "Classes/Model/Battle/EnemyTypeMask.h"
-#include "Classes/Model/Enemies/EnemyProtocols.h"
+#include "Classes/Prelude.h"
 
 namespace ombrelast {
 
@@ -18,8 +15,5 @@ float scaleToFit(const Enemy& enemy, float designWidth);
 /// The first smoothed point that lies at least `distance` back along the lane from `index`, but never the lane's very
 /// first one.
 int pathIndexBehind(const PathFinder& path, int index, float distance);
-
-/// Plays the animation once, and then removes the sprite.
-void playAndRemove(RSAnimatedSprite& sprite, const std::string& animation);
 
 }  // namespace ombrelast
