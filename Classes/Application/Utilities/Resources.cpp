@@ -95,6 +95,10 @@ std::string getResourceImageByResolutionDisplay(std::string_view name) {
     return stemOf(name, Dot::Last) + naming.imageSuffix;
 }
 
+std::string sheetPath(std::string_view folder, const std::string& name) {
+    return configPath(std::string(folder) + "/" + getResourcePlistByResolutionDisplay(name + ".plist"));
+}
+
 std::string getResourceCCZByResolutionDisplay(std::string_view name) {
     return stemOf(name, Dot::First) + naming.textureSuffix;
 }

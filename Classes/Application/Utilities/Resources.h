@@ -47,6 +47,9 @@ const std::string& getExtensionImage();
 /// The name up to its last "." with the display class's suffix: "common.plist" and "common" give "common-hd.plist".
 std::string getResourcePlistByResolutionDisplay(std::string_view name);
 std::string getResourceImageByResolutionDisplay(std::string_view name);
+/// The full path of the display class's sheet of a plain name in a folder of the data: ("Images/Game/Enemies",
+/// "enemy_type01") gives ".../Images/Game/Enemies/enemy_type01-hd.plist" in the medium class.
+std::string sheetPath(std::string_view folder, const std::string& name);
 /// These two cut at the first ".": "mainmenu.pvr.ccz" gives "mainmenu-hd.pvr.ccz".
 std::string getResourceCCZByResolutionDisplay(std::string_view name);
 std::string getResourcePVRByResolutionDisplay(std::string_view name);

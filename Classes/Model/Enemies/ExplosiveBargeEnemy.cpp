@@ -49,12 +49,8 @@ void ExplosiveBargeEnemy::explodeAndDamageEnemies() {
 void ExplosiveBargeEnemy::damageEnemies() {
     const float radius = scaledProperty("FriendlyDamageRadius");
     const auto damage = static_cast<float>(getPropertyDictionary()["FriendlyDamage"].asInt());
-    const Point centre = targetPosition();
-    for (Enemy* unit : GameLogic::sharedLogic().enemiesInRangeOf(centre, radius)) {
-        if (unit == this) continue;
-        const float share = 1 - centre.distance(unit->getPosition()) / radius;
-        unit->modifyHPModifiedBy(-std::floor(afterArmour(damage * share, unit->getArmour())), this);
-    }
+    blastEnemiesByDistance(
+        targetPosition(), radius, [damage] { return damage; }, this, this);
 }
 
 bool ExplosiveBargeEnemy::playDeathAnimation() {

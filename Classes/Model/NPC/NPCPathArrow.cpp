@@ -3,6 +3,7 @@
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/NPC/NPCUnit.h"
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 
 namespace ombrelast {
 namespace {

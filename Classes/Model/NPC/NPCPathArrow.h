@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Classes/Model/Battle/SubMenuListener.h"
 #include "Classes/Model/NPC/PathArrow.h"
-#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 
 namespace ombrelast {
 

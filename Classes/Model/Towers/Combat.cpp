@@ -1,5 +1,6 @@
 #include "Classes/Model/Towers/Combat.h"
 
+#include "Classes/Application/Shared.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/BattleDelegate.h"
 #include "Classes/Model/Battle/GameLogic.h"
@@ -8,6 +9,30 @@
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 
 namespace ombrelast {
+
+void blastEnemies(Point centre, float radius, EnemyTypeMask types, const std::function<float()>& damage,
+                  EnemyDamagerProtocol* damager, const std::function<void(Enemy&)>& afterHit) {
+    for (const Ref<Enemy>& enemy : GameLogic::sharedLogic().enemiesInRangeOf(centre, radius, types)) {
+        const float drawn = damage();
+        enemy->modifyHPModifiedBy(-std::floor(afterArmour(drawn, enemy->getArmour())), damager);
+        if (afterHit) afterHit(*enemy);
+    }
+}
+
+void blastEnemies(Point centre, float radius, EnemyTypeMask types, CCRange damage, EnemyDamagerProtocol& damager) {
+    blastEnemies(
+        centre, radius, types, [damage] { return static_cast<float>(Shared::intInRange(damage)); }, &damager);
+}
+
+void blastEnemiesByDistance(Point centre, float radius, const std::function<float()>& damage,
+                            EnemyDamagerProtocol* damager, const Enemy* spared) {
+    for (const Ref<Enemy>& enemy : GameLogic::sharedLogic().enemiesInRangeOf(centre, radius)) {
+        if (enemy == spared) continue;
+        // Rounding may put a unit on the rim a hair beyond the radius, where it must not be healed.
+        const float share = std::max(1 - centre.distance(enemy->getPosition()) / radius, 0.0f);
+        enemy->modifyHPModifiedBy(-std::floor(afterArmour(damage() * share, enemy->getArmour())), damager);
+    }
+}
 
 float armourAgainstGrape(const Enemy& enemy) {
     const PlayerProfile& profile = PlayerProfile::sharedInstance();
@@ -46,6 +71,10 @@ void addToBattleAtZOrder(Node& node, int z) {
 
 void playOnceAndRemove(RSAnimatedSprite& sprite, const std::string& animation, const std::string& frames) {
     sprite.addAnimationWithName(animation, frames);
+    playAndRemove(sprite, animation);
+}
+
+void playAndRemove(RSAnimatedSprite& sprite, const std::string& animation) {
     sprite.animateByName(animation, 1, [&sprite] { sprite.removeFromParent(); });
 }
 

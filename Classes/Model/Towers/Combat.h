@@ -1,8 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
+#include "Classes/Application/Utilities/CCRange.h"
 #include "Classes/Extensions/Sprites/RSAnimatedSprite.h"
+#include "Classes/Model/Battle/EnemyTypeMask.h"
+#include "Classes/Model/Enemies/EnemyProtocols.h"
 
 namespace ombrelast {
 
@@ -28,6 +32,16 @@ constexpr float bonusFactor(bool bought, float percent) {
 constexpr float afterArmour(float damage, float armour) {
     return damage * std::max(100 - armour, 0.0f) / 100;
 }
+/// Hurts every enemy of those types in the range's ellipse round `centre`, each by a draw of `damage` of its own, less
+/// its armour and cut down to whole points. `afterHit` follows each unit's hit, before the next one is drawn.
+void blastEnemies(Point centre, float radius, EnemyTypeMask types, const std::function<float()>& damage,
+                  EnemyDamagerProtocol* damager, const std::function<void(Enemy&)>& afterHit = {});
+/// The same, each drawing a whole number from `damage`.
+void blastEnemies(Point centre, float radius, EnemyTypeMask types, CCRange damage, EnemyDamagerProtocol& damager);
+/// Hurts every enemy in the range's ellipse round `centre` but `spared`: by `damage()`, asked for each unit, at the
+/// centre, falling evenly to nothing at `radius`, less its armour and cut down to whole points.
+void blastEnemiesByDistance(Point centre, float radius, const std::function<float()>& damage,
+                            EnemyDamagerProtocol* damager, const Enemy* spared = nullptr);
 /// The unit's armour against grape-shot and harpoons, which the tech tree can lower.
 float armourAgainstGrape(const Enemy& enemy);
 /// 1, or with the tech tree's critical hits now and then 1.5 to 3.
@@ -41,7 +55,9 @@ std::string projectileFile(std::string_view name);
 /// Puts the node on the map, drawn by its height within the layer. Does nothing outside a battle.
 void addToBattle(Node& node, int layer);
 void addToBattleAtZOrder(Node& node, int z);
-/// Plays the frames once, and then removes the sprite.
+/// Plays the animation once, and then removes the sprite.
+void playAndRemove(RSAnimatedSprite& sprite, const std::string& animation);
+/// The same with frames that it first makes into that animation.
 void playOnceAndRemove(RSAnimatedSprite& sprite, const std::string& animation, const std::string& frames);
 
 }  // namespace ombrelast

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Classes/Application/Shared.h"
+#include "Classes/Extensions/Widgets/DimLayer.h"
 #include "Classes/Model/Battle/BattleDelegate.h"
 #include "Classes/Model/GameTypes.h"
 #include "Classes/Model/Triggers/TriggerProtocols.h"
@@ -254,16 +255,13 @@ private:
     /// The equipped hero, or the one that the level's challenge lends.
     void addStartingHero(int equippedHeroId);
     void removeHeroes();
-    /// Fades a dark layer in under `menu`, which has a parent.
-    static Ref<LayerColor> darkenBehind(Node& menu, float seconds);
-    static void removeBackdrop(Node* backdrop, float seconds);
-    /// The same, for the one backdrop that `fadeLayer_` holds.
+    /// Fades a veil in under `menu`, which has a parent, and keeps it in `fadeLayer_`.
     void fadeInBackgroundWithMenu(Node& menu, float seconds);
     /// Fades that backdrop out over the closing menu's remaining `seconds`, then removes it.
     void fadeOutBackgroundWithMenu(float seconds);
 
     Ref<ToucanBoostMenu> toucanBoostMenu_;
-    Ref<LayerColor> fadeLayer_;
+    Ref<DimLayer> fadeLayer_;
     std::vector<std::string> toucansUsed_;
     int boosterToesSpent_ = 0;
 
@@ -299,7 +297,7 @@ private:
 
     Result result_ = Result::None;
     int waveOfDefeat_ = 0;
-    Weak<LayerColor> heroMenuBackdrop_;
+    Weak<DimLayer> heroMenuBackdrop_;
 
     // ---- The ring menus: MapSceneMenus.cpp ----
 public:

@@ -36,7 +36,6 @@ constexpr int kFlareTutorial = 28;
 constexpr int kFlareTooltipZ = 100;
 
 constexpr int kRelicShopZ = 1000;
-constexpr int kBackdropOpacity = 200;
 
 /// Hands `amount` out bit by bit, so that what the player spends or loses meanwhile still counts.
 Ref<Action> payOut(int amount, float seconds, std::function<void(int)> give) {
@@ -166,26 +165,13 @@ void MapScene::setTwisterSteering(bool enabled) {
     if (Twister* twister = twisterPower_->getTwister()) twister->setAccelerometerEnabled(enabled);
 }
 
-Ref<LayerColor> MapScene::darkenBehind(Node& menu, float seconds) {
-    Ref<LayerColor> backdrop = LayerColor::create({0, 0, 0, 0});
-    menu.getParent()->addChild(backdrop, menu.getZOrder() - 1);
-    backdrop->runAction(fadeTo(seconds, kBackdropOpacity));
-    return backdrop;
-}
-
-void MapScene::removeBackdrop(Node* backdrop, float seconds) {
-    if (!backdrop) return;
-    backdrop->stopAllActions();
-    backdrop->runAction(sequence(fadeTo(seconds, 0), removeSelf()));
-}
-
 void MapScene::fadeInBackgroundWithMenu(Node& menu, float seconds) {
     fadeOutBackgroundWithMenu(seconds);
-    fadeLayer_ = darkenBehind(menu, seconds);
+    fadeLayer_ = DimLayer::addTo(*menu.getParent(), menu.getZOrder() - 1, seconds);
 }
 
 void MapScene::fadeOutBackgroundWithMenu(float seconds) {
-    removeBackdrop(std::exchange(fadeLayer_, nullptr), seconds);
+    if (const Ref<DimLayer> backdrop = std::exchange(fadeLayer_, nullptr)) backdrop->dismiss(seconds);
 }
 
 }  // namespace ombrelast

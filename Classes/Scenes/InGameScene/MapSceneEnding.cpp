@@ -139,12 +139,12 @@ void MapScene::defeatScreenHeroViewTapped(DefeatScreen&) {
         FlyHeroMenu::setInstance(menu);
     }
     hudLayer_->addChild(menu, kHeroMenuZ);
-    heroMenuBackdrop_ = darkenBehind(*menu, kBackdropSeconds);
+    heroMenuBackdrop_ = DimLayer::addTo(*menu->getParent(), menu->getZOrder() - 1, kBackdropSeconds);
 }
 
 void MapScene::flyingHeroMenuCloseButtonTouched(Node* menu) {
     if (menu) menu->removeFromParentAndCleanup(false);
-    removeBackdrop(std::exchange(heroMenuBackdrop_, nullptr), kBackdropSeconds);
+    if (DimLayer* backdrop = std::exchange(heroMenuBackdrop_, nullptr)) backdrop->dismiss(kBackdropSeconds);
 }
 
 }  // namespace ombrelast

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Extensions/Spriter/Spriter.h"
-#include "Classes/Scenes/MainMenu/DimLayer.h"
+#include "Classes/Extensions/Widgets/DimLayer.h"
 
 namespace ombrelast {
 

@@ -2,10 +2,10 @@
 
 #include "Classes/Application/GameApplication.h"
 #include "Classes/Extensions/CCLayerPanZoom.h"
+#include "Classes/Extensions/Widgets/DimLayer.h"
 #include "Classes/Scenes/Achievements/AchievementsScreenDelegate.h"
 #include "Classes/Scenes/HeroMenu/FlyingHeroMenuDelegate.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialogDelegate.h"
-#include "Classes/Scenes/MainMenu/DimLayer.h"
 #include "Classes/Scenes/MysteryBox/MysteryBoxDelegate.h"
 #include "Classes/Scenes/TechTree/TechTreeMenuDelegate.h"
 #include "Classes/Scenes/WorldMap/LevelGuideLayer.h"

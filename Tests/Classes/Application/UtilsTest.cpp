@@ -19,6 +19,8 @@ TEST_F(UtilsTest, NamesFilesForTheDisplayClass) {
     EXPECT_EQ(Utils::getResourceImageByResolutionDisplay("/my.game/shop"), "/my.game/shop-hd.png");
     EXPECT_EQ(Utils::getResourceCCZByResolutionDisplay("/my.game/menu.pvr.ccz"), "/my.game/menu-hd.pvr.ccz");
     EXPECT_EQ(Utils::configPath("Assets/Assets/hud"), dataFolder_.path() + "Assets/hud");
+    // A dot in a sheet's plain name is no extension.
+    EXPECT_EQ(Utils::sheetPath("Images/Game", "fx.v2"), dataFolder_.path() + "Images/Game/fx.v2-hd.plist");
 }
 
 TEST_F(UtilsTest, ListsOnlyFilesLongerThanTheExtension) {

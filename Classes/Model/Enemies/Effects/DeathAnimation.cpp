@@ -44,8 +44,7 @@ Value DeathAnimation::frames() const {
 
 std::string DeathAnimation::spritePlistFile() const {
     if (properties_.isNull()) return {};
-    return Utils::configPath("Images/Game/DeathAnimations/" +
-                             Utils::getResourcePlistByResolutionDisplay(properties_["basename"].asString() + ".plist"));
+    return Utils::sheetPath("Images/Game/DeathAnimations", properties_["basename"].asString());
 }
 
 void DeathAnimation::removeFromParentAndCleanup(bool cleanup) {

@@ -5,11 +5,11 @@
 namespace ombrelast {
 
 std::string enemySheet(const std::string& name) {
-    return Utils::configPath("Images/Game/Enemies/" + Utils::getResourcePlistByResolutionDisplay(name + ".plist"));
+    return Utils::sheetPath("Images/Game/Enemies", name);
 }
 
 std::string miscSheet(const std::string& name) {
-    return Utils::configPath("Images/Game/Misc/" + Utils::getResourcePlistByResolutionDisplay(name + ".plist"));
+    return Utils::sheetPath("Images/Game/Misc", name);
 }
 
 Ref<RSAnimatedSprite> createEffectSprite(const std::string& sheet, Point anchor, const std::string& animation,

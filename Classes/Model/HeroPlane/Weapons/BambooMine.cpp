@@ -1,7 +1,7 @@
 #include "Classes/Model/HeroPlane/Weapons/BambooMine.h"
 
+#include "Classes/Application/Shared.h"
 #include "Classes/Application/Sound/SoundManager.h"
-#include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/HeroPlane/HeroPlane.h"
 #include "Classes/Model/Towers/Combat.h"
@@ -59,8 +59,8 @@ void BambooMine::explode() {
 }
 
 void BambooMine::damageEnemies() {
-    for (Enemy* enemy : GameLogic::sharedLogic().enemiesInRangeOf(getPosition(), weapon_->mineDamageRadius()))
-        enemy->modifyHPModifiedBy(-std::floor(weapon_->rollDamageTo(*enemy)), weapon_->getParentPlane());
+    const auto damage = [this] { return static_cast<float>(Shared::intInRangeFromString(weapon_->damageRange())); };
+    blastEnemies(getPosition(), weapon_->mineDamageRadius(), EnemyTypeMask::all(), damage, weapon_->getParentPlane());
 }
 
 void BambooMine::playMineExplodedSound() {

@@ -100,12 +100,12 @@ void ChemDetonation::spread() {
 }
 
 void ChemDetonation::damageEnemies() {
-    for (Enemy* enemy :
-         GameLogic::sharedLogic().enemiesInRangeOf(getPosition(), blastRadius(), EnemyTypeMask::surfaceOnly())) {
-        const auto damage = static_cast<float>(Shared::intInRangeFromString(attributes_["Damage"].asString()));
-        enemy->modifyHPModifiedBy(-std::floor(afterArmour(damage, enemy->getArmour())), this);
-        if (isLava() && enemy->isValid()) enemy->addFireEffect();
-    }
+    const std::string range = attributes_["Damage"].asString();
+    const auto damage = [&range] { return static_cast<float>(Shared::intInRangeFromString(range)); };
+    const auto setAlight = [this](Enemy& enemy) {
+        if (isLava() && enemy.isValid()) enemy.addFireEffect();
+    };
+    blastEnemies(getPosition(), blastRadius(), EnemyTypeMask::surfaceOnly(), damage, this, setAlight);
 }
 
 void ChemDetonation::endGoo() {

@@ -224,10 +224,8 @@ void Projectile::leaveBlast(Node& blast, Point position) {
 
 void Projectile::damageEnemiesByDistance() {
     const float radius = std::trunc(static_cast<float>(attributes_["BlastRadius"].asInt()) * typeDevice());
-    for (Enemy* enemy : GameLogic::sharedLogic().enemiesInRangeOf(targetPosition_, radius)) {
-        const float share = std::max(1 - targetPosition_.distance(enemy->getPosition()) / radius, 0.0f);
-        enemy->modifyHPModifiedBy(-std::floor(afterArmour(Damage() * share, enemy->getArmour())), damager_);
-    }
+    blastEnemiesByDistance(
+        targetPosition_, radius, [this] { return Damage(); }, damager_);
 }
 
 }  // namespace ombrelast

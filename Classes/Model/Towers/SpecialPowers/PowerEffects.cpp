@@ -1,19 +1,10 @@
 #include "Classes/Model/Towers/SpecialPowers/PowerEffects.h"
 
-#include "Classes/Application/Shared.h"
 #include "Classes/Application/Utils.h"
-#include "Classes/Model/Battle/GameLogic.h"
+#include "Classes/Model/Battle/PathFinder.h"
 #include "Classes/Model/Enemies/Enemy.h"
-#include "Classes/Model/Towers/Combat.h"
 
 namespace ombrelast {
-
-void blastEnemies(Point centre, float radius, EnemyTypeMask types, CCRange damage, EnemyDamagerProtocol& damager) {
-    for (const Ref<Enemy>& enemy : GameLogic::sharedLogic().enemiesInRangeOf(centre, radius, types)) {
-        const auto drawn = static_cast<float>(Shared::intInRange(damage));
-        enemy->modifyHPModifiedBy(-std::floor(afterArmour(drawn, enemy->getArmour())), &damager);
-    }
-}
 
 float scaleToFit(const Enemy& enemy, float designWidth) {
     return enemy.getContentSize().width / (designWidth * typeDevice());
@@ -23,10 +14,6 @@ int pathIndexBehind(const PathFinder& path, int index, float distance) {
     const float start = path.distanceToMothershipAtIndex(index);
     while (index > 1 && path.distanceToMothershipAtIndex(index) - start < distance) --index;
     return index;
-}
-
-void playAndRemove(RSAnimatedSprite& sprite, const std::string& animation) {
-    sprite.animateByName(animation, 1, [&sprite] { sprite.removeFromParent(); });
 }
 
 }  // namespace ombrelast

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Classes/Application/Utilities/CCRange.h"
-#include "Classes/Extensions/Sprites/RSAnimatedSprite.h"
-#include "Classes/Model/Battle/EnemyTypeMask.h"
-#include "Classes/Model/Enemies/EnemyProtocols.h"
+#include "Classes/Prelude.h"
 
 namespace ombrelast {
 
@@ -12,17 +9,11 @@ namespace ombrelast {
 class Enemy;
 class PathFinder;
 
-/// Hurts every enemy of those types in the range's ellipse, each by a draw of its own, less its armour.
-void blastEnemies(Point centre, float radius, EnemyTypeMask types, CCRange damage, EnemyDamagerProtocol& damager);
-
 /// The scale at which an effect drawn for a unit `designWidth` wide fits this one.
 float scaleToFit(const Enemy& enemy, float designWidth);
 
 /// The first smoothed point that lies at least `distance` back along the lane from `index`, but never the lane's very
 /// first one.
 int pathIndexBehind(const PathFinder& path, int index, float distance);
-
-/// Plays the animation once, and then removes the sprite.
-void playAndRemove(RSAnimatedSprite& sprite, const std::string& animation);
 
 }  // namespace ombrelast

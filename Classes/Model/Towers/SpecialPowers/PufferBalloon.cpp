@@ -2,6 +2,7 @@
 
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Utils.h"
+#include "Classes/Model/Towers/Combat.h"
 #include "Classes/Model/Towers/SpecialPowers/PowerEffects.h"
 #include "Classes/Model/Triggers/SensingTriggers.h"
 

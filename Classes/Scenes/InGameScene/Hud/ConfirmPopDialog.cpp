@@ -10,7 +10,9 @@ namespace ombrelast {
 namespace {
 
 constexpr Color3B kMessageColor{200, 200, 0};
-constexpr int kShadeOpacity = 200;
+constexpr int kVeilZ = -10;
+constexpr float kVeilInSeconds = 0.4f;
+constexpr float kVeilOutSeconds = 0.5f;
 
 }  // namespace
 
@@ -74,15 +76,13 @@ void ConfirmPopDialog::answer(bool yes) {
 
 /// Twice the window's size, so that it covers the screen wherever the dialog slides.
 void ConfirmPopDialog::fadeBacgroundIn() {
-    fadeLayer_ = LayerColor::create({0, 0, 0, 0}, winSize() * 2);
+    fadeLayer_ = DimLayer::addTo(*this, kVeilZ, kVeilInSeconds);
+    fadeLayer_->setContentSize(winSize() * 2);
     fadeLayer_->setPosition(-winSize().at(1, 1));
-    addChild(fadeLayer_, -10);
-    fadeLayer_->runAction(fadeTo(0.4f, kShadeOpacity));
 }
 
 void ConfirmPopDialog::fadeBackgroundOut() {
-    fadeLayer_->stopAllActions();
-    fadeLayer_->runAction(sequence(fadeTo(0.5f, 0), removeSelf()));
+    fadeLayer_->dismiss(kVeilOutSeconds);
 }
 
 std::string QuitConfirmPopDialog::confirmMessage() const {

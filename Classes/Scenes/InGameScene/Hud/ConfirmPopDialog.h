@@ -2,6 +2,7 @@
 
 #include "Classes/Application/Utils.h"
 #include "Classes/Extensions/Widgets/CSDialog.h"
+#include "Classes/Extensions/Widgets/DimLayer.h"
 
 namespace ombrelast {
 
@@ -35,7 +36,7 @@ private:
     ScreenSheets sheets_;
     Weak<ConfirmPopDelegate> delegate_;
     std::vector<Ref<Node>> fadingParts_;
-    Ref<LayerColor> fadeLayer_;
+    Ref<DimLayer> fadeLayer_;
 };
 
 class QuitConfirmPopDialog : public ConfirmPopDialog {

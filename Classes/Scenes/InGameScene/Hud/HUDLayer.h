@@ -2,6 +2,7 @@
 
 #include "Classes/Application/NavigationProtocol.h"
 #include "Classes/Application/Utils.h"
+#include "Classes/Extensions/Widgets/DimLayer.h"
 #include "Classes/Model/GameTypes.h"
 
 namespace ombrelast {
@@ -158,7 +159,7 @@ private:
     /// Takes a copy: the name may belong to the level that the move frees.
     void showMapWithName(const std::string& levelFile);
 
-    Ref<LayerColor> fadeLayer_;
+    Ref<DimLayer> fadeLayer_;
     Ref<RenderTexture> screenShot_;
     Weak<Node> pauseMenu_;
     bool paused_ = false;

@@ -19,7 +19,6 @@ namespace {
 using HudLayout::level;
 
 constexpr int kPauseMenuZ = 1000;
-constexpr int kShadeOpacity = 200;
 constexpr float kFadeSeconds = 0.5f;
 
 Weak<NavigationProtocol> navigator;
@@ -74,16 +73,11 @@ void HUDLayer::resumeButtonTapped() {
 
 void HUDLayer::fadeInBackground() {
     if (fadeLayer_) fadeLayer_->removeFromParent();
-    fadeLayer_ = LayerColor::create({0, 0, 0, 0});
-    addChild(fadeLayer_, kOverlayZ);
-    fadeLayer_->runAction(fadeTo(kFadeSeconds, kShadeOpacity));
+    fadeLayer_ = DimLayer::addTo(*this, kOverlayZ, kFadeSeconds);
 }
 
 void HUDLayer::fadeOutbackground() {
-    if (!fadeLayer_) return;
-    fadeLayer_->stopAllActions();
-    fadeLayer_->runAction(sequence(fadeTo(kFadeSeconds, 0), removeSelf()));
-    fadeLayer_.reset();
+    if (const Ref<DimLayer> veil = std::exchange(fadeLayer_, nullptr)) veil->dismiss(kFadeSeconds);
 }
 
 void HUDLayer::disableAllTouchListeners() {

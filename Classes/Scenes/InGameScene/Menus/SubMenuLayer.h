@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Model/Battle/SubMenuListener.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuElement.h"
 
 namespace ombrelast {
@@ -7,12 +8,6 @@ namespace ombrelast {
 class EllipticalAreaNode;
 class Tower;
 class TowerDescription;
-
-class SubMenuListener {
-public:
-    virtual ~SubMenuListener() = default;
-    virtual void submenuClosed(SubMenuLayer& menu) = 0;
-};
 
 /// The ring of choices that opens over a building spot, a tower or a shop. The first tap on an element explains it and
 /// shows the range that it would give; the second, on the check mark that has taken its place, has the level do it.

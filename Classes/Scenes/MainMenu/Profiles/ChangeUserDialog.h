@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "Classes/Extensions/Widgets/DimLayer.h"
 #include "Classes/Model/PlayerProfiles/SlotFiles.h"
-#include "Classes/Scenes/MainMenu/DimLayer.h"
 #include "Classes/Scenes/MainMenu/Profiles/DeleteUserDialog.h"
 
 namespace ombrelast {

@@ -1,4 +1,4 @@
-#include "Classes/Scenes/MainMenu/DimLayer.h"
+#include "Classes/Extensions/Widgets/DimLayer.h"
 
 namespace ombrelast {
 namespace {
