@@ -152,6 +152,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    /// Tells the delegate where the only finger is, when that changed since it was last told. Each frame does
+    /// this; whoever pauses the layer and still wants to follow the finger calls it in its stead.
+    void reportTouchPosition();
 
 private:
     bool hasBounds() const { return panBounds_ != Rect(); }

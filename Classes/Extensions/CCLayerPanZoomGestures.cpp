@@ -104,18 +104,22 @@ void CCLayerPanZoom::update(float dt) {
     if (touches_.empty() && mode_ == CCLayerPanZoomMode::Sheet && intertialScrollingEnabled_ && inertiaPending_)
         coast(dt);
     if (touches_.size() != 1) return;
+    reportTouchPosition();
 
-    const Ref<Touch> finger = touches_[0];
-    const Point location = finger->getLocation();
-    const Point inLayer = convertToNodeSpace(location);
-    if (std::exchange(lastTouchPosition_, inLayer) != inLayer && delegate_)
-        delegate_->layerPanZoomTouchPositionUpdated(*this, *finger);
-
+    const Point location = touches_[0]->getLocation();
     if (mode_ != CCLayerPanZoomMode::Frame || !loneFingerSeconds_) return;
     *loneFingerSeconds_ += dt;
     if (touchDistance_ > maxTouchDistanceToClick_ && *loneFingerSeconds_ > kEdgeScrollDelaySeconds) {
         setPosition(getPosition() + Point(horSpeedWithPosition(location), vertSpeedWithPosition(location)) * dt);
     }
+}
+
+void CCLayerPanZoom::reportTouchPosition() {
+    if (touches_.size() != 1) return;
+    const Ref<Touch> finger = touches_[0];
+    const Point inLayer = convertToNodeSpace(finger->getLocation());
+    if (std::exchange(lastTouchPosition_, inLayer) != inLayer && delegate_)
+        delegate_->layerPanZoomTouchPositionUpdated(*this, *finger);
 }
 
 void CCLayerPanZoom::coast(float dt) {

@@ -58,6 +58,14 @@ TEST_F(AimingTest, AFingerFromTheShipPointsTheCannonAndAnotherTurnsIt) {
     for (const Node* part : nodesOfClass<Node>(ship())) EXPECT_NE(part->debugName(), "rotaCannon.png");
 }
 
+TEST_F(AimingTest, InTheGuidedStepAFingerFromTheShipPointsTheCannon) {
+    level().tutorialPause(true);
+    level().getToolTips().set(ToolTip::toolTipRotaCannon, Node::create());
+    pointFromShipTo(330);
+    EXPECT_NEAR(ship().getRotaCannonAngle(), 330, 0.1f);
+    EXPECT_FALSE(level().getToolTips().isUp(ToolTip::toolTipRotaCannonAim));
+}
+
 TEST_F(AimingTest, ATapATouchOutsideOrASecondFingerClosesTheRing) {
     const std::function<void()> closers[] = {
         [] { tap(atBearing(300)); },
