@@ -1,7 +1,11 @@
 #include "Classes/Model/Triggers/ImpactTriggers.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include "Classes/Application/Shared.h"
 #include "Classes/Application/Utils.h"
+#include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Battle/MapShared.h"
 #include "Classes/Model/Enemies/Enemy.h"
 #include "Classes/Model/Triggers/TriggerManager.h"
@@ -20,13 +24,41 @@ constexpr float kDazedSeconds = 0.5f;
 constexpr float kLandingScatter = 30;
 constexpr int kLandingTries = 100;
 
+/// The deep-water areas that hold `point`: the water that a unit there is in. Every area when none holds it.
+Paths deepWaterHolding(Point point) {
+    const Paths& areas = GameLogic::sharedLogic().getDeepWaterAreas();
+    Paths holding;
+    std::ranges::copy_if(areas, std::back_inserter(holding),
+                         [&](const Ref<PathFinder>& area) { return area->pointIsInsidePath(point); });
+    return holding.empty() ? areas : holding;
+}
+
+/// The point nearest to `point` on the shore of the water that it is in. A reach's shore can pass near another reach
+/// whose edge begins nearer, and a unit put there would be cut off from its lane for good.
+std::optional<Point> nearestShoreOfOwnWater(Point point) {
+    std::optional<Point> best;
+    for (const Ref<PathFinder>& area : deepWaterHolding(point)) {
+        Point projected;
+        if (area->nearestSegmentIndexToPoint(point, &projected, false) < 0) continue;
+        if (!best || point.distanceSquared(projected) < point.distanceSquared(*best)) best = projected;
+    }
+    return best;
+}
+
 /// `target`, or the nearest shore when the way there would leave the deep water.
 Point keptInDeepWater(Point position, Point target) {
     if (MapShared::pointIsInsideDeepWaterAreas(target) &&
         !MapShared::segmentIntersectsDeepWaterAreasWithSegmentOrigin(position, target))
         return target;
-    const MapShared::PathSpot shore = MapShared::nearestDeepWaterSegmentToPoint(position);
-    return shore ? shore.point : target;
+    return nearestShoreOfOwnWater(position).value_or(target);
+}
+
+/// Whether `spot` lies in the same deep water as `base`, or anywhere in deep water when `base` is in none. A level
+/// without deep-water areas is all one water.
+bool inWaterOf(Point base, Point spot) {
+    return GameLogic::sharedLogic().getDeepWaterAreas().empty() ||
+           std::ranges::any_of(deepWaterHolding(base),
+                               [&](const Ref<PathFinder>& area) { return area->pointIsInsidePath(spot); });
 }
 
 Point lanePointBehind(const Enemy& enemy, float distance) {
@@ -96,7 +128,7 @@ Point ThrowBackTrigger::landingPoint(Enemy& enemy, float distance, float scatter
     const Point base = lanePointBehind(enemy, distance);
     for (int attempt = 0; attempt < kLandingTries; ++attempt) {
         const Point spot = base + Point{randomSigned(), randomSigned()} * (scatter * typeDevice());
-        if (MapShared::pointIsInsideDeepWaterAreas(spot)) return spot;
+        if (MapShared::pointIsInsideDeepWaterAreas(spot) && inWaterOf(base, spot)) return spot;
     }
     return base;
 }

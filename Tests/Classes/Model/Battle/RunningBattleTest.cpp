@@ -150,5 +150,30 @@ TEST_P(LaneTrafficTest, ShipsThatBlastsPushAshoreStillReachTheMothership) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, LaneTrafficTest, testing::Range(1, 13));
 
+using StrandingTest = LevelTest;
+
+// On the eleventh map the first reach's south shore runs past the tunnel mouth of the last reach, across a spit of
+// land: a ship blown ashore there must stay in its own reach, or it can never sail back to its lane.
+TEST_F(StrandingTest, AShipBlownAshoreNearAnotherReachStaysInItsOwn) {
+    constexpr int kLives = 1000;
+    openLevel(11, GamedDifficulty::Hard);
+    startEmptyBattle();
+    ship().setLives(kLives);
+    const Point shore = Point(176, 384) * typeDevice();
+    const PathFinder& lane = *logic().getEnemyPaths().at(0);
+    const Ref<Enemy> unit = spawnEnemy("MarauderEnemy", 0, lane.nearestPointIndexToPoint(shore));
+    const int strength = unit->strength();
+    unit->setPosition(shore);
+    ShockwaveTrigger::createWithDelegate(
+        *TriggerFixedPositionHelper::create(shore + Point(10, 7) * typeDevice(), 20, level()), nullptr, 0, 40);
+    step(1);
+    EXPECT_LT(unit->getPosition().distance(shore), 20 * typeDevice());
+
+    for (int turn = 0; turn < 120 && !logic().getEnemies().empty(); ++turn) step(1);
+    EXPECT_TRUE(logic().getEnemies().empty())
+        << "stuck at " << testing::PrintToString(unit->getPosition() / typeDevice());
+    EXPECT_EQ(ship().getLives(), kLives - strength);
+}
+
 }  // namespace
 }  // namespace ombrelast

@@ -246,6 +246,24 @@ TEST_F(TriggerTest, AThrownShipLandsBackOnItsLaneAndSailsOn) {
     EXPECT_FLOAT_EQ(ship->HP(), ship->getMaxHP() - 10);
 }
 
+TEST_F(TriggerTest, AThrownShipLandsInTheWaterOfItsLaneAndNotInAReachBeside) {
+    const auto band = [&](float bottom, float top) {
+        Ref<PathFinder> area = PathFinder::create();
+        for (Point corner : {Point(0, bottom), {1000, bottom}, {1000, top}, {0, top}, {0, bottom}})
+            area->addPointWithPosition(corner);
+        for (const char* layer : {"deepWaterAreas", "deepWaterAreasMerged"}) logic_.setValueObject(area, layer);
+    };
+    band(296, 304);  // the lane's own narrow reach, between two others that a throw's scatter reaches
+    band(200, 292);
+    band(308, 400);
+    const auto lane = addStraightLane();
+    const Enemies ships = {sail<ArmourEnemy>(lane, 45), sail<ArmourEnemy>(lane, 50), sail<ArmourEnemy>(lane, 55)};
+    step();
+    ThrowBackTrigger::create(*watcher_, nullptr, 0, "150", 50, 10);
+    step(0.8f);
+    for (const Ref<Enemy>& ship : ships) EXPECT_NEAR(ship->getPositionY(), 300, 4);
+}
+
 TEST_F(TriggerTest, TheKrakenDragsUnitsInBeforeItsBlowLands) {
     const auto loose = moor({600, 300}), held = moor({400, 300});
     held->setTentacleAmount(1);
