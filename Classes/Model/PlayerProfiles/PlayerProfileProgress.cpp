@@ -38,7 +38,8 @@ std::string settingKey(GamedDifficulty difficulty, const char* setting) {
     const char* name = difficulty == GamedDifficulty::Easy     ? "Easy"
                        : difficulty == GamedDifficulty::Medium ? "Medium"
                                                                : "Hard";
-    return format("Difficulty_%s_%s", name, setting);
+    // Asked for each unit's health many times a frame, so it is joined without a format.
+    return std::string("Difficulty_").append(name).append("_").append(setting);
 }
 
 struct UpgradePlace {
