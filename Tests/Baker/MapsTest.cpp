@@ -178,6 +178,37 @@ TEST_F(MapsTest, TheCampaignFitsWhatTheGameFixesForEachMap) {
     }
 }
 
+/// The opening view of a wide window shows the map's full width and a band of its height, and the HUD keeps its
+/// corners. The ship, where the lanes end, must open in that band and clear of those corners, at 1280x768 and at
+/// 1920x1080 alike.
+TEST_F(MapsTest, EveryShipOpensInSightAndClearOfTheHud) {
+    struct Box {
+        double left, bottom, right, top;
+        bool meets(const Box& other) const {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+    };
+    // In map units, the narrower band of the two windows.
+    const Box band{0, 108, kMapWidth, 684};
+    const std::vector<Box> corners{
+        {0, 600, 290, kMapHeight},          // lives, coins and waves; the ace's button beside them
+        {720, 614, kMapWidth, kMapHeight},  // the start and pause buttons
+        {0, 0, 150, 160},                   // the pirate powers
+        {620, 0, kMapWidth, 160},           // the open relic bar
+        {940, 0, kMapWidth, 190},           // its doll
+    };
+    for (int number = 1; number <= 12; ++number) {
+        SCOPED_TRACE(number);
+        const Point ship = shipped(number).level.ship;
+        // The hull, the sails and the crew; its foam and the tip of its mast may go under a button.
+        const Box hull{ship.x - 100, ship.y - 25, ship.x + 105, ship.y + 135};
+        EXPECT_TRUE(hull.left >= band.left && hull.right <= band.right && hull.bottom >= band.bottom &&
+                    hull.top <= band.top)
+            << "out of sight" << near(ship);
+        for (const Box& corner : corners) EXPECT_FALSE(hull.meets(corner)) << "under the HUD" << near(ship);
+    }
+}
+
 /// What the game takes for granted in every shipped level, beyond what the baker refuses while baking.
 TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
     struct Expected {
