@@ -199,13 +199,19 @@ TEST_F(MapsTest, EveryShipOpensInSightAndClearOfTheHud) {
     };
     for (int number = 1; number <= 12; ++number) {
         SCOPED_TRACE(number);
-        const Point ship = shipped(number).level.ship;
+        const Shipped map = shipped(number);
+        const Point ship = map.level.ship;
         // The hull, the sails and the crew; its foam and the tip of its mast may go under a button.
         const Box hull{ship.x - 100, ship.y - 25, ship.x + 105, ship.y + 135};
         EXPECT_TRUE(hull.left >= band.left && hull.right <= band.right && hull.bottom >= band.bottom &&
                     hull.top <= band.top)
             << "out of sight" << near(ship);
         for (const Box& corner : corners) EXPECT_FALSE(hull.meets(corner)) << "under the HUD" << near(ship);
+        // A tap on the ship's picture is hers before it is a buoy's, so a buoy under her could not be built on.
+        const Box picture{ship.x - 95, ship.y - 17, ship.x + 95, ship.y + 153};
+        for (const Point spot : map.level.spots) {
+            EXPECT_FALSE(picture.meets({spot.x, spot.y, spot.x, spot.y})) << "the spot" << near(spot);
+        }
     }
 }
 
