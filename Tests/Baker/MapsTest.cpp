@@ -180,8 +180,8 @@ TEST_F(MapsTest, TheCampaignFitsWhatTheGameFixesForEachMap) {
 
 /// The opening view of a wide window shows the map's full width and a band of its height, and the HUD keeps its
 /// corners. The ship, where the lanes end, must open in that band and clear of those corners, at 1280x768 and at
-/// 1920x1080 alike.
-TEST_F(MapsTest, EveryShipOpensInSightAndClearOfTheHud) {
+/// 1920x1080 alike; so must the call buttons where the lanes begin, and the buttons of the spots.
+TEST_F(MapsTest, EveryShipAndLaneOpensInSightAndClearOfTheHud) {
     struct Box {
         double left, bottom, right, top;
         bool meets(const Box& other) const {
@@ -207,6 +207,13 @@ TEST_F(MapsTest, EveryShipOpensInSightAndClearOfTheHud) {
                     hull.top <= band.top)
             << "out of sight" << near(ship);
         for (const Box& corner : corners) EXPECT_FALSE(hull.meets(corner)) << "under the HUD" << near(ship);
+        // A route that comes in over the top edge has its call button hang there, which must not cover the ace's.
+        const Box aceButton{210, 0, 289, kMapHeight};
+        for (const Route& route : map.level.routes) {
+            const Point entry = route.middle.front();
+            if (entry.y <= kMapHeight) continue;
+            EXPECT_FALSE(aceButton.meets({entry.x - 30, 0, entry.x + 30, kMapHeight})) << route.name << near(entry);
+        }
         // A tap on the ship's picture is hers before it is a buoy's, so a buoy under her could not be built on.
         const Box picture{ship.x - 95, ship.y - 17, ship.x + 95, ship.y + 153};
         for (const Point spot : map.level.spots) {
