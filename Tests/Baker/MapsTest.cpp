@@ -180,7 +180,7 @@ TEST_F(MapsTest, TheCampaignFitsWhatTheGameFixesForEachMap) {
 
 /// The opening view of a wide window shows the map's full width and a band of its height, and the HUD keeps its
 /// corners. The ship, where the lanes end, must open in that band and clear of those corners, at 1280x768 and at
-/// 1920x1080 alike; so must the call buttons where the lanes begin, and the buttons of the spots.
+/// 1920x1080 alike; so must the call buttons where the lanes begin, and the buoys.
 TEST_F(MapsTest, EveryShipAndLaneOpensInSightAndClearOfTheHud) {
     struct Box {
         double left, bottom, right, top;
@@ -218,6 +218,10 @@ TEST_F(MapsTest, EveryShipAndLaneOpensInSightAndClearOfTheHud) {
         const Box picture{ship.x - 95, ship.y - 17, ship.x + 95, ship.y + 153};
         for (const Point spot : map.level.spots) {
             EXPECT_FALSE(picture.meets({spot.x, spot.y, spot.x, spot.y})) << "the spot" << near(spot);
+            // A buoy is some 75 wide and 80 high, and stands a little below its spot. The counters and the ace's
+            // button never leave their corner.
+            const Box buoy{spot.x - 38, spot.y - 30, spot.x + 38, spot.y + 50};
+            EXPECT_FALSE(buoy.meets(corners[0])) << "the spot under the HUD" << near(spot);
         }
     }
 }
