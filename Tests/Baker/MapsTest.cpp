@@ -180,7 +180,8 @@ TEST_F(MapsTest, TheCampaignFitsWhatTheGameFixesForEachMap) {
 
 /// The opening view of a wide window shows the map's full width and a band of its height, and the HUD keeps its
 /// corners. The ship, where the lanes end, must open in that band and clear of those corners, at 1280x768 and at
-/// 1920x1080 alike; so must the call buttons where the lanes begin, and the buoys.
+/// 1920x1080 alike. The call buttons where the lanes begin keep off the ace's button, and no buoy stands under the
+/// ship or the counters.
 TEST_F(MapsTest, EveryShipAndLaneOpensInSightAndClearOfTheHud) {
     struct Box {
         double left, bottom, right, top;
