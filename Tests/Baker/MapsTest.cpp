@@ -178,6 +178,55 @@ TEST_F(MapsTest, TheCampaignFitsWhatTheGameFixesForEachMap) {
     }
 }
 
+/// The opening view of a wide window shows the map's full width and a band of its height, and the HUD keeps its
+/// corners. The ship, where the lanes end, must open in that band and clear of those corners, at 1280x768 and at
+/// 1920x1080 alike. The call buttons where the lanes begin keep off the ace's button, and no buoy stands under the
+/// ship or the counters.
+TEST_F(MapsTest, EveryShipAndLaneOpensInSightAndClearOfTheHud) {
+    struct Box {
+        double left, bottom, right, top;
+        bool meets(const Box& other) const {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+    };
+    // In map units, the narrower band of the two windows.
+    const Box band{0, 108, kMapWidth, 684};
+    const std::vector<Box> corners{
+        {0, 600, 290, kMapHeight},          // lives, coins and waves; the ace's button beside them
+        {720, 614, kMapWidth, kMapHeight},  // the start and pause buttons
+        {0, 0, 150, 160},                   // the pirate powers
+        {620, 0, kMapWidth, 160},           // the open relic bar
+        {940, 0, kMapWidth, 190},           // its doll
+    };
+    for (int number = 1; number <= 12; ++number) {
+        SCOPED_TRACE(number);
+        const Shipped map = shipped(number);
+        const Point ship = map.level.ship;
+        // The hull, the sails and the crew; its foam and the tip of its mast may go under a button.
+        const Box hull{ship.x - 100, ship.y - 25, ship.x + 105, ship.y + 135};
+        EXPECT_TRUE(hull.left >= band.left && hull.right <= band.right && hull.bottom >= band.bottom &&
+                    hull.top <= band.top)
+            << "out of sight" << near(ship);
+        for (const Box& corner : corners) EXPECT_FALSE(hull.meets(corner)) << "under the HUD" << near(ship);
+        // A route that comes in over the top edge has its call button hang there, which must not cover the ace's.
+        const Box aceButton{210, 0, 289, kMapHeight};
+        for (const Route& route : map.level.routes) {
+            const Point entry = route.middle.front();
+            if (entry.y <= kMapHeight) continue;
+            EXPECT_FALSE(aceButton.meets({entry.x - 30, 0, entry.x + 30, kMapHeight})) << route.name << near(entry);
+        }
+        // A tap on the ship's picture is hers before it is a buoy's, so a buoy under her could not be built on.
+        const Box picture{ship.x - 95, ship.y - 17, ship.x + 95, ship.y + 153};
+        for (const Point spot : map.level.spots) {
+            EXPECT_FALSE(picture.meets({spot.x, spot.y, spot.x, spot.y})) << "the spot" << near(spot);
+            // A buoy is some 75 wide and 80 high, and stands a little below its spot. The counters and the ace's
+            // button never leave their corner.
+            const Box buoy{spot.x - 38, spot.y - 30, spot.x + 38, spot.y + 50};
+            EXPECT_FALSE(buoy.meets(corners[0])) << "the spot under the HUD" << near(spot);
+        }
+    }
+}
+
 /// What the game takes for granted in every shipped level, beyond what the baker refuses while baking.
 TEST_F(MapsTest, TheShippedLevelsHoldWhatTheGameTakesForGranted) {
     struct Expected {

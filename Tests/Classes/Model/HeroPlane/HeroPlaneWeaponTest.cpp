@@ -182,7 +182,8 @@ TEST_F(HeroPlaneWeaponTest, ABombFallsOnTheSecondFrameThatThePlaneDrawsAwayClear
     setInEveryLevel("DamageToNextLevel", 1e9);
     keepWeapon(1);
     ASSERT_EQ(weapon().getName(), "BigBerthaWeapon");
-    const int middle = logic().getEnemyPaths()[0]->getSmoothPointCount() / 2;
+    // A little past the middle of the first lane, where shallows lie to the west.
+    const int middle = logic().getEnemyPaths()[0]->getSmoothPointCount() * 11 / 20;
     const Ref<Enemy> target = spawnEnemy("RaftEnemy", 0, middle);
     target->stopFollowingPath();
     step();
