@@ -82,6 +82,34 @@ TEST_F(GameLogicTest, AFlaggedEffectIsDrawnInFrontOfTheEnemiesItOverlaps) {
     EXPECT_THAT(manager.getFlaggedObjects(), IsEmpty());
 }
 
+TEST_F(GameLogicTest, AFlaggedEffectGoesInFrontOfEveryUnitItOverlapsWhereverItIs) {
+    // On the map and off it, with boxes of several sizes, against the plain rule.
+    const auto anywhere = [] { return Point{randomBelow(1300) - 140, randomBelow(1000) - 120}; };
+    for (int count = 0; count < 150; ++count) {
+        const Ref<Enemy> unit =
+            count % 3 ? Ref<Enemy>(moor(anywhere())) : Ref<Enemy>(moor<GyrocopterEnemy>(anywhere()));
+        unit->setScale(static_cast<float>(1 + randomBelow(4)) / 2);
+        unit->setZOrder(randomBelow(1000));
+    }
+    std::vector<Ref<Node>> blasts;
+    ZOrderManager& manager = ZOrderManager::sharedManager();
+    for (int count = 0; count < 60; ++count) {
+        Ref<Node> blast = blasts.emplace_back(Node::create());
+        blast->setPosition(anywhere());
+        blast->setContentSize(Size(static_cast<float>(randomBelow(200)), static_cast<float>(randomBelow(120))));
+        blast->setZOrder(-1);
+        manager.addFlaggedObject(blast);
+    }
+    manager.updateZOrder();
+    for (const Ref<Node>& blast : blasts) {
+        int expected = -1;
+        for (const Ref<Enemy>& unit : logic_.getEnemies())
+            if (unit->boundingBox().intersectsRect(blast->boundingBox()))
+                expected = std::max(expected, unit->getZOrder() + 1);
+        EXPECT_EQ(blast->getZOrder(), expected) << blast->getPosition().x << ", " << blast->getPosition().y;
+    }
+}
+
 TEST_F(GameLogicTest, TheMapNumberIsReadFromTheLevelFileName) {
     for (const auto& [name, number] : {std::pair{"level12.plist", 12},
                                        {"level02.plist", 2},
