@@ -55,6 +55,18 @@ TEST_F(GameLogicTest, SortsTheUnitNearestToTheShipFirst) {
     EXPECT_THAT(GameLogic::sortedEnemiesWithSet({last, leader, last}), ElementsAre(leader, last));
 }
 
+TEST_F(GameLogicTest, TheNearestUnitIsTheOneThatTheSortPutsFirst) {
+    const auto lane = addStraightLane();
+    const Ref<Enemy> middle = sail(lane, 30), leader = sail(lane, 45), twin = sail(lane, 45), last = sail(lane, 15);
+    step();
+    EXPECT_EQ(GameLogic::nearestEnemyInArray({}), nullptr);
+    // Of two units as near as each other, the one listed first wins.
+    for (const Enemies& units : {Enemies{last}, Enemies{middle, leader, twin, last}, Enemies{twin, last, leader},
+                                 Enemies{last, middle}, Enemies{last, last, middle, twin}}) {
+        EXPECT_EQ(GameLogic::nearestEnemyInArray(units), GameLogic::sortedEnemiesWithArray(units).front());
+    }
+}
+
 TEST_F(GameLogicTest, AFlaggedEffectIsDrawnInFrontOfTheEnemiesItOverlaps) {
     EXPECT_EQ(MapShared::calculateZOrderWithLayer(6, 768), 9984000);
     EXPECT_EQ(MapShared::calculateZOrderWithLayer(6, 0), 10752000);
