@@ -1,5 +1,8 @@
 #include "Classes/Model/Battle/EnemyRoster.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Enemies/Enemy.h"
 
@@ -34,9 +37,20 @@ void EnemyRoster::addLast(Enemy& enemy) {
     if (enrol(enemy, ++additions_)) enemies_.push_back(&enemy);
 }
 
+std::vector<EnemyRoster::Place>::const_iterator EnemyRoster::findPlace(const Enemy& enemy) const {
+    const auto place = std::ranges::lower_bound(places_, &enemy, std::less<>(), &Place::first);
+    return place != places_.end() && place->first == &enemy ? place : places_.end();
+}
+
+std::vector<EnemyRoster::Place>::iterator EnemyRoster::findPlace(const Enemy& enemy) {
+    return places_.begin() + (std::as_const(*this).findPlace(enemy) - places_.cbegin());
+}
+
 bool EnemyRoster::enrol(Enemy& enemy, int rank) {
+    const auto place = std::ranges::lower_bound(places_, &enemy, std::less<>(), &Place::first);
+    if (place != places_.end() && place->first == &enemy) return false;
     const int cell = cellOf(enemy);
-    if (!places_.emplace(&enemy, cell).second) return false;
+    places_.insert(place, {&enemy, cell});
     cells_[cell].push_back({&enemy, rank});
     return true;
 }
@@ -49,7 +63,7 @@ EnemyRoster::Member EnemyRoster::takeFromCell(int cell, const Enemy& enemy) {
 }
 
 void EnemyRoster::remove(const Enemy& enemy) {
-    const auto place = places_.find(&enemy);
+    const auto place = findPlace(enemy);
     if (place == places_.end()) return;
     takeFromCell(place->second, enemy);
     places_.erase(place);
@@ -57,7 +71,7 @@ void EnemyRoster::remove(const Enemy& enemy) {
 }
 
 void EnemyRoster::moved(const Enemy& enemy) {
-    const auto place = places_.find(&enemy);
+    const auto place = findPlace(enemy);
     if (place == places_.end()) return;
     const int cell = cellOf(enemy);
     if (cell != place->second) cells_[cell].push_back(takeFromCell(std::exchange(place->second, cell), enemy));
