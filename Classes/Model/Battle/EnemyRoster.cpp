@@ -1,7 +1,9 @@
 #include "Classes/Model/Battle/EnemyRoster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <numeric>
 
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Enemies/Enemy.h"
@@ -15,6 +17,31 @@ int slotOf(float coordinate, float extent, int slots) {
 }
 
 }  // namespace
+
+/// Ranks are distinct, so any sort gives the one order. A tower's range catches a hundred units and more in a large
+/// fleet: such a catch goes through a radix sort, a byte of the rank above the lowest at a time, which spends nothing
+/// on mispredicted comparisons and no pass on bytes that are zero for every member.
+void EnemyRoster::sortByRank(std::vector<Member>& members) {
+    if (members.size() < kRadixSortFrom) {
+        std::ranges::sort(members, {}, &Member::rank);
+        return;
+    }
+    const auto [lowest, highest] = std::ranges::minmax(members, {}, &Member::rank);
+    // Unsigned, the difference is exact even across the whole range of ranks.
+    const auto base = static_cast<std::uint32_t>(lowest.rank);
+    const std::uint32_t span = static_cast<std::uint32_t>(highest.rank) - base;
+    std::vector<Member> sorted(members.size());
+    for (unsigned shift = 0; shift < 32 && span >> shift != 0; shift += 8) {
+        const auto digit = [&](const Member& member) {
+            return (static_cast<std::uint32_t>(member.rank) - base) >> shift & 0xFFU;
+        };
+        std::array<std::size_t, 257> starts{};
+        for (const Member& member : members) ++starts[digit(member) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const Member& member : members) sorted[starts[digit(member)]++] = member;
+        members.swap(sorted);
+    }
+}
 
 int EnemyRoster::columnOf(float x) {
     return slotOf(x, kMapSize.width, kColumns);
@@ -88,7 +115,7 @@ Enemies EnemyRoster::inBox(const Rect& box) const {
         for (int column = firstColumn; column <= lastColumn; ++column)
             for (const Member& member : cells_[row * kColumns + column])
                 if (box.containsPoint(member.enemy->getPosition())) found.push_back(member);
-    std::ranges::sort(found, {}, &Member::rank);
+    sortByRank(found);
 
     Enemies enemies;
     enemies.reserve(found.size());

@@ -29,6 +29,8 @@ public:
 private:
     static constexpr int kColumns = 16;
     static constexpr int kRows = 12;
+    /// Below this many, a comparison sort is the quicker, as measured on shuffled ranks.
+    static constexpr std::size_t kRadixSortFrom = 48;
 
     struct Member {
         Enemy* enemy;
@@ -39,6 +41,7 @@ private:
     static int columnOf(float x);
     static int rowOf(float y);
     static int cellOf(const Enemy& enemy);
+    static void sortByRank(std::vector<Member>& members);
     bool enrol(Enemy& enemy, int rank);
     Member takeFromCell(int cell, const Enemy& enemy);
 

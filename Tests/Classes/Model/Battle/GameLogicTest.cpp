@@ -47,6 +47,21 @@ TEST_F(GameLogicTest, RangeQueriesFollowUnitsAsTheyMoveAndLeave) {
     }
 }
 
+TEST_F(GameLogicTest, AQueryThatCatchesAFleetKeepsTheOrderOfUnitsAddedAtEitherEnd) {
+    for (int count = 0; count < 400; ++count) {
+        const Ref<Enemy> unit = makeEnemy<RaftEnemy>();
+        unit->setPosition({static_cast<float>(randomBelow(1024)), static_cast<float>(randomBelow(768))});
+        field_->addChild(unit);
+        count % 3 ? logic_.addEnemy(*unit) : logic_.appendEnemy(*unit);
+    }
+    // From a handful of units to all of them.
+    for (const float range : {40.0f, 150.0f, 300.0f, 2000.0f}) {
+        Enemies expected = logic_.getEnemies();
+        std::erase_if(expected, [&](auto& unit) { return !isInRange({512, 384}, range, unit->getPosition()); });
+        ASSERT_EQ(logic_.enemiesInRangeOf({512, 384}, range), expected) << range;
+    }
+}
+
 TEST_F(GameLogicTest, SortsTheUnitNearestToTheShipFirst) {
     const auto lane = addStraightLane();
     const Ref<Enemy> middle = sail(lane, 30), leader = sail(lane, 45), last = sail(lane, 15);
