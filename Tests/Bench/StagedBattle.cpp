@@ -94,18 +94,24 @@ void StagedBattle::launchUnits(int count) {
         Value properties = unit->getPropertyDictionary();
         properties.set("MaxHP", kUnsinkableHP);
         unit->setPropertyDictionary(properties);
-        unit->setHP(unit->getMaxHP());
+        fullHP_.push_back(unit->getMaxHP());
+        unit->setHP(fullHP_.back());
         putAt(*unit, randomBelow(lastPointOf(*unit)));
         units_.push_back(unit);
     }
 }
 
 void StagedBattle::keepUnitsGoing() {
-    for (Enemy* unit : units_) {
-        if (unit->isDead()) throw std::runtime_error("a unit has sunk");
-        damageDealt_ += unit->getMaxHP() - unit->HP();
-        unit->setHP(unit->getMaxHP());
-        if (unit->getPathIndex() > lastPointOf(*unit)) putAt(*unit, 0);
+    for (std::size_t number = 0; number < units_.size(); ++number) {
+        Enemy& unit = *units_[number];
+        if (unit.isDead()) throw std::runtime_error("a unit has sunk");
+        // Read once at the launch: the game's own answer goes through the difficulty settings, which would time this
+        // loop rather than the frame.
+        if (unit.HP() < fullHP_[number]) {
+            damageDealt_ += fullHP_[number] - unit.HP();
+            unit.setHP(fullHP_[number]);
+        }
+        if (unit.getPathIndex() > lastPointOf(unit)) putAt(unit, 0);
     }
 }
 

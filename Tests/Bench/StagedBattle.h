@@ -25,6 +25,7 @@ private:
     void keepUnitsGoing();
 
     std::vector<Ref<Enemy>> units_;
+    std::vector<float> fullHP_;  // of each unit, which stays the same through the battle
     double damageDealt_ = 0;
 };
 

@@ -1,5 +1,10 @@
 #include "Classes/Model/Battle/EnemyRoster.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Enemies/Enemy.h"
 
@@ -12,6 +17,31 @@ int slotOf(float coordinate, float extent, int slots) {
 }
 
 }  // namespace
+
+/// Ranks are distinct, so any sort gives the one order. A tower's range catches a hundred units and more in a large
+/// fleet: such a catch goes through a radix sort, a byte of the rank above the lowest at a time, which spends nothing
+/// on mispredicted comparisons and no pass on bytes that are zero for every member.
+void EnemyRoster::sortByRank(std::vector<Member>& members) {
+    if (members.size() < kRadixSortFrom) {
+        std::ranges::sort(members, {}, &Member::rank);
+        return;
+    }
+    const auto [lowest, highest] = std::ranges::minmax(members, {}, &Member::rank);
+    // Unsigned, the difference is exact even across the whole range of ranks.
+    const auto base = static_cast<std::uint32_t>(lowest.rank);
+    const std::uint32_t span = static_cast<std::uint32_t>(highest.rank) - base;
+    std::vector<Member> sorted(members.size());
+    for (unsigned shift = 0; shift < 32 && span >> shift != 0; shift += 8) {
+        const auto digit = [&](const Member& member) {
+            return (static_cast<std::uint32_t>(member.rank) - base) >> shift & 0xFFU;
+        };
+        std::array<std::size_t, 257> starts{};
+        for (const Member& member : members) ++starts[digit(member) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const Member& member : members) sorted[starts[digit(member)]++] = member;
+        members.swap(sorted);
+    }
+}
 
 int EnemyRoster::columnOf(float x) {
     return slotOf(x, kMapSize.width, kColumns);
@@ -34,9 +64,20 @@ void EnemyRoster::addLast(Enemy& enemy) {
     if (enrol(enemy, ++additions_)) enemies_.push_back(&enemy);
 }
 
+std::vector<EnemyRoster::Place>::const_iterator EnemyRoster::findPlace(const Enemy& enemy) const {
+    const auto place = std::ranges::lower_bound(places_, &enemy, std::less<>(), &Place::first);
+    return place != places_.end() && place->first == &enemy ? place : places_.end();
+}
+
+std::vector<EnemyRoster::Place>::iterator EnemyRoster::findPlace(const Enemy& enemy) {
+    return places_.begin() + (std::as_const(*this).findPlace(enemy) - places_.cbegin());
+}
+
 bool EnemyRoster::enrol(Enemy& enemy, int rank) {
+    const auto place = std::ranges::lower_bound(places_, &enemy, std::less<>(), &Place::first);
+    if (place != places_.end() && place->first == &enemy) return false;
     const int cell = cellOf(enemy);
-    if (!places_.emplace(&enemy, cell).second) return false;
+    places_.insert(place, {&enemy, cell});
     cells_[cell].push_back({&enemy, rank});
     return true;
 }
@@ -49,7 +90,7 @@ EnemyRoster::Member EnemyRoster::takeFromCell(int cell, const Enemy& enemy) {
 }
 
 void EnemyRoster::remove(const Enemy& enemy) {
-    const auto place = places_.find(&enemy);
+    const auto place = findPlace(enemy);
     if (place == places_.end()) return;
     takeFromCell(place->second, enemy);
     places_.erase(place);
@@ -57,7 +98,7 @@ void EnemyRoster::remove(const Enemy& enemy) {
 }
 
 void EnemyRoster::moved(const Enemy& enemy) {
-    const auto place = places_.find(&enemy);
+    const auto place = findPlace(enemy);
     if (place == places_.end()) return;
     const int cell = cellOf(enemy);
     if (cell != place->second) cells_[cell].push_back(takeFromCell(std::exchange(place->second, cell), enemy));
@@ -74,7 +115,7 @@ Enemies EnemyRoster::inBox(const Rect& box) const {
         for (int column = firstColumn; column <= lastColumn; ++column)
             for (const Member& member : cells_[row * kColumns + column])
                 if (box.containsPoint(member.enemy->getPosition())) found.push_back(member);
-    std::ranges::sort(found, {}, &Member::rank);
+    sortByRank(found);
 
     Enemies enemies;
     enemies.reserve(found.size());

@@ -159,6 +159,8 @@ public:
     [[nodiscard]] static Enemies sortedEnemiesWithArray(Enemies enemies);
     /// The same, with each enemy once.
     [[nodiscard]] static Enemies sortedEnemiesWithSet(const Enemies& enemies);
+    /// The first of `sortedEnemiesWithArray`, measured alike but without sorting the others; null for none.
+    [[nodiscard]] static Enemy* nearestEnemyInArray(const Enemies& enemies);
 
     // Lanes and areas
 

@@ -1,5 +1,7 @@
 // The battle's answers about enemies in range and about lanes.
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "Classes/Application/Utils.h"
@@ -40,6 +42,14 @@ bool sortedEnemiesFuncByDis(const MeasuredEnemy& a, const MeasuredEnemy& b) {
     return a.enemy != b.enemy && a.distance < b.distance;
 }
 
+/// Measuring is costly and may raise the ship's alarm, so each unit is measured once, in the order of the list.
+std::vector<MeasuredEnemy> measureEnemies(const Enemies& enemies) {
+    std::vector<MeasuredEnemy> measured;
+    measured.reserve(enemies.size());
+    for (const Ref<Enemy>& enemy : enemies) measured.push_back({enemy->pathDistanceToMothership(), enemy});
+    return measured;
+}
+
 }  // namespace
 
 bool check_cc_point(Point centre, float a, float b, Point point) {
@@ -64,13 +74,21 @@ Enemies GameLogic::sortedEnemiesInRangeOf(Point point, float range, EnemyTypeMas
 
 Enemies GameLogic::sortedEnemiesWithArray(Enemies enemies) {
     if (enemies.size() < 2) return enemies;
-    // Measuring is costly and may raise the ship's alarm, so each unit is measured once, before the sort.
-    std::vector<MeasuredEnemy> measured;
-    measured.reserve(enemies.size());
-    for (const Ref<Enemy>& enemy : enemies) measured.push_back({enemy->pathDistanceToMothership(), enemy});
+    std::vector<MeasuredEnemy> measured = measureEnemies(enemies);
     std::ranges::stable_sort(measured, sortedEnemiesFuncByDis);
     std::ranges::transform(measured, enemies.begin(), &MeasuredEnemy::enemy);
     return enemies;
+}
+
+Enemy* GameLogic::nearestEnemyInArray(const Enemies& enemies) {
+    if (enemies.size() < 2) return enemies.empty() ? nullptr : enemies.front().get();
+    std::vector<MeasuredEnemy> measured = measureEnemies(enemies);
+    // The first of the least is what the stable sort puts in front, as long as every distance is a number.
+    if (std::ranges::any_of(measured, [](const MeasuredEnemy& unit) { return std::isnan(unit.distance); })) {
+        std::ranges::stable_sort(measured, sortedEnemiesFuncByDis);
+        return measured.front().enemy;
+    }
+    return std::ranges::min_element(measured, sortedEnemiesFuncByDis)->enemy;
 }
 
 Enemies GameLogic::sortedEnemiesWithSet(const Enemies& enemies) {

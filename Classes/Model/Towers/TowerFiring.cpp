@@ -14,10 +14,10 @@ namespace ombrelast {
 // its exclusive powers apart.
 
 void Tower::update(float /*dt*/) {
-    const Enemies inRange =
-        GameLogic::sharedLogic().sortedEnemiesInRangeOf(getPosition(), range(), targetableEnemyTypes_);
+    const Enemies inRange = GameLogic::sharedLogic().enemiesInRangeOf(getPosition(), range(), targetableEnemyTypes_);
+    Enemy* const nearest = GameLogic::nearestEnemyInArray(inRange);
     if (!Utils::contains(inRange, chosenEnemy_)) lostSightOfEnemy();
-    if (!inRange.empty() && inRange.front() != chosenEnemy_) chooseEnemyForAttack(inRange.front());
+    if (nearest && nearest != chosenEnemy_) chooseEnemyForAttack(nearest);
     if (chosenEnemy_) lastChosenEnemyPosition_ = chosenEnemy_->getPosition();
 }
 

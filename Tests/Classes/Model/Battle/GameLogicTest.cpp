@@ -47,12 +47,39 @@ TEST_F(GameLogicTest, RangeQueriesFollowUnitsAsTheyMoveAndLeave) {
     }
 }
 
+TEST_F(GameLogicTest, AQueryThatCatchesAFleetKeepsTheOrderOfUnitsAddedAtEitherEnd) {
+    for (int count = 0; count < 400; ++count) {
+        const Ref<Enemy> unit = makeEnemy<RaftEnemy>();
+        unit->setPosition({static_cast<float>(randomBelow(1024)), static_cast<float>(randomBelow(768))});
+        field_->addChild(unit);
+        count % 3 ? logic_.addEnemy(*unit) : logic_.appendEnemy(*unit);
+    }
+    // From a handful of units to all of them.
+    for (const float range : {40.0f, 150.0f, 300.0f, 2000.0f}) {
+        Enemies expected = logic_.getEnemies();
+        std::erase_if(expected, [&](auto& unit) { return !isInRange({512, 384}, range, unit->getPosition()); });
+        ASSERT_EQ(logic_.enemiesInRangeOf({512, 384}, range), expected) << range;
+    }
+}
+
 TEST_F(GameLogicTest, SortsTheUnitNearestToTheShipFirst) {
     const auto lane = addStraightLane();
     const Ref<Enemy> middle = sail(lane, 30), leader = sail(lane, 45), last = sail(lane, 15);
     step();
     EXPECT_THAT(logic_.sortedEnemiesInRangeOf({400, 300}, 400), ElementsAre(leader, middle, last));
     EXPECT_THAT(GameLogic::sortedEnemiesWithSet({last, leader, last}), ElementsAre(leader, last));
+}
+
+TEST_F(GameLogicTest, TheNearestUnitIsTheOneThatTheSortPutsFirst) {
+    const auto lane = addStraightLane();
+    const Ref<Enemy> middle = sail(lane, 30), leader = sail(lane, 45), twin = sail(lane, 45), last = sail(lane, 15);
+    step();
+    EXPECT_EQ(GameLogic::nearestEnemyInArray({}), nullptr);
+    // Of two units as near as each other, the one listed first wins.
+    for (const Enemies& units : {Enemies{last}, Enemies{middle, leader, twin, last}, Enemies{twin, last, leader},
+                                 Enemies{last, middle}, Enemies{last, last, middle, twin}}) {
+        EXPECT_EQ(GameLogic::nearestEnemyInArray(units), GameLogic::sortedEnemiesWithArray(units).front());
+    }
 }
 
 TEST_F(GameLogicTest, AFlaggedEffectIsDrawnInFrontOfTheEnemiesItOverlaps) {
@@ -80,6 +107,34 @@ TEST_F(GameLogicTest, AFlaggedEffectIsDrawnInFrontOfTheEnemiesItOverlaps) {
     step();
     manager.updateZOrder();
     EXPECT_THAT(manager.getFlaggedObjects(), IsEmpty());
+}
+
+TEST_F(GameLogicTest, AFlaggedEffectGoesInFrontOfEveryUnitItOverlapsWhereverItIs) {
+    // On the map and off it, with boxes of several sizes, against the plain rule.
+    const auto anywhere = [] { return Point{randomBelow(1300) - 140, randomBelow(1000) - 120}; };
+    for (int count = 0; count < 150; ++count) {
+        const Ref<Enemy> unit =
+            count % 3 ? Ref<Enemy>(moor(anywhere())) : Ref<Enemy>(moor<GyrocopterEnemy>(anywhere()));
+        unit->setScale(static_cast<float>(1 + randomBelow(4)) / 2);
+        unit->setZOrder(randomBelow(1000));
+    }
+    std::vector<Ref<Node>> blasts;
+    ZOrderManager& manager = ZOrderManager::sharedManager();
+    for (int count = 0; count < 60; ++count) {
+        Ref<Node> blast = blasts.emplace_back(Node::create());
+        blast->setPosition(anywhere());
+        blast->setContentSize(Size(static_cast<float>(randomBelow(200)), static_cast<float>(randomBelow(120))));
+        blast->setZOrder(-1);
+        manager.addFlaggedObject(blast);
+    }
+    manager.updateZOrder();
+    for (const Ref<Node>& blast : blasts) {
+        int expected = -1;
+        for (const Ref<Enemy>& unit : logic_.getEnemies())
+            if (unit->boundingBox().intersectsRect(blast->boundingBox()))
+                expected = std::max(expected, unit->getZOrder() + 1);
+        EXPECT_EQ(blast->getZOrder(), expected) << blast->getPosition().x << ", " << blast->getPosition().y;
+    }
 }
 
 TEST_F(GameLogicTest, TheMapNumberIsReadFromTheLevelFileName) {
