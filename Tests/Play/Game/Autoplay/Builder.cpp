@@ -104,7 +104,7 @@ bool allowedLevel(std::string_view className, int level) {
 }  // namespace
 
 bool Restriction::allowsLevel(std::string_view kind, int towerLevel) const {
-    if (level == 0) return kind == className;
+    if (level == 0 || (kindAlone && kind != className)) return kind == className;
     return towerLevel < Tower::kFirstSpecialization || (kind == className && towerLevel == level);
 }
 

@@ -13,12 +13,14 @@ namespace ombrelast {
 class Tower;
 
 /// Holds a good player to one kind of tower, or to one of its two specialisations as the only top tier that it makes:
-/// the tower data's class name, and the level of that specialisation or 0 for the whole kind.
+/// the tower data's class name, and the level of that specialisation or 0 for the whole kind. With `kindAlone` a
+/// specialisation's player builds no other kind either.
 struct Restriction {
     std::string className;
     int level = 0;
+    bool kindAlone = false;
 
-    bool allowsBuilding(std::string_view kind) const { return level != 0 || kind == className; }
+    bool allowsBuilding(std::string_view kind) const { return (level != 0 && !kindAlone) || kind == className; }
     bool allowsLevel(std::string_view kind, int towerLevel) const;
 };
 

@@ -29,13 +29,23 @@ Restriction restrictionNamed(const std::string& name) {
     failCommand(format("no tower is called '%s'; there are any%s", name.c_str(), known.c_str()));
 }
 
+/// `autoplay only chem puffer`: the kind alone, with that one of its specialisations.
 const Command kOnly("autoplay only", [](Driver&, Line& line) {
     const std::string name = line.word();
     if (name == "any") {
         restriction().reset();
-    } else {
-        restriction() = restrictionNamed(name);
+        return;
     }
+    Restriction held = restrictionNamed(name);
+    if (!line.empty()) {
+        const std::string specialisation = line.word();
+        const Restriction top = restrictionNamed(specialisation);
+        if (held.level != 0 || top.level == 0 || top.className != held.className)
+            failCommand(format("'%s' is not a specialisation of the kind '%s'", specialisation.c_str(), name.c_str()));
+        held = top;
+        held.kindAlone = true;
+    }
+    restriction() = held;
 });
 
 }  // namespace
