@@ -104,8 +104,8 @@ bool allowedLevel(std::string_view className, int level) {
 }  // namespace
 
 bool Restriction::allowsLevel(std::string_view kind, int towerLevel) const {
-    if (level == 0 || (kindAlone && kind != className)) return kind == className;
-    return towerLevel < Tower::kFirstSpecialization || (kind == className && towerLevel == level);
+    if (kind != className) return level != 0 && !kindAlone && towerLevel < Tower::kFirstSpecialization;
+    return level == 0 || towerLevel < Tower::kFirstSpecialization || towerLevel == level;
 }
 
 std::optional<Restriction>& restriction() {
