@@ -16,12 +16,22 @@ bool isWalkable(const PathFinder& lane) {
     return lane.getSmoothPointCount() >= 2;
 }
 
-/// Takes the first lane and its siblings off the list, and answers the one in their middle.
-PathFinder* takeGroup(Paths& lanes, bool quick) {
-    const Paths siblings = GameLogic::sharedLogic().getSiblingPaths(*lanes.front(), quick);
-    std::erase_if(
-        lanes, [&](const PathFinder* lane) { return std::ranges::count(siblings, lane, &Ref<PathFinder>::get) > 0; });
-    return GameLogic::getCentrePathOfSiblings(siblings);
+/// Lanes that run alongside each other, and the one in their middle, along which the preview shows them all.
+struct Group {
+    PathFinder* centre;
+    Paths lanes;
+};
+
+/// Takes the first lane and those of its siblings that are still on the list off it.
+Group takeGroup(Paths& lanes) {
+    const Paths siblings = GameLogic::sharedLogic().getSiblingPaths(*lanes.front(), false);
+    Group group{GameLogic::getCentrePathOfSiblings(siblings), {}};
+    std::erase_if(lanes, [&](const Ref<PathFinder>& lane) {
+        if (std::ranges::count(siblings, lane) == 0) return false;
+        group.lanes.push_back(lane);
+        return true;
+    });
+    return group;
 }
 
 Paths lanesOfComingWave() {
@@ -31,7 +41,8 @@ Paths lanesOfComingWave() {
     Paths lanes;
     for (int index = script.getWaveElementsArrayIndex() + kElementsSkipped;
          index < script.getWaveElementsArrayCount() && !script.isWaveAtIndex(index); ++index) {
-        if (!script.isEnemyAtIndex(index)) continue;
+        // A loot ship's number counts the loot lanes, which are shown last in any case.
+        if (script.laneTypeAtIndex(index) != LaneType::Normal) continue;
         const std::string number = std::to_string(script.enemyLaneAtIndex(index));
         const auto lane =
             std::ranges::find_if(all, [&](const PathFinder* each) { return each->getName().ends_with(number); });
@@ -63,24 +74,36 @@ void PathArrow::addPaths() {
     for (auto first = lanes.begin(); first != lanes.end(); ++first)
         std::iter_swap(first, std::ranges::max_element(first, lanes.end(), {}, startHeight));
     while (!lanes.empty()) {
-        if (PathFinder* centre = takeGroup(lanes, false)) addPathToArray(*centre, kLaneColour, false, 0);
+        const Group group = takeGroup(lanes);
+        if (!group.centre) continue;
+        if (PathArrowDefinition* shown = addPathToArray(*group.centre, kLaneColour, false, 0))
+            shown->setLanesShown(group.lanes);
     }
     bringComingWaveToFront();
     for (PathFinder* lane : logic.getLootPaths()) addPathToArray(*lane, kLootColour, false, 0);
 }
 
 void PathArrow::bringComingWaveToFront() {
+    // Each group goes in front of those brought before it, so the one of the wave's last lane leads.
     for (Paths lanes = lanesOfComingWave(); !lanes.empty();) {
-        const PathFinder* centre = takeGroup(lanes, true);
-        const auto shown = std::ranges::find(paths_, centre, &PathArrowDefinition::getOriginalInputPath);
-        if (shown != paths_.end()) std::rotate(paths_.begin(), shown, shown + 1);
+        const PathFinder& lane = *lanes.front();
+        const auto shown =
+            std::ranges::find_if(paths_, [&](const Ref<PathArrowDefinition>& path) { return path->showsLane(lane); });
+        if (shown == paths_.end()) {
+            lanes.erase(lanes.begin());
+            continue;
+        }
+        std::erase_if(lanes, [&](const PathFinder* each) { return (*shown)->showsLane(*each); });
+        std::rotate(paths_.begin(), shown, shown + 1);
     }
 }
 
-void PathArrow::addPathToArray(PathFinder& path, Color4F colour, bool closed, int startIndex) {
-    if (path.getSmoothPointCount() < startIndex + 2) return;
+PathArrowDefinition* PathArrow::addPathToArray(PathFinder& path, Color4F colour, bool closed, int startIndex) {
+    if (path.getSmoothPointCount() < startIndex + 2) return nullptr;
     const auto definition = make<PathArrowDefinition>(path, colour, closed, startIndex);
-    if (definition->getPoints().size() >= 2) paths_.push_back(definition);
+    if (definition->getPoints().size() < 2) return nullptr;
+    paths_.push_back(definition);
+    return definition;
 }
 
 void PathArrow::createArrow() {

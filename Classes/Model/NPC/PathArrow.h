@@ -28,8 +28,8 @@ protected:
     static constexpr float kArrowSeconds = 0.7f;
 
     virtual void addPaths();
-    /// Paths of fewer than two points are left out.
-    void addPathToArray(PathFinder& path, Color4F colour, bool closed, int startIndex);
+    /// Paths of fewer than two points are left out, and answer null.
+    PathArrowDefinition* addPathToArray(PathFinder& path, Color4F colour, bool closed, int startIndex);
     /// Seconds between two arrows.
     virtual float pathDelay() const { return kArrowSeconds; }
     virtual float delayBeforeFirstArrow() const { return 1; }

@@ -24,6 +24,15 @@ PathArrowDefinition::PathArrowDefinition(PathFinder& path, Color4F colour, bool 
     }
 }
 
+void PathArrowDefinition::setLanesShown(const Paths& lanes) {
+    lanesShown_.assign(lanes.begin(), lanes.end());
+}
+
+bool PathArrowDefinition::showsLane(const PathFinder& lane) const {
+    if (lanesShown_.empty()) return path_.get() == &lane;
+    return std::ranges::any_of(lanesShown_, [&](const Weak<PathFinder>& shown) { return shown.get() == &lane; });
+}
+
 void PathArrowDefinition::sampleLane(std::span<const Point> lane, float spacing) {
     if (startsOffScreen_) {
         const Point stride = (lane[1] - lane[0]).normalized() * spacing;

@@ -17,6 +17,10 @@ public:
     float getLength() const { return length_; }
     bool startsOffScreen() const { return startsOffScreen_; }
 
+    /// A lane of the wave preview stands for the group of lanes alongside it; any other path, for itself alone.
+    void setLanesShown(const Paths& lanes);
+    bool showsLane(const PathFinder& lane) const;
+
     /// The seconds of an arrow's run that pass before it comes into sight, once the first arrow has found that out.
     std::optional<float> startTimeOffset;
 
@@ -28,6 +32,7 @@ private:
     std::vector<Point> points_;
     Color4F colour_;
     Weak<PathFinder> path_;
+    std::vector<Weak<PathFinder>> lanesShown_;
     float length_;
     bool startsOffScreen_;
 };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/NPC/NPCPathArrow.h"
@@ -100,6 +102,43 @@ TEST_P(EveryLevelsPreview, ShowsEachGroupOfSiblingLanesOnceAndTheLootShipsLast) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsPreview, testing::Values(1, 2, 6, 12));
 
+class EveryLevelsWaves : public PathArrowTest, public testing::WithParamInterface<int> {
+protected:
+    /// The lanes on which the wave that begins at `marker` sends its ships, as the scene spawns them.
+    static std::set<const PathFinder*> lanesOfWave(const std::vector<WaveElement>& script, size_t marker) {
+        std::set<const PathFinder*> lanes;
+        for (size_t index = marker + 1; index < script.size() && !script[index].isMarker(); ++index) {
+            if (script[index].laneType != LaneType::Normal) continue;
+            for (const Ref<PathFinder>& path : logic().getEnemyPaths()) {
+                if (path->getName().ends_with(format("%02d", script[index].lane))) lanes.insert(path);
+            }
+        }
+        return lanes;
+    }
+};
+
+TEST_P(EveryLevelsWaves, TheFirstArrowsBeforeAWaveRunAlongALaneOfThatWave) {
+    openLevel(GetParam());
+    const std::vector<WaveElement> script = waves().getWaveElementsArray();
+    for (size_t marker = 0; marker < script.size(); ++marker) {
+        if (!script[marker].isMarker()) continue;
+        const std::set<const PathFinder*> used = lanesOfWave(script, marker);
+        if (used.empty()) continue;  // loot ships only, which come last in any preview
+        SCOPED_TRACE(format("wave %d", script[marker].waveNumber + 1));
+        waves().setWaveElementsArray({script.begin() + static_cast<std::ptrdiff_t>(marker), script.end()});
+        const Ref<PathArrow> preview = PathArrow::createPathArrow();
+        ASSERT_FALSE(preview->getPaths().empty());
+        const PathFinder* shown = preview->getPaths().front()->getOriginalInputPath();
+        const auto alongside = std::ranges::find(logic().getEnemyPaths(), shown, &Ref<PathFinder>::get);
+        ASSERT_NE(alongside, logic().getEnemyPaths().end()) << "a loot ship's lane comes first";
+        const Paths group = logic().getSiblingPaths(**alongside, false);
+        EXPECT_TRUE(std::ranges::any_of(group, [&](const Ref<PathFinder>& lane) { return used.contains(lane); }))
+            << shown->getName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsWaves, testing::Range(1, 13));
+
 /// Lanes 1 to `count`, far apart and each lower on the map than the one before, and no loot ships.
 void layLevelLanes(int count) {
     Paths& lanes = GameLogic::sharedLogic().getEnemyPaths();
@@ -138,6 +177,9 @@ TEST_F(PathArrowTest, TheLanesOfTheComingWaveGoFirstCountedFromItsSecondSpawn) {
              Case{"the last lane foremost, and one without a path passed over",
                   {"### 1", "RowBoatEnemy;1", "RowBoatEnemy;2", "RowBoatEnemy;7", "RaftEnemy;3", "RowBoatEnemy;2"},
                   {"EnemyPath3", "EnemyPath2", "EnemyPath1"}},
+             Case{"a loot ship, whose number is not an enemy lane's",
+                  {"### 1", "RowBoatEnemy;1", "RowBoatEnemy;2", "LootGuardEnemy;3;Loot"},
+                  {"EnemyPath2", "EnemyPath1", "EnemyPath3"}},
          }) {
         SCOPED_TRACE(wave.what);
         Value::Array lines(wave.script.begin(), wave.script.end());
