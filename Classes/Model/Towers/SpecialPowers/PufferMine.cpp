@@ -1,7 +1,7 @@
 #include "Classes/Model/Towers/SpecialPowers/PufferMine.h"
 
+#include "Classes/Application/Shared.h"
 #include "Classes/Application/Sound/SoundManager.h"
-#include "Classes/Application/Utils.h"
 #include "Classes/Model/Enemies/Enemy.h"
 #include "Classes/Model/Towers/Combat.h"
 #include "Classes/Model/Towers/SpecialPowers/PowerEffects.h"
@@ -47,8 +47,11 @@ void PufferMine::explode() {
 
 void PufferMine::damageEnemies() {
     if (!power_) return;
-    blastEnemies(getPosition(), power_->getActivationRadius(), EnemyTypeMask::all(),
-                 Utils::CCRangeFromString(power_->getDamageRange()), *this);
+    // Read as every other damage text, so that a single number or a reversed range still hurts.
+    const auto damage = [text = power_->getDamageRange()] {
+        return static_cast<float>(Shared::intInRangeFromString(text));
+    };
+    blastEnemies(getPosition(), power_->getActivationRadius(), EnemyTypeMask::all(), damage, this);
 }
 
 void PufferMine::mineExploded() {

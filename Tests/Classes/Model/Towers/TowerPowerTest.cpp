@@ -1,3 +1,4 @@
+#include "Classes/Application/Shared.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/CCDirectorUtils.h"
 #include "Classes/Model/Towers/DroneTower.h"
@@ -471,6 +472,35 @@ TEST_F(TowerPowerTest, MinesSpreadOutUpToTheirLimitAndOnlyShipsSetThemOff) {
     EXPECT_FALSE(mines[0]->getParent());
     EXPECT_GE(damageTo(*flier), 90);
     EXPECT_EQ(damageTo(*ship), 0);
+}
+
+TEST_F(TowerPowerTest, AMineReadsItsDamageAsAnyOtherDamageText) {
+    const std::string file = "Plists/General_Plists/TowerPowers/PufferMinePower";
+    std::vector<std::string> folders = FileSystem::shared().getSearchPaths();
+    folders.insert(folders.begin(), dataFolder_.path());
+    FileSystem::shared().setSearchPaths(folders);
+    const struct {
+        const char* damage;
+        float least, most;
+    } kCases[] = {{"12", 12, 12}, {"12-12", 12, 12}, {"14-12", 12, 13}};
+    for (const auto& [damage, least, most] : kCases) {
+        SCOPED_TRACE(damage);
+        Value settings = Shared::propertyDictionaryWithFileName(file);
+        settings.edit("Levels").edit(0).set("damage", damage);
+        writeDataFile(file + ".plist", formatPropertyList(settings));
+        purgePropertyListCache();
+
+        const auto power = buy<PufferMinePower>("PufferMinePower");
+        silenceGun();
+        ASSERT_TRUE(stepUntil([&] { return !power->getMineArray().empty(); }, 8));
+        const Ref<Enemy> ship = hulk(power->getMineArray().front()->getPosition());
+        step(1);
+        EXPECT_GE(damageTo(*ship), least);
+        EXPECT_LE(damageTo(*ship), most);
+        logic_.removeEnemy(*ship);
+        ship->removeFromParent();
+        sell(*std::exchange(tower_, nullptr));
+    }
 }
 
 TEST_F(TowerPowerTest, ABalloonDriftsUpTheLaneAndBurstsOnceOrLeavesAtItsStart) {
