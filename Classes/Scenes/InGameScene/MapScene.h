@@ -456,7 +456,7 @@ private:
     void showTutorialsForWave();
     /// The cards that are due when the wave script has spawned a unit.
     void showTutorialsForSpawn();
-    /// The card that is due when the booster menu has closed.
+    /// The card that is due when the booster menu has closed, or, on a map without that menu, when building may begin.
     void showTutorialForMap();
     void checkForRelicsTutorial();
     /// Unlocks the pirate power that the card is about, if any, and asks for the card.

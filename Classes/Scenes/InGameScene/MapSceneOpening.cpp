@@ -118,6 +118,8 @@ void MapScene::introAnimationFinished() {
     } else {
         advanceToPreGame();
         setPlayable(true);
+        // A map without the booster menu has its lesson where the menu would have closed.
+        showTutorialForMap();
     }
 }
 

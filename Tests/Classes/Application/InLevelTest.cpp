@@ -57,7 +57,8 @@ TEST_F(InLevelTest, ALevelThatIsOverIsNotPausedOnTheWayToTheBackground) {
 TEST_F(InLevelTest, MusicSwitchedOnAmidTheWavesIsTheBattlesOwn) {
     SoundManager::setMusicEnabled(false);
     openLevel(2);
-    startEmptyBattle();
+    // The script runs on: a stopped one is no battle, and the calm music would be right.
+    startWaves();
     step(1);
     EXPECT_FALSE(SoundManager::isBackgroundMusicPlaying());
 

@@ -1,5 +1,7 @@
+#include "Classes/Extensions/Widgets/DimLayer.h"
 #include "Classes/Model/Mothership/Relics/Twister.h"
 #include "Classes/Model/Mothership/Relics/TwisterPower.h"
+#include "Classes/Model/NPC/PathArrow.h"
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
@@ -22,11 +24,12 @@ protected:
     }
     static bool isUp(ToolTip step) { return level().getToolTips().isUp(step); }
 
-    /// For a new player, up to where building may begin.
+    /// For a new player, up to where building may begin, past the card that opens a map without boosters.
     void beginLevel(int number) {
         enterLevel(number);
         step(3);
         if (cardOnShow() == Tutorial::Tips) press("Skip", 1);
+        if (cardOnShow() == Tutorial::UpgradeTowers1) press("button_gmt_a.png", 1);
         ship().setLives(1000);
     }
 
@@ -244,6 +247,36 @@ TEST_F(TutorialsTest, TheFirstTowerOfTheSecondMapPointsAtItsUpgradeFromTheSideOf
         level().startBuildTowerAtBuoy(*spots[1], "CannonTower");
         step(2);
         EXPECT_EQ(level().getToolTips().get(ToolTip::toolTipUpgradeTowers), tooltip);
+    }
+}
+
+TEST_F(TutorialsTest, UpgradesAreTaughtWhereBuildingBeginsOnTheSecondMapAndAfterTheBoostersOnTheFourth) {
+    profile().completedLevel("level01.plist", GamedDifficulty::Easy);
+    const struct {
+        int map;
+        bool boosters;
+        int card;
+    } kCases[] = {{2, false, Tutorial::UpgradeTowers1}, {3, true, 0}, {4, true, Tutorial::UpgradeTowers2}};
+    for (const auto& [map, boosters, card] : kCases) {
+        SCOPED_TRACE(map);
+        enterLevel(map);
+        step(3);
+        if (boosters) press("dismiss_a.png", 2);
+        ASSERT_EQ(cardOnShow(), card);
+        if (card == 0) continue;
+        EXPECT_EQ(nodesOfClass<TutorialDialog>().size(), 1u);
+        EXPECT_FALSE(nodesOfClass<DimLayer>().empty());
+        press("button_START.png");
+        EXPECT_FALSE(waves().getWavesStarted());
+
+        readCard(card);
+        EXPECT_EQ(logic().getGameState(), GameState::PreGame);
+        // Closing the card hands over to building once more, which asks for no second card.
+        step(3);
+        EXPECT_EQ(cardOnShow(), 0);
+        EXPECT_EQ(nodesOfClass<PathArrow>().size(), 1u);
+        press("button_START.png");
+        EXPECT_TRUE(waves().getWavesStarted());
     }
 }
 
