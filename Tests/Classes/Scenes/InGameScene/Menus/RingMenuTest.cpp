@@ -485,7 +485,8 @@ TEST_P(RingMenuFitTest, EveryRingAndItsCardStayInTheWindowClearOfTheHud) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, RingMenuFitTest, testing::Values(Size(1280, 768), Size(1920, 1080), Size(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Windows, RingMenuFitTest,
+                         testing::Values(Size(1280, 768), Size(1920, 1080), Size(1024, 768), Size(480, 320)));
 
 }  // namespace
 }  // namespace ombrelast
