@@ -12,16 +12,12 @@ namespace {
 
 constexpr int kSplashZ = 100;
 
-/// How far the map must move on one axis for a menu to fit. `offset` is the menu's from the middle of the view.
-float scrollToFit(float offset, float menuLength, float viewLength, float zoom) {
-    const bool large = isIpadHD();
-    const float margin = large ? 50 : 32.5f;
-    const float smallScroll = large ? 11 : 10.65f;
-
-    float excess = std::abs(offset) + menuLength / 2 / zoom + margin - viewLength / 2;
-    if (excess <= 0) return 0;
-    if (excess > smallScroll) excess += menuLength / 2;
-    return offset > 0 ? -excess : excess;
+/// The nearest place at which the map still covers the window, as its layer keeps it.
+Point withinPanBounds(const MapLayer& map, Point position) {
+    const Rect bounds = map.getPanBoundsRect();
+    const Size size = map.getContentSize() * map.getScale();
+    return {std::max(std::min(position.x, bounds.minX()), bounds.maxX() - size.width),
+            std::max(std::min(position.y, bounds.minY()), bounds.maxY() - size.height)};
 }
 
 }  // namespace
@@ -51,14 +47,13 @@ void MapScene::scrollToPoint(Point point, bool animated) {
 }
 
 void MapScene::checkTouchLocationForScrollingView(Point point) {
-    const Rect view = mapLayer_->viewportRect();
-    if (!dislayedMenu_ || !view.containsPoint(point)) return;
-    const Size menu = dislayedMenu_->boundingBox().size;
-    const Point offset = point - view.center();
-    const float zoom = mapLayer_->getScale();
-    const Point scroll(scrollToFit(offset.x, menu.width, view.size.width, zoom),
-                       scrollToFit(offset.y, menu.height, view.size.height, zoom));
-    if (scroll != Point()) mapLayer_->scrollToPoint(mapLayer_->getPosition() + scroll);
+    if (!dislayedMenu_ || !mapLayer_->viewportRect().containsPoint(point)) return;
+    // The map moves as far as it can to show the ring with room around it; the ring itself makes up the rest.
+    const float margin = isIpadHD() ? 50 : 32.5f;
+    const Point start = mapLayer_->getPosition();
+    const Point target = withinPanBounds(*mapLayer_, start + dislayedMenu_->stepIntoSight(margin));
+    if (target != start) mapLayer_->scrollToPoint(target);
+    dislayedMenu_->keepInSight(target - start);
 }
 
 void MapScene::touchEmptyAreaWithPoint(Point point) {

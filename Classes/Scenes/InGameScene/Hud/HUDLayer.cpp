@@ -172,6 +172,26 @@ void HUDLayer::didReceiveTouchFrom(Node* node) {
     closeNextWaveDialogWithRemoveItems(true);
 }
 
+std::vector<Rect> HUDLayer::cornerButtons() const {
+    // The relic row slides in and out over the bottom edge; only its doll stays in the corner.
+    std::vector<const Node*> parts{counters_, heroIconMenu_, pauseButton_, startButton_};
+    if (relicMenu_) parts.push_back(relicMenu_->doll());
+    // The pirate menu's own frame is the whole window.
+    if (pirateMenu_) parts.insert(parts.end(), pirateMenu_->getmenuItems().begin(), pirateMenu_->getmenuItems().end());
+    const auto shown = [](const Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->isVisible()) return false;
+        }
+        return true;
+    };
+    std::vector<Rect> boxes;
+    for (const Node* part : parts) {
+        if (!part || !shown(part)) continue;
+        if (const std::optional<Rect> box = HudLayout::coveredOnScreen(*part)) boxes.push_back(*box);
+    }
+    return boxes;
+}
+
 void HUDLayer::hideAllHudButtons() {
     slideAway(pauseButton_, kSlideUp);
     slideAway(pirateMenu_, -kSlideUp);

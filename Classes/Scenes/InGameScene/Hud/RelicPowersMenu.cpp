@@ -231,6 +231,10 @@ std::vector<SpriterAnimMenuItemToggle*> RelicPowersMenu::buttons() const {
     return toggles;
 }
 
+SpriterAnimMenuItem* RelicPowersMenu::doll() const {
+    return getObjectWithId<SpriterAnimMenuItem>(kDoll);
+}
+
 void RelicPowersMenu::unselectAllExcept(const Node* kept) {
     for (SpriterAnimMenuItemToggle* toggle : buttons()) {
         if (toggle != kept) toggle->setToggleState("normal");

@@ -44,6 +44,8 @@ public:
     bool isSelected() const { return selected_; }
 
     std::vector<SpriterAnimMenuItemToggle*> buttons() const;
+    /// The button in the corner, which stays when the row is in. Null when the file has none.
+    SpriterAnimMenuItem* doll() const;
     void unselectAll() { unselectAllExcept(nullptr); }
     void unselectAllExcept(const Node* kept);
 

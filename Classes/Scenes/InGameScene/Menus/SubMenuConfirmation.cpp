@@ -76,6 +76,7 @@ void SubMenuLayer::describe(const SubMenuElement& element) {
     if (!ready) return;
     descriptionPanel_ = panel;
     addChild(panel, kDescriptionZ);
+    panel->placeBesideMenu();
 }
 
 void SubMenuLayer::undoConfirmation() {

@@ -7,7 +7,10 @@
 #include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Model/Towers/Tower.h"
+#include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
+#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
+#include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
 
 namespace ombrelast {
 namespace {
@@ -27,16 +30,18 @@ constexpr float kFadeSeconds = 0.1f;
 constexpr float kGrowSeconds = 0.14f;
 constexpr int kRangeTweenTag = 1;
 
-/// How far the HUD reaches into the screen from the two corners of an edge.
-struct HudStrip {
-    float left, right, height;
-};
-constexpr HudStrip kHudTop{270, 340, 95};
-constexpr HudStrip kHudBottom{175, 95, 95};
+/// Between a ring and the window's edges or the HUD's buttons, at a device scale of 1.
+constexpr float kClearance = 8;
 
-/// The move that brings the span between `from` and `to` within the limits.
-float shiftInto(float from, float to, float low, float high) {
-    return std::max(low - from, 0.0f) - std::max(to - high, 0.0f);
+/// Where a child stands in its parent once it rests at `scale`, unturned: a bounce or the opening growth aside.
+Transform restingTransform(const Node& node, Point position, float scale) {
+    const Point anchor = node.getAnchorPointInPoints();
+    const Point origin = (node.isIgnoreAnchorPointForPosition() ? position + anchor : position) - anchor * scale;
+    return {scale, 0, 0, scale, origin.x, origin.y};
+}
+
+Rect windowRect() {
+    return {Point(), winSize()};
 }
 
 /// Degrees, counter-clockwise from the right.
@@ -69,6 +74,7 @@ bool SubMenuLayer::initWithMenuElements(SubMenuElements elements, Node& source, 
     setContentSize(frame->getContentSize());
     setAnchorPoint({0, -0.05f});
     addChild(frame, kFrameZ);
+    parts_.emplace_back(frame, 1);
     menuYOffset_ = static_cast<int>((elements_.size() == 3 ? kLift - kThreeElementDrop : kLift) * typeDevice());
 
     itemsMenu_ = Menu::create();
@@ -102,11 +108,12 @@ void SubMenuLayer::layoutElements() {
 }
 
 void SubMenuLayer::placeElement(SubMenuElement& element, Point position) {
-    const auto put = [](Node& parent, Node* widget, Point at, int z) {
+    const auto put = [this](Node& parent, Node* widget, Point at, int z) {
         if (!widget) return;
         widget->setScale(widgetScale());
         widget->setPosition(at);
         parent.addChild(widget, z);
+        parts_.emplace_back(widget, widgetScale());
     };
     put(*this, element.createBackgroundWidget(), position, kBackgroundZ);
     put(*this, element.createForeGroundWidgets(), position, kForegroundZ);
@@ -130,6 +137,7 @@ void SubMenuLayer::addShopPips() {
         pip->setCascading(true);
         pip->setPosition(hub + arm.rotated(kFirstAngle + kAngleStep * static_cast<float>(i)));
         addChild(pip, kPipZ);
+        parts_.emplace_back(pip, 1);
         if (const Ref<Sprite> fill = i < hired ? Sprite::createWithSpriteFrameName("icon_pip_fill.png") : nullptr) {
             fill->setPosition(pip->getContentSize().center());
             pip->addChild(fill, 1);
@@ -156,6 +164,8 @@ void SubMenuLayer::onEnter() {
 void SubMenuLayer::showWithFinalScale(float scale) {
     finalScale_ = scale;
     const auto shown = [this] {
+        growing_ = false;
+        if (descriptionPanel_) descriptionPanel_->placeBesideMenu();
         if (as<Tower>(sourceObject_) && !dismissed_) displayRangeForTower();
     };
     if (!animateIn_) {
@@ -164,6 +174,7 @@ void SubMenuLayer::showWithFinalScale(float scale) {
         shown();
         return;
     }
+    growing_ = true;
     setScale(kOpeningScale * scale);
     runAction(sequence(easeOut(spawn(fadeTo(kFadeSeconds, 255), scaleTo(kGrowSeconds, scale)), 2), call(shown)));
 }
@@ -188,13 +199,22 @@ void SubMenuLayer::setOpacity(int opacity) {
 void SubMenuLayer::setScale(float scale) {
     const float previous = getScale();
     Layer::setScale(scale);
+    // The growth as it opens passes through smaller scales; the map's zoom gives a new one to rest at.
+    if (!growing_) finalScale_ = scale;
     if (sourceObject_) updateScaleWithPreviousScale(previous);
 }
 
 void SubMenuLayer::updateScaleWithPreviousScale(float previousScale) {
-    setPosition(keptOnMap(sourceObject_->getPosition() + Point(0, static_cast<float>(menuYOffset_) * finalScale_)));
+    if (!growing_) placeInSight({});
+    const Tower* tower = followSource();
+    if (!tower) return;
+    const bool animated = getScale() == previousScale && (previewSprite_ || animateIn_);
+    resizeRange(tower->range(), animated ? kRangeSeconds : 0);
+}
+
+const Tower* SubMenuLayer::followSource() {
     const Tower* tower = previewSprite_ ? previewSprite_.get() : as<Tower>(sourceObject_);
-    if (!tower || !range_) return;
+    if (!tower || !range_) return nullptr;
 
     // The preview and the range belong to the map, so they do not keep their size on screen as the rest does.
     const Point spot = nodeToParentTransform().inverted().apply(sourceObject_->getPosition());
@@ -203,40 +223,63 @@ void SubMenuLayer::updateScaleWithPreviousScale(float previousScale) {
         previewSprite_->setPosition(spot);
         previewSprite_->setScale(1 / getScale());
     }
-    const bool animated = getScale() == previousScale && (previewSprite_ || animateIn_);
-    resizeRange(tower->range(), animated ? kRangeSeconds : 0);
+    return tower;
 }
 
-Rect SubMenuLayer::choicesBox() const {
-    Point low, high;
-    const auto include = [&](const Node* widget) {
-        if (!widget) return;
-        // At rest: one that bounces must not shake the menu.
-        const Point from = widget->getPosition() - widget->getAnchorPointInPoints() * widgetScale();
-        const Point to = from + widget->getContentSize().at(1, 1) * widgetScale();
-        low = {std::min(low.x, from.x), std::min(low.y, from.y)};
-        high = {std::max(high.x, to.x), std::max(high.y, to.y)};
-    };
-    for (const auto& element : elements_) {
-        include(element->getMenuItem());
-        include(element->getCostLabelBackground());
+Point SubMenuLayer::placeOverSource() const {
+    return sourceObject_->getPosition() + Point(0, static_cast<float>(menuYOffset_) * finalScale_);
+}
+
+Rect SubMenuLayer::restingBox() const {
+    std::optional<Rect> box;
+    for (const auto& [part, scale] : parts_) {
+        const std::optional<Rect> covered = HudLayout::coveredBox(*part);
+        if (!covered) continue;
+        const Rect placed = restingTransform(*part, part->getPosition(), scale).apply(*covered);
+        box = box ? HudLayout::around(*box, placed) : placed;
     }
-    return {low, Size(high.x - low.x, high.y - low.y)};
+    return box.value_or(Rect());
 }
 
-Point SubMenuLayer::keptOnMap(Point position) const {
-    const Size map = MapScene::kMapSize * typeDevice();
-    const Rect box = nodeToParentTransform().apply(choicesBox());
-    const Rect choices(box.origin - getPosition() + position, box.size);
+const Node* SubMenuLayer::map() const {
+    return getParent() ? getParent() : GameLogic::sharedLogic().getGameLayer();
+}
 
-    const float unit = typeDevice() * finalScale_;
-    const auto covered = [&](const HudStrip& strip) {
-        const bool inCorner = choices.minX() < strip.left * unit || choices.maxX() > map.width - strip.right * unit;
-        return inCorner ? strip.height * unit : 0;
-    };
-    return position +
-           Point(shiftInto(choices.minX(), choices.maxX(), 0, map.width),
-                 shiftInto(choices.minY(), choices.maxY(), covered(kHudBottom), map.height - covered(kHudTop)));
+Rect SubMenuLayer::extentOnScreen(Point position, Point viewShift) const {
+    Transform view = map()->nodeToWorldTransform();
+    view.tx += viewShift.x;
+    view.ty += viewShift.y;
+    return (view * restingTransform(*this, position, finalScale_)).apply(restingBox());
+}
+
+Rect SubMenuLayer::extentOnScreen() const {
+    return map() ? extentOnScreen(getPosition(), {}) : Rect();
+}
+
+Point SubMenuLayer::moveIntoSight(const Rect& extent, float margin) {
+    std::vector<Rect> buttons;
+    if (const HUDLayer* hud = GameLogic::sharedLogic().getHUDLayer()) buttons = hud->cornerButtons();
+    for (Rect& button : buttons) button = HudLayout::grown(button, margin);
+    return HudLayout::clearMove(extent, HudLayout::grown(windowRect(), -margin), buttons);
+}
+
+Point SubMenuLayer::stepIntoSight(float margin) const {
+    if (!map()) return {};
+    return moveIntoSight(extentOnScreen(placeOverSource(), {}), margin);
+}
+
+void SubMenuLayer::placeInSight(Point viewShift) {
+    const Point over = placeOverSource();
+    if (!map()) return setPosition(over);
+    const Point step = moveIntoSight(extentOnScreen(over, viewShift), kClearance * typeDevice());
+    // From the window's points into the map's, which is not turned.
+    setPosition(over + step / map()->nodeToWorldTransform().a);
+    if (descriptionPanel_) descriptionPanel_->placeBesideMenu();
+}
+
+void SubMenuLayer::keepInSight(Point viewShift) {
+    placeInSight(viewShift);
+    followSource();
 }
 
 void SubMenuLayer::resizeRange(float range, float seconds) {

@@ -33,6 +33,15 @@ public:
 
     /// For when the coins or the toes have changed.
     void updateColours();
+
+    /// In window points, as it rests at its full size: the ring, its icons and their prices and pips.
+    Rect extentOnScreen() const;
+    /// How far the view would have to move, in window points, for the ring over its source to lie `margin` inside
+    /// the window and clear of the HUD's corner buttons.
+    Point stepIntoSight(float margin) const;
+    /// Stands over its source, or as near as it can while it lies wholly in sight and clear of the HUD's corner
+    /// buttons once the view has moved by `viewShift` window points.
+    void keepInSight(Point viewShift);
     /// Fades out and removes itself. `MapScene::dismissMenu` does this and all that goes with it.
     void dismiss();
 
@@ -57,14 +66,22 @@ private:
     /// That of the preview, or else of the tower that the menu belongs to.
     void displayRangeForTower();
     void updateScaleWithPreviousScale(float previousScale);
-    /// Around the icons and their prices, in the menu's own space.
-    Rect choicesBox() const;
-    /// The nearest position at which the view can bring them all into sight, clear of the HUD.
-    Point keptOnMap(Point position) const;
+    /// Puts the range and the preview back on the source after the ring has moved. Null without a range.
+    const Tower* followSource();
+    void placeInSight(Point viewShift);
+    Point placeOverSource() const;
+    /// Of the parts that it keeps in sight, in its own space.
+    Rect restingBox() const;
+    /// The layer that it lies on, or will; null outside a level.
+    const Node* map() const;
+    Rect extentOnScreen(Point position, Point viewShift) const;
+    static Point moveIntoSight(const Rect& extent, float margin);
     /// `range` is in the map's points.
     void resizeRange(float range, float seconds);
 
     SubMenuElements elements_;
+    /// With the scale at which each rests.
+    std::vector<std::pair<Ref<Node>, float>> parts_;
     Ref<Node> sourceObject_;
     Ref<Menu> itemsMenu_;
     Ref<EllipticalAreaNode> range_;
@@ -73,6 +90,7 @@ private:
     float finalScale_ = 1;
     bool animateIn_ = false;
     bool dismissed_ = false;
+    bool growing_ = false;  // as it opens
 
     // ---- The two taps: SubMenuConfirmation.cpp ----
 public:

@@ -6,7 +6,10 @@
 #include "Classes/Extensions/Sprites/CSScaledSprite.h"
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/Towers/Tower.h"
+#include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
+#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/MapLayer.h"
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 
 namespace ombrelast {
 namespace {
@@ -23,6 +26,7 @@ constexpr float kRimWidth = 13;
 constexpr float kSideMargins = 50;
 constexpr float kOneLineName = 50;  // a taller name has wrapped
 constexpr float kDistanceFromMenu = 130;
+constexpr float kClearance = 8;  // from the window's edges and the HUD
 
 struct RangeClass {
     float below;
@@ -191,14 +195,38 @@ void TowerDescription::setViewPositionAndHeight() {
     if (damageLabel_) setAttributes();
     fitBackground(box);
 
-    const Node* map = GameLogic::sharedLogic().getGameLayer();
-    const Point menu = map ? map->convertToWorldSpace(parentPosition_) : parentPosition_;
-    const float gap = kDistanceFromMenu * s;
-    const bool roomOnTheRight = menu.x + gap + background_->getContentSize().width <= winSize().width;
+    placeBesideMenu();
+}
+
+void TowerDescription::placeBesideMenu() {
+    const float s = typeDevice();
     const Rect panel = background_->boundingBox();
-    const float lift =
-        std::max(-(menu.y + panel.minY()), 0.0f) - std::max(menu.y + panel.maxY() - winSize().height, 0.0f);
-    setPosition({(gap + panel.size.width / 2) * (roomOnTheRight ? 1 : -1), std::clamp(lift, -gap, gap)});
+    const Point right(kDistanceFromMenu * s + panel.size.width / 2, 0);
+    const Node* menu = getParent();
+
+    // Clear of the HUD's corner buttons and of the ring's own icons, whose prices it must not hide either.
+    const float margin = kClearance * s;
+    std::vector<Rect> keepClear;
+    if (const HUDLayer* hud = GameLogic::sharedLogic().getHUDLayer()) keepClear = hud->cornerButtons();
+    for (Rect& button : keepClear) button = HudLayout::grown(button, margin);
+    if (const auto* ring = as<const SubMenuLayer>(menu)) keepClear.push_back(ring->extentOnScreen());
+    const Rect window = HudLayout::grown(Rect(Point(), winSize()), -margin);
+
+    // Without a menu yet, it goes by the place on the map that it was given.
+    const Node* map = GameLogic::sharedLogic().getGameLayer();
+    const Point given = map ? map->convertToWorldSpace(parentPosition_) : parentPosition_;
+    const Transform toScreen = menu ? menu->nodeToWorldTransform() : Transform{1, 0, 0, 1, given.x, given.y};
+    // The right side unless the left one lets it stand nearer level with the ring.
+    Point place;
+    std::optional<Point> shortest;
+    for (const Point side : {right, right.scaled({-1, 1})}) {
+        const Rect box = toScreen.apply(Rect(panel.origin + side, panel.size));
+        const Point move = HudLayout::clearMove(box, window, keepClear);
+        if (shortest && move.lengthSquared() >= shortest->lengthSquared()) continue;
+        shortest = move;
+        place = toScreen.inverted().apply(toScreen.apply(side) + move);
+    }
+    setPosition(place);
 }
 
 void TowerDescription::setPosition(Point position) {

@@ -29,6 +29,9 @@ public:
     // One of these follows the setters.
     void updateTowerInfo();
     void updatePowerInfo();
+    /// Beside its ring, on the side with room, wholly in the window and clear of the HUD's corner buttons. Again
+    /// whenever the ring or the view has moved.
+    void placeBesideMenu();
 
     /// Cuts to whole points, which keeps the text sharp.
     void setPosition(Point position) override;

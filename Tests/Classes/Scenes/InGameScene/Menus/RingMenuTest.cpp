@@ -1,3 +1,6 @@
+#include <functional>
+#include <set>
+
 #include "Classes/Application/Shared.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
@@ -5,6 +8,7 @@
 #include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/NPC/NPCUnit.h"
 #include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
+#include "Classes/Scenes/InGameScene/MapLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/DetailsLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
@@ -373,47 +377,116 @@ TEST_F(RingMenuTest, AnInstalledDetailsStripFollowsTheTaps) {
     EXPECT_FALSE(strip->isVisible());
 }
 
-class RingMenuFitTest : public RingMenuTest, public testing::WithParamInterface<std::tuple<Size, int>> {
+class RingMenuFitTest : public RingMenuTest, public testing::WithParamInterface<Size> {
 protected:
-    RingMenuFitTest() : RingMenuTest(std::get<Size>(GetParam())) {}
+    RingMenuFitTest() : RingMenuTest(GetParam()) {}
 
     static Rect onScreen(const Node& node) {
         return node.nodeToWorldTransform().apply(Rect({0, 0}, node.getContentSize()));
     }
-    static void expectWithin(const Rect& outer, const Node& node) {
-        const Rect box = onScreen(node);
-        EXPECT_TRUE(outer.containsPoint(box.origin) && outer.containsPoint({box.maxX(), box.maxY()}))
-            << node.debugName() << " at " << testing::PrintToString(box);
+    static bool overlap(const Rect& a, const Rect& b) {
+        constexpr float kTouching = 0.5f;
+        return a.minX() + kTouching < b.maxX() && b.minX() + kTouching < a.maxX() && a.minY() + kTouching < b.maxY() &&
+               b.minY() + kTouching < a.maxY();
+    }
+
+    /// Found by their pictures, as a player sees them.
+    static std::vector<Rect> hudButtons() {
+        static const std::set<std::string> kCorners{"info_hud.png",     "FA_frame.png",  "button_pause_A.png",
+                                                    "button_START.png", "turtle_toggle", "cannon_toggle",
+                                                    "voodoo_doll.png"};
+        std::vector<Rect> found;
+        const std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (!node.isVisible()) return;
+            if (kCorners.contains(node.debugName())) found.push_back(onScreen(node));
+            for (const Ref<Node>& child : node.getChildren()) walk(*child);
+        };
+        walk(hud());
+        return found;
+    }
+
+    /// The ring itself, a shop's pips, and the icons with their discs and prices.
+    static std::vector<const Node*> ringParts() {
+        std::vector<const Node*> parts;
+        for (const Ref<Node>& child : menu()->getChildren()) {
+            const std::string name = child->debugName();
+            if (name == SubMenuLayer::getBackgroundFilename() || name == "icon_pip_base.png") parts.push_back(child);
+        }
+        for (const auto& element : menu()->getMenuItems()) {
+            const Node* const widgets[] = {element->getMenuItem(), element->getBackground(),
+                                           element->getCostLabelBackground(), element->getCostLabel()};
+            for (const Node* part : widgets) {
+                if (part) parts.push_back(part);
+            }
+        }
+        return parts;
+    }
+
+    void expectClear(const Node& part, const std::vector<Rect>& keepOff) const {
+        const Rect box = onScreen(part);
+        EXPECT_TRUE(box.minX() >= -0.5f && box.minY() >= -0.5f && box.maxX() <= winSize().width + 0.5f &&
+                    box.maxY() <= winSize().height + 0.5f)
+            << part.debugName() << " out of the window at " << testing::PrintToString(box);
+        for (const Rect& other : keepOff) {
+            EXPECT_FALSE(overlap(box, other)) << part.debugName() << " at " << testing::PrintToString(box) << " over "
+                                              << testing::PrintToString(other);
+        }
+    }
+
+    /// The ring that is open, and then the card of its first choice, beside it.
+    void expectRingAndCardInSight(const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::vector<Rect> buttons = hudButtons();
+        ASSERT_GE(buttons.size(), 4u) << "the counters, the pause button and the power menus";
+        std::vector<Rect> ring;
+        for (const Node* part : ringParts()) {
+            expectClear(*part, buttons);
+            ring.push_back(onScreen(*part));
+        }
+        tapElement(0);
+        ASSERT_NE(menu()->getDescriptionPanel(), nullptr);
+        std::vector<Rect> card = buttons;
+        card.insert(card.end(), ring.begin(), ring.end());
+        for (const Ref<Node>& part : menu()->getDescriptionPanel()->getChildren()) expectClear(*part, card);
+        level().dismissMenu(menu());
     }
 };
 
-TEST_P(RingMenuFitTest, EverySpotCanBeTappedAndItsMenuStaysOnScreen) {
-    openLevel(std::get<int>(GetParam()));
-    allowEveryTower();
-    const Rect window(-1, -1, winSize().width + 2, winSize().height + 2);
-    const float edge = 20 * typeDevice();
-    const Rect reachable(edge, edge, winSize().width - 2 * edge, winSize().height - 2 * edge);
-    for (const float zoom : {level().getMapLayer()->getScale(), level().getMapLayer()->maxScale()}) {
-        level().getMapLayer()->setScale(zoom);
-        for (const Ref<Buoy>& spot : std::vector(logic().getBuoys())) {
-            SCOPED_TRACE(testing::PrintToString(spot->getPosition()) + " at zoom " + std::to_string(zoom));
-            openMenuOf(*spot);
-            for (const auto& element : menu()->getMenuItems()) {
-                EXPECT_TRUE(reachable.containsPoint(onScreen(*element->getMenuItem()).center()));
+TEST_P(RingMenuFitTest, EveryRingAndItsCardStayInTheWindowClearOfTheHud) {
+    constexpr int kShippedLevels = 12;
+    for (int number = 1; number <= kShippedLevels; ++number) {
+        openLevel(number);
+        allowEveryTower();
+        ship().setCredits(100000);
+        MapLayer& map = *level().getMapLayer();
+        const float zoom = map.getScale();
+        for (const Ref<BuildingNPCBase>& shop : std::vector(logic().getBuildingsNPC())) {
+            openMenuOf(*shop);
+            expectRingAndCardInSight(format("map %d, the shop at ", number) +
+                                     testing::PrintToString(shop->getPosition()));
+        }
+        while (!logic().getBuoys().empty()) {
+            const Ref<Buoy> spot = logic().getBuoys().front();
+            const std::string where =
+                format("map %d, the spot at ", number) + testing::PrintToString(spot->getPosition());
+            for (const float closeUp : {map.maxScale(), zoom}) {
+                map.setScale(closeUp);
+                map.scrollToBounds(false);  // as at the end of a pinch
+                openMenuOf(*spot);
+                expectRingAndCardInSight(where + format(" zoomed %g", closeUp));
             }
-            menu()->showConfirmationWithElement(element(1));
-            const auto& parts = menu()->getDescriptionPanel()->getChildren();
-            expectWithin(window, *parts.front());
-            for (const Ref<Node>& part : parts) expectWithin(onScreen(*parts.front()), *part);
-            level().dismissMenu(menu());
+            const Ref<Tower> tower = buildTower("ChemTower");
+            for (const int towerLevel : {1, Tower::kFirstSpecialization - 1}) {
+                tower->innerUpgradeToLevel(towerLevel);
+                openMenuOf(*tower);
+                expectRingAndCardInSight(where + format(", a tower of level %d", towerLevel));
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NarrowWindow, RingMenuFitTest,
-                         testing::Combine(testing::Values(Size(1024, 768)), testing::Range(1, 13)));
-INSTANTIATE_TEST_SUITE_P(LargeWindow, RingMenuFitTest,
-                         testing::Combine(testing::Values(Size(1920, 1080)), testing::Values(3, 9)));
+INSTANTIATE_TEST_SUITE_P(Windows, RingMenuFitTest,
+                         testing::Values(Size(1280, 768), Size(1920, 1080), Size(1024, 768), Size(480, 320)));
 
 }  // namespace
 }  // namespace ombrelast
