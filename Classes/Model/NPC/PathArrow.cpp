@@ -84,7 +84,7 @@ void PathArrow::addPaths() {
 }
 
 void PathArrow::bringComingWaveToFront() {
-    // Each group goes in front of those brought before it, so the one of the wave's last lane leads.
+    // Each group goes in front of those brought before it, so the group met last in the wave leads.
     for (Paths lanes = lanesOfComingWave(); !lanes.empty();) {
         const PathFinder& lane = *lanes.front();
         const auto shown =
