@@ -45,6 +45,36 @@ TEST_F(MapSceneEndingTest, VictoryFreezesTheMapAndDefeatDoesNot) {
     }
 }
 
+TEST_F(MapSceneEndingTest, AnEndScreenKeepsItsSilenceThroughTheBackground) {
+    for (const bool won : {true, false}) {
+        openLevel(2);
+        startEmptyBattle();
+        step(1);
+        ASSERT_TRUE(SoundManager::isBackgroundMusicPlaying());
+        won ? level().showVictoryScreen() : level().showDefeatScreen();
+        const char* jingle = won ? "victory.mp3" : "defeat.mp3";
+        step(1);
+
+        application_->applicationDidEnterBackground();
+        application_->applicationWillEnterForeground();
+        step(1);
+        EXPECT_FALSE(SoundManager::isBackgroundMusicPlaying()) << jingle;
+        EXPECT_EQ(timesPlayed(jingle), 1);
+        EXPECT_FALSE(hud().getPaused());
+
+        // The level played again brings its music back.
+        const Weak<MapScene> over = &level();
+        if (won) {
+            level().victoryScreenDidPressRestartButton(*nodesOfClass<VictoryScreen>().at(0));
+        } else {
+            level().defeatScreenRestartTapped(*nodesOfClass<DefeatScreen>().at(0));
+        }
+        ASSERT_TRUE(stepUntil([&] { return !over && logic().getMapScene(); }, 5));
+        step(1);
+        EXPECT_TRUE(SoundManager::isBackgroundMusicPlaying()) << jingle;
+    }
+}
+
 TEST_F(MapSceneEndingTest, ABossTakesItsEscortDownWithIt) {
     struct Boss : RowBoatEnemy {
         bool isBoss() const override { return true; }
