@@ -29,6 +29,7 @@ float scrollToFit(float offset, float menuLength, float viewLength, float zoom) 
 void MapScene::layerPanZoomChangedScale(MapLayer& layer) {
     if (&layer != mapLayer_) return;
     if (dislayedMenu_) dislayedMenu_->setScale(1 / layer.getScale());
+    keepTooltipsClearOfMenu();
     if (hudLayer_) hudLayer_->mapViewChanged();
 }
 
