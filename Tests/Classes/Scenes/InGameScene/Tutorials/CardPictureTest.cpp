@@ -29,20 +29,22 @@ protected:
         HudTest::TearDown();
     }
 
-    /// A few frames drawn one after the other, as a window draws them; the pixels of the last.
-    static Image drawnFrames() {
+    /// A few frames drawn one after the other, as a window draws them, or as it redraws the last one while the game
+    /// is away; the pixels of the last.
+    static Image drawnFrames(bool gameAway) {
         Renderer& renderer = Renderer::shared();
         for (int frame = 0; frame < 3; ++frame) {
             renderer.beginFrame();
-            Director::shared().runFrame(kFrameSeconds, renderer);
+            gameAway ? Director::shared().drawScene(renderer) : Director::shared().runFrame(kFrameSeconds, renderer);
             renderer.endFrame();
         }
         return renderer.readPixels();
     }
 
     /// The pixels of the bombard card, shown over map 2 before its first wave, with or without the first
-    /// tower just built west of the island and the lesson on upgrading beside it.
-    void drawCard(bool withTower, std::vector<Color4B>& pixels) {
+    /// tower just built west of the island and the lesson on upgrading beside it. The game may be left while the card
+    /// fades in; a window out of focus goes on showing that frame.
+    void drawCard(bool withTower, std::vector<Color4B>& pixels, bool leftWhileAppearing = false) {
         enterLevel(2);
         step(3);
         if (withTower) {
@@ -55,10 +57,11 @@ protected:
         ASSERT_EQ(level().getToolTips().isUp(ToolTip::toolTipUpgradeTowers), withTower);
 
         level().showTutorialDialog(Tutorial::BarragePower, true, true);
-        step(1);
+        step(leftWhileAppearing ? 0.2f : 1);
+        if (leftWhileAppearing) application_->applicationDidEnterBackground();
         const Node* picture = shown("tutorial_003e.png");
         ASSERT_TRUE(picture);
-        const Image drawn = drawnFrames();
+        const Image drawn = drawnFrames(leftWhileAppearing);
         // Inside its painted border: the sheet leaves a clear margin around it.
         const float border = kBorder * typeDevice();
         const Point low = View::shared().designToSurface(picture->convertToWorldSpace({border, border}));
@@ -67,6 +70,7 @@ protected:
         for (int y = static_cast<int>(std::min(low.y, high.y)); y < static_cast<int>(std::max(low.y, high.y)); ++y) {
             for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) pixels.push_back(drawn.at(x, y));
         }
+        if (leftWhileAppearing) application_->applicationWillEnterForeground();
     }
 
 private:
@@ -75,14 +79,18 @@ private:
 };
 
 TEST_F(CardPictureTest, ACardsPictureHidesTheTowerAndTooltipBehindIt) {
-    std::vector<Color4B> overTower, overWater;
-    drawCard(true, overTower);
+    std::vector<Color4B> overWater;
     drawCard(false, overWater);
-    ASSERT_FALSE(overTower.empty());
-    ASSERT_EQ(overTower.size(), overWater.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < overTower.size(); ++i) differing += overTower[i] == overWater[i] ? 0 : 1;
-    EXPECT_EQ(differing, 0u) << "of " << overTower.size() << " pixels";
+    ASSERT_FALSE(overWater.empty());
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left while it appears" : "in sight");
+        std::vector<Color4B> overTower;
+        drawCard(true, overTower, left);
+        ASSERT_EQ(overTower.size(), overWater.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < overTower.size(); ++i) differing += overTower[i] == overWater[i] ? 0 : 1;
+        EXPECT_EQ(differing, 0u) << "of " << overTower.size() << " pixels";
+    }
 }
 
 }  // namespace
