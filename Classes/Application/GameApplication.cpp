@@ -7,6 +7,7 @@
 #include "Classes/Model/Battle/GameLogic.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
+#include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Classes/Scenes/Splash/SplashScene.h"
 
 namespace ombrelast {
@@ -24,6 +25,15 @@ void pauseBattle() {
     hud->pauseGame();
 }
 
+/// A host whose window stays in sight, out of focus, shows the last frame until the game comes back.
+void finishCardFades() {
+    const Scene* scene = Director::shared().getRunningScene();
+    if (!scene) return;
+    for (const Ref<Node>& child : scene->getChildren()) {
+        if (TutorialDialog* card = as<TutorialDialog>(child)) card->showWhole();
+    }
+}
+
 }  // namespace
 
 GameApplication& GameApplication::sharedApplication() {
@@ -38,6 +48,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
 void GameApplication::applicationDidEnterBackground() {
     pauseBattle();
+    finishCardFades();
     // The system may end the program without another word.
     PlayerProfile::sharedInstance().savePendingChanges();
 

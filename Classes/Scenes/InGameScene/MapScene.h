@@ -323,9 +323,13 @@ private:
     /// In place of the open one.
     void displayMenu(std::vector<Ref<SubMenuElement>> elements, Node& source, bool animate = true);
     void explainShopPrices();
+    /// Hides the tooltips on the map that the open ring lies over, so that neither cuts the other's words, and shows
+    /// again those that it no longer covers. A tooltip whose step is done meanwhile stays hidden.
+    void keepTooltipsClearOfMenu();
 
     Ref<SubMenuLayer> dislayedMenu_;
     Ref<DetailsLayer> detailsLayer_;
+    std::vector<Ref<Node>> tooltipsUnderMenu_;
 
     // ---- Building, selling and hiring: MapSceneBuilding.cpp ----
 public:

@@ -65,6 +65,22 @@ Ref<SubMenuElement> powerElement(const TowerPower& power, bool first) {
     return element;
 }
 
+bool isInside(const Node& node, const Node& ancestor) {
+    for (const Node* parent = node.getParent(); parent; parent = parent->getParent()) {
+        if (parent == &ancestor) return true;
+    }
+    return false;
+}
+
+/// Whether the area, in the window's points, reaches the tooltip's arrow or its box of words.
+bool overlaps(const Node& tooltip, const Rect& area) {
+    const Transform toWorld = tooltip.nodeToWorldTransform();
+    if (area.intersectsRect(toWorld.apply(Rect(Point(), tooltip.getContentSize())))) return true;
+    return std::ranges::any_of(tooltip.getChildren(), [&](const Ref<Node>& part) {
+        return area.intersectsRect(toWorld.apply(part->boundingBox()));
+    });
+}
+
 }  // namespace
 
 bool MapScene::availableTowerClass(const std::string& className, int level) const {
@@ -87,6 +103,7 @@ void MapScene::displayMenu(SubMenuElements elements, Node& source, bool animate)
     dislayedMenu_ =
         SubMenuLayer::createWithMenuElement(std::move(elements), source, 1 / mapLayer_->getScale(), animate);
     if (dislayedMenu_) mapLayer_->addChild(dislayedMenu_, kSubMenuZ);
+    keepTooltipsClearOfMenu();
 }
 
 void MapScene::displayBuildMenuForBuoy(Buoy& buoy) {
@@ -175,7 +192,29 @@ void MapScene::dismissMenu(SubMenuLayer* menu) {
     menu->dismiss();
     menu->getSourceObject()->setVisible(true);
     if (dislayedMenu_ == menu) dislayedMenu_ = nullptr;
+    keepTooltipsClearOfMenu();
     if (hudLayer_) hudLayer_->updateNextWaveButtons();
+}
+
+void MapScene::keepTooltipsClearOfMenu() {
+    const Rect menu = dislayedMenu_ ? mapLayer_->nodeToWorldTransform().apply(dislayedMenu_->getChoicesArea()) : Rect();
+    const std::vector<Ref<Node>> active = toolTips_.getActiveToolTips();
+    // One whose step is done fades out where it is.
+    std::erase_if(tooltipsUnderMenu_, [&](const Ref<Node>& tooltip) { return !Utils::contains(active, tooltip); });
+
+    for (const Ref<Node>& tooltip : active) {
+        // The HUD's are drawn above the ring, and the shop's prices belong to it.
+        if (!isInside(*tooltip, *mapLayer_) || (dislayedMenu_ && isInside(*tooltip, *dislayedMenu_))) continue;
+        const bool covered = dislayedMenu_ && overlaps(*tooltip, menu);
+        const bool hiddenByMenu = Utils::contains(tooltipsUnderMenu_, tooltip);
+        if (covered && !hiddenByMenu && tooltip->isVisible()) {
+            tooltip->setVisible(false);
+            tooltipsUnderMenu_.push_back(tooltip);
+        } else if (!covered && hiddenByMenu) {
+            tooltip->setVisible(true);
+            std::erase(tooltipsUnderMenu_, tooltip);
+        }
+    }
 }
 
 void MapScene::didReceiveTouchFrom(Node* node) {

@@ -25,6 +25,7 @@ Point withinPanBounds(const MapLayer& map, Point position) {
 void MapScene::layerPanZoomChangedScale(MapLayer& layer) {
     if (&layer != mapLayer_) return;
     if (dislayedMenu_) dislayedMenu_->setScale(1 / layer.getScale());
+    keepTooltipsClearOfMenu();
     if (hudLayer_) hudLayer_->mapViewChanged();
 }
 

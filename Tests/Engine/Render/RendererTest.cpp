@@ -1,9 +1,8 @@
 // What reaches the pixels, drawn by a real GL context without a display.
 
-#include <SDL2/SDL.h>
-
 #include "Tests/Engine/Render/AllocationCount.h"
 #include "Tests/Engine/Render/PictureTest.h"
+#include "Tests/Support/OffscreenWindow.h"
 
 namespace engine {
 namespace {
@@ -35,15 +34,7 @@ protected:
     RendererTest() : PictureTest({200, 100}) { View::shared().setSurfaceSize({140, 50}); }
 
     void SetUp() override {
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-            SDL_GL_SetAttribute(channel, 8);
-        }
-        window_ = SDL_CreateWindow("", 0, 0, 140, 50, SDL_WINDOW_OPENGL);
+        window_ = openOffscreenWindow(140, 50);
         ASSERT_TRUE(window_) << SDL_GetError();
         ASSERT_TRUE(replaceContext()) << SDL_GetError();
     }

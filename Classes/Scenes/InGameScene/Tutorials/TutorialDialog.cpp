@@ -14,6 +14,7 @@ namespace {
 constexpr Color3B kHeadingColor{247, 219, 90};
 constexpr Color3B kInk{55, 29, 6};
 constexpr int kPlankZ = 100;
+constexpr int kFadeInTag = 1;
 /// How far the plank drawn behind an information card's heading reaches below the heading's text.
 constexpr float kPlankRim = 12;
 
@@ -88,7 +89,13 @@ void TutorialDialog::addDismissButton(const char* frame, const char* key, float 
 
 void TutorialDialog::fadeIn() {
     setOpacity(0);
-    runAction(engine::fadeIn(animationDurationLeft()));
+    runAction(tagged(kFadeInTag, engine::fadeIn(animationDurationLeft())));
+}
+
+void TutorialDialog::showWhole() {
+    if (!getActionByTag(kFadeInTag)) return;
+    stopActionByTag(kFadeInTag);
+    setOpacity(255);
 }
 
 void TutorialDialog::fadeOut() {

@@ -49,6 +49,9 @@ public:
     Tutorial::Id getId() const { return id_; }
     float animationDurationLeft() const { return 0.5f; }
     void fadeIn();
+    /// Ends the fade-in at once, as when the game is left while the card appears: a window out of focus keeps
+    /// showing the last frame, and the map would show through the half-faded card for as long as it does.
+    void showWhole();
     /// Tells the delegate and removes the card. Only the first call counts.
     void fadeOut();
 

@@ -4,6 +4,7 @@
 #include "Classes/Model/NPC/PathArrow.h"
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
 
@@ -278,6 +279,45 @@ TEST_F(TutorialsTest, UpgradesAreTaughtWhereBuildingBeginsOnTheSecondMapAndAfter
         press("button_START.png");
         EXPECT_TRUE(waves().getWavesStarted());
     }
+}
+
+TEST_F(TutorialsTest, TheUpgradeLessonMakesWayForARingOverItUntilTheLessonIsDone) {
+    beginLevel(2);
+    const auto spotNear = [](Point point) {
+        return *std::ranges::min_element(logic().getBuoys(), {}, [&](const Ref<Buoy>& spot) {
+            return spot->getPosition().distanceSquared(point * typeDevice());
+        });
+    };
+    // West of the island, with a spot just under where the lesson's words stand, and one far away across the map.
+    const Ref<Buoy> spot = spotNear({519, 472});
+    const Ref<Buoy> under = spotNear({598, 396});
+    const Ref<Buoy> far = spotNear({1000, 0});
+    level().startBuildTowerAtBuoy(*spot, "CannonTower");
+    step(2);
+    const Ref<Node> tooltip = level().getToolTips().get(ToolTip::toolTipUpgradeTowers);
+    ASSERT_NE(tooltip, nullptr);
+
+    tapMap(under->getPosition());
+    ASSERT_EQ(level().getDislayedMenu()->getSourceObject(), under);
+    EXPECT_FALSE(tooltip->isVisible());
+    EXPECT_TRUE(isUp(ToolTip::toolTipUpgradeTowers));  // only out of the way
+    tapMap(far->getPosition());
+    EXPECT_TRUE(tooltip->isVisible());
+    tapMap(far->getPosition());
+    ASSERT_EQ(level().getDislayedMenu(), nullptr);
+    EXPECT_TRUE(tooltip->isVisible());
+
+    // A tap on the tower while a ring hides the tooltip is the lesson learnt: it stays hidden for good.
+    tapMap(under->getPosition());
+    ASSERT_FALSE(tooltip->isVisible());
+    tapMap(spot->getPosition() - Point(0, 25) * typeDevice());
+    ASSERT_EQ(level().getDislayedMenu()->getSourceObject(), logic().getTowers().front());
+    EXPECT_FALSE(isUp(ToolTip::toolTipUpgradeTowers));
+    EXPECT_FALSE(tooltip->isVisible());
+    tapMap(under->getPosition());
+    tapMap(under->getPosition());
+    EXPECT_EQ(level().getDislayedMenu(), nullptr);
+    EXPECT_FALSE(tooltip->isVisible());
 }
 
 TEST_F(TutorialsTest, ANewTowerIsAnnouncedAfterTheBoosterMenu) {
