@@ -197,7 +197,7 @@ void MapScene::dismissMenu(SubMenuLayer* menu) {
 }
 
 void MapScene::keepTooltipsClearOfMenu() {
-    const Rect menu = dislayedMenu_ ? mapLayer_->nodeToWorldTransform().apply(dislayedMenu_->getChoicesArea()) : Rect();
+    const Rect menu = dislayedMenu_ ? dislayedMenu_->extentOnScreen() : Rect();
     const std::vector<Ref<Node>> active = toolTips_.getActiveToolTips();
     // One whose step is done fades out where it is.
     std::erase_if(tooltipsUnderMenu_, [&](const Ref<Node>& tooltip) { return !Utils::contains(active, tooltip); });

@@ -305,11 +305,6 @@ void SubMenuLayer::dismiss() {
     endShopPricesTutorial();
 }
 
-Rect SubMenuLayer::getChoicesArea() const {
-    const Rect box = choicesBox();
-    return {getPosition() + box.origin * finalScale_, box.size * finalScale_};
-}
-
 void SubMenuLayer::endShopPricesTutorial() {
     MapScene* scene = GameLogic::sharedLogic().getMapScene();
     if (scene && scene->getToolTips().hide(ToolTip::toolTipNPCPrices)) {

@@ -29,8 +29,6 @@ public:
     bool getAnimateIn() const { return animateIn_; }
     /// Null while no range is shown.
     EllipticalAreaNode* getRange() const { return range_; }
-    /// Around its icons and their prices at the size it shows at, in its parent's space.
-    Rect getChoicesArea() const;
     void setSubMenuListener(SubMenuListener* listener) { subMenuListener_ = listener; }
 
     /// For when the coins or the toes have changed.
