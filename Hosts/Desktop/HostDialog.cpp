@@ -10,18 +10,19 @@ namespace {
 
 constexpr const char* kPanel = "delete_user_panel.png";
 constexpr const char* kSheet = "profile";
-// A single button is the large one of the reset question; two are those of the pause menu's question.
-constexpr const char* kSingleButton = "button_gmt_a.png";
-constexpr const char* kPairButton = "button_a.png";
-constexpr const char* kPairButtonPressed = "button_b.png";
+/// The large button of the reset question, which holds a long answer.
+constexpr const char* kButton = "button_gmt_a.png";
 
 constexpr float kVeilSeconds = 0.4f;
 // In units of the medium display class.
-constexpr float kButtonGap = 50;
+constexpr float kButtonGap = 16;
 /// From the panel's top edge to below the skulls on its rim.
 constexpr float kOrnamentDepth = 72;
 constexpr float kTextMargin = 25;
 constexpr float kTextGap = 12;
+/// A text that does not fit is shrunk by this much at a time, at most so many times.
+constexpr float kFitStep = 0.95f;
+constexpr int kFitTries = 12;
 
 }  // namespace
 
@@ -45,15 +46,13 @@ bool HostDialog::initWithTexts(const std::string& title, const std::string& text
 }
 
 void HostDialog::addButtons(const std::vector<std::string>& captions) {
-    const bool single = captions.size() == 1;
     for (size_t index = 0; index < captions.size(); ++index) {
         const auto button = MenuItemWithImageAndText::createWithImageFile(
-            single ? kSingleButton : kPairButton, single ? kSingleButton : kPairButtonPressed, captions[index],
-            Fonts::buttonsLargeA_Font(), Fonts::buttonsLargeB_Font(),
+            kButton, captions[index], Fonts::buttonsLargeA_Font(), Fonts::buttonsLargeB_Font(),
             [this, index] { press(static_cast<int>(index)); });
         if (button) getMenu()->addChild(button);
     }
-    // Across the panel's lower edge, as the game's own questions have them.
+    // Across the panel's lower edge, as the reset question has its button.
     getMenu()->alignItemsHorizontally(kButtonGap * typeDevice());
     getMenu()->setPosition(Utils::getAnchoredPosition(getBackground(), {0.5f, 0}));
 }
@@ -78,17 +77,24 @@ void HostDialog::placeTexts() {
         bottom = std::max(bottom, getMenu()->getPositionY() + button->boundingBox().maxY() + kTextGap * s);
     }
     LabelBMFont& message = *getMessageLabel();
-    const Size size = message.getContentSize();
     message.setAnchorPoint({0.5f, 0.5f});
     message.setPosition({0, (top + bottom) / 2});
-    if (size.height > 0 && size.width > 0)
-        message.setScale(std::min({1.0f, (top - bottom) / size.height, width / size.width}));
+    // Smaller letters also fit more of them on a line.
+    float scale = 1;
+    for (int tries = 0; tries < kFitTries; ++tries) {
+        message.setWidth(width / scale);
+        if (message.getContentSize().height * scale <= top - bottom) break;
+        scale *= kFitStep;
+    }
+    message.setScale(scale);
 }
 
-void HostDialog::showOn(Scene& scene) {
-    veil_ = DimLayer::addTo(scene, kZOrder - 1, kVeilSeconds);
+void HostDialog::showOn(Scene& scene, bool slide) {
+    veil_ = DimLayer::addTo(scene, kZOrder - 1, slide ? kVeilSeconds : 0);
     scene.addChild(this, kZOrder);
-    show();
+    if (slide) return show();
+    setPosition(convertToNodeSpace(winSize().center()));
+    setOpacity(255);
 }
 
 void HostDialog::onEnter() {

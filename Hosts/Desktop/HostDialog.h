@@ -24,8 +24,8 @@ public:
     static Ref<HostDialog> create(const std::string& title, const std::string& text,
                                   const std::vector<std::string>& buttons, std::function<void(int button)> pressed);
 
-    /// Puts the veil and the dialog over the scene, and slides the dialog in.
-    void showOn(Scene& scene);
+    /// Puts the veil and the dialog over the scene, and slides the dialog in, or puts it in its place at once.
+    void showOn(Scene& scene, bool slide = true);
     /// Presses the first button.
     void dismiss() { press(0); }
     /// Takes the dialog and its veil away at once, and tells nobody.

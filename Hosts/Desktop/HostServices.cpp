@@ -29,7 +29,7 @@ std::string describe(const std::string& place, const Value& profile) {
     std::ostringstream line;
     line << place << ": " << profile["PlayerName"].asString();
     const std::time_t saved = profile["TimeStamp"].asInt();
-    if (std::tm local; saved > 0 && localtime_r(&saved, &local)) line << std::put_time(&local, ", %F %T");
+    if (std::tm local; saved > 0 && localtime_r(&saved, &local)) line << std::put_time(&local, ", %F %R");
     return line.str();
 }
 
@@ -126,7 +126,7 @@ void HostServices::loadAllProfiles() {
 void HostServices::resolveConflict(const Value& conflict) {
     const std::string local = localized("HOST_CLOUD_LOCAL");
     const std::string cloud = localized("HOST_CLOUD_CLOUD");
-    const std::string question = localized("HOST_CLOUD_CONFLICT") + "\n\n" + describe(local, conflict["LocalProfile"]) +
+    const std::string question = localized("HOST_CLOUD_CONFLICT") + "\n" + describe(local, conflict["LocalProfile"]) +
                                  "\n" + describe(cloud, conflict["CloudProfile"]);
     dialogs_.ask(localized("HOST_CLOUD_TITLE"), question, local, cloud,
                  [this, conflict](bool keepCloud) { keep(conflict, keepCloud); });

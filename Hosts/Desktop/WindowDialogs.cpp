@@ -23,8 +23,9 @@ void WindowDialogs::ask(const std::string& title, const std::string& text, const
 void WindowDialogs::update() {
     Scene* scene = Director::shared().getRunningScene();
     if (waiting_.empty() || !scene || (shown_ && shown_->getParent() == scene)) return;
-    // The scene that it lay over has left the stage.
-    if (shown_) shown_->forget();
+    // The scene that it lay over has left the stage, and the new one gets it as it was.
+    const bool again = shown_ != nullptr;
+    if (again) shown_->forget();
     const Request& request = waiting_.front();
     shown_ = HostDialog::create(request.title, request.text, request.buttons, [this](int button) { answer(button); });
     if (!shown_) {
@@ -32,7 +33,7 @@ void WindowDialogs::update() {
         engine::logWarning("Cannot show a dialog. %s: %s", request.title.c_str(), request.text.c_str());
         return answer(0);
     }
-    shown_->showOn(*scene);
+    shown_->showOn(*scene, !again);
 }
 
 void WindowDialogs::answer(int button) {
