@@ -44,7 +44,7 @@ void DesktopHost::addUserDefaults(Options& options) {
 }
 
 DesktopHost::DesktopHost(const Options& options, GlWindow::Mode mode)
-    : window_(options.size, mode), services_(messageBoxes_, options.cloudFolder) {
+    : window_(options.size, mode), services_(dialogs_, options.cloudFolder) {
     View::shared().setFrameSize(frameWithin(window_.getPixelSize()));
     View::shared().setSurfaceSize(window_.getPixelSize());
     if (!Renderer::shared().attachContext()) throw std::runtime_error("the graphics driver cannot draw the game");
@@ -77,7 +77,7 @@ void DesktopHost::handle(const SDL_Event& event) {
         runner_.warnOfLowMemory();
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
         if (!event.key.repeat) window_.toggleFullScreen();
-    } else if (!runner_.isInBackground()) {
+    } else if (!runner_.isInBackground() && !dialogs_.handle(event)) {
         input_.handle(event);
     }
 }
@@ -106,6 +106,7 @@ void DesktopHost::runDueSteps() {
     if (steps.count == 0) return SDL_Delay(1);
     for (int step = 1; step <= steps.count; ++step) {
         services_.update();
+        dialogs_.update();
         input_.update();
         runner_.step(steps.seconds, step == steps.count);
     }

@@ -5,8 +5,8 @@
 #include "Hosts/Desktop/DesktopInput.h"
 #include "Hosts/Desktop/GlWindow.h"
 #include "Hosts/Desktop/HostServices.h"
-#include "Hosts/Desktop/MessageBoxes.h"
 #include "Hosts/Desktop/Options.h"
+#include "Hosts/Desktop/WindowDialogs.h"
 
 namespace ombrelast {
 
@@ -32,7 +32,7 @@ private:
     void runDueSteps();
 
     GlWindow window_;
-    MessageBoxes messageBoxes_{window_};
+    WindowDialogs dialogs_;
     HostServices services_;
     DesktopInput input_{window_};
     FrameClock clock_;

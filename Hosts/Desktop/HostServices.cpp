@@ -4,9 +4,9 @@
 #include <iomanip>
 #include <sstream>
 
+#include "Classes/Application/Text/Localization.h"
 #include "Engine/Core/Log.h"
 #include "Hosts/Common/Installation.h"
-#include "Hosts/Desktop/CloudTexts.h"
 
 namespace ombrelast {
 
@@ -25,11 +25,11 @@ std::vector<std::string> texts(const Value& array) {
 }
 
 /// A line that lets the player tell two profiles apart: whose it is, and when it was saved.
-std::string describe(const char* place, const Value& profile) {
+std::string describe(const std::string& place, const Value& profile) {
     std::ostringstream line;
     line << place << ": " << profile["PlayerName"].asString();
     const std::time_t saved = profile["TimeStamp"].asInt();
-    if (std::tm local; saved > 0 && localtime_r(&saved, &local)) line << std::put_time(&local, ", %F %T");
+    if (std::tm local; saved > 0 && localtime_r(&saved, &local)) line << std::put_time(&local, ", %F %R");
     return line.str();
 }
 
@@ -111,7 +111,7 @@ bool HostServices::answer(const BridgeMessage& message) {
 
 void HostServices::enableCloud() {
     if (cloud_.connect()) return loadAllProfiles();
-    dialogs_.tell(CloudTexts::current().title, CloudTexts::current().unavailable);
+    dialogs_.tell(localized("HOST_CLOUD_TITLE"), localized("HOST_CLOUD_UNAVAILABLE"));
     reply("ResponseCancelCloud");
 }
 
@@ -124,13 +124,16 @@ void HostServices::loadAllProfiles() {
 }
 
 void HostServices::resolveConflict(const Value& conflict) {
-    const CloudTexts& words = CloudTexts::current();
-    const Value& slot = conflict["Slot"];
-    const std::string question = std::string(words.conflict) + "\n\n" +
-                                 describe(words.local, conflict["LocalProfile"]) + "\n" +
-                                 describe(words.cloud, conflict["CloudProfile"]);
-    const bool keepCloud = dialogs_.prefersOther(words.title, question, words.local, words.cloud);
+    const std::string local = localized("HOST_CLOUD_LOCAL");
+    const std::string cloud = localized("HOST_CLOUD_CLOUD");
+    const std::string question = localized("HOST_CLOUD_CONFLICT") + "\n" + describe(local, conflict["LocalProfile"]) +
+                                 "\n" + describe(cloud, conflict["CloudProfile"]);
+    dialogs_.ask(localized("HOST_CLOUD_TITLE"), question, local, cloud,
+                 [this, conflict](bool keepCloud) { keep(conflict, keepCloud); });
+}
 
+void HostServices::keep(const Value& conflict, bool keepCloud) {
+    const Value& slot = conflict["Slot"];
     Value kept = conflict[keepCloud ? "CloudProfile" : "LocalProfile"];
     if (!keepCloud && kept.isDictionary()) {
         kept.set("IsCloudSync", true);

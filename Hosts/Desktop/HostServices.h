@@ -12,8 +12,9 @@
 namespace ombrelast {
 
 /// The desktop's end of the bridge: menu music, some effects, the version, warnings and the cloud. Sound and saving
-/// happen at once; dialogs and replies wait for a later frame. What has no meaning on a desktop (analytics, social
-/// posts, the store, advertising) only goes to the debug log, and nothing touches the network.
+/// happen at once; dialogs and replies wait for a later frame, and the answer to a question for the player. What has no
+/// meaning on a desktop (analytics, social posts, the store, advertising) only goes to the debug log, and nothing
+/// touches the network.
 class HostServices {
 public:
     HostServices(Dialogs& dialogs, const std::string& cloudFolder);
@@ -34,7 +35,9 @@ private:
 
     void enableCloud();
     void loadAllProfiles();
+    /// Asks the player, and answers the game once the player has chosen.
     void resolveConflict(const engine::Value& conflict);
+    void keep(const engine::Value& conflict, bool keepCloud);
 
     Dialogs& dialogs_;
     CloudFolder cloud_;

@@ -16,12 +16,13 @@
 
 namespace ombrelast {
 
-/// Dialogs that nobody sees: they are noted, and answered as the script has chosen.
+/// Dialogs that nobody sees: they are noted, and answered at once as the script has chosen.
 struct RecordedDialogs : Dialogs {
     void tell(const std::string& title, const std::string&) override { titles.push_back(title); }
-    bool prefersOther(const std::string& title, const std::string&, const std::string&, const std::string&) override {
+    void ask(const std::string& title, const std::string&, const std::string&, const std::string&,
+             Answer answered) override {
         titles.push_back(title);
-        return answerOther;
+        answered(answerOther);
     }
 
     std::vector<std::string> titles;

@@ -132,7 +132,7 @@ const Field kMusic("music", [](Driver& driver) {
     return FieldValue("none");
 });
 
-// The host's message boxes: how many there were, and the title of the last.
+// The host's dialogs: how many there were, and the title of the last.
 const Field kDialogs("dialogs", [](Driver& driver) { return static_cast<int>(driver.dialogs().titles.size()); });
 const Field kDialog("dialog", [](Driver& driver) {
     const std::vector<std::string>& titles = driver.dialogs().titles;

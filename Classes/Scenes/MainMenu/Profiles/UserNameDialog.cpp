@@ -169,20 +169,22 @@ bool UserNameDialog::onTextFieldDeleteBackward(TextField& /*field*/, const std::
 
 void UserNameDialog::confirmName() {
     if (playerName_.empty()) {
-        refuseName("User name is empty.", "Please input your name");
+        refuseName("NAME_EMPTY_TITLE", "NAME_EMPTY_MESSAGE");
     } else if (!std::ranges::all_of(playerName_, isNameCharacter)) {
         setPlayerName("");
-        refuseName("", "You can only input (0-9), (a-z), (A-Z)");
+        refuseName("", "NAME_UNFIT_MESSAGE");
     } else if (isNameOfASlot(playerName_)) {
-        refuseName("User name already in user.", "Please choose a different name");
+        refuseName("NAME_TAKEN_TITLE", "NAME_TAKEN_MESSAGE");
     } else {
         closeKeyBoard();
     }
 }
 
-void UserNameDialog::refuseName(const char* title, const char* reason) {
-    onClickTrackNode(false);
-    Bridge::shared().send("showDialogWarning", Value::dictionary({{"Title", title}, {"Content", reason}}));
+void UserNameDialog::refuseName(std::string_view titleKey, std::string_view reasonKey) {
+    // The keyboard stays with the entry, so that the player can put the name right as soon as the host's warning is
+    // gone; a host that shows the warning over the game takes the keys meanwhile.
+    Bridge::shared().send("showDialogWarning",
+                          Value::dictionary({{"Title", localized(titleKey)}, {"Content", localized(reasonKey)}}));
 }
 
 void UserNameDialog::closeButtonTouched() {

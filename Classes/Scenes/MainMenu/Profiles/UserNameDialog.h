@@ -20,7 +20,8 @@ public:
 };
 
 /// Where a player types a name: up to nine plain letters and digits, and unlike the name of any slot. The panel rises
-/// to make room while the keyboard is open. A name that is refused is explained by the host.
+/// to make room while the keyboard is open. A name that is refused is explained by the host, and the keyboard stays
+/// open for the next try.
 class UserNameDialog : public CSDialog, public TextFieldDelegate {
 public:
     /// False when its pictures or fonts are missing.
@@ -58,7 +59,8 @@ private:
     void keyboardWillHide();
 
     void confirmName();
-    void refuseName(const char* title, const char* reason);
+    /// Has the host explain, in the player's language, why the name cannot stand.
+    void refuseName(std::string_view titleKey, std::string_view reasonKey);
     void closeButtonTouched();
     void closeKeyBoard();
     void closeKeyBoardNoSave();

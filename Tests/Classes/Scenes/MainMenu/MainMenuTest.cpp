@@ -2,6 +2,7 @@
 
 #include "Classes/Application/Configuration.h"
 #include "Classes/Application/Sound/SoundManager.h"
+#include "Classes/Application/Text/Localization.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Classes/Scenes/MainMenu/MainMenuLayer.h"
 #include "Classes/Scenes/MainMenu/MainMenuScene.h"
@@ -76,27 +77,43 @@ TEST_F(MainMenuTest, AFirstPlayerCannotLeaveWithoutAName) {
     EXPECT_TRUE(isAtRest());
 }
 
-TEST_F(MainMenuTest, UnfitNamesAreExplainedAndRenamingCanBeGivenUp) {
-    open();
-    press("button_who_a.png");
-    press("Rename");
-    const std::pair<const char*, const char*> refusals[] = {
-        {"", "Please input your name"},
-        {"Zoé", "You can only input (0-9), (a-z), (A-Z)"},
-        {"Anne", "Please choose a different name"},
+TEST_F(MainMenuTest, UnfitNamesAreExplainedInThePlayersLanguageAndTheKeysStayWithTheEntry) {
+    struct Refusal {
+        const char* name;
+        const char* titles[2];  // in English and in German
+        const char* reasons[2];
     };
-    for (const auto& [name, reason] : refusals) {
-        messages_.clear();
-        enter(name);
-        ASSERT_EQ(sent("showDialogWarning").size(), 1u) << name;
-        EXPECT_EQ(sent("showDialogWarning")[0]["Content"].asString(), reason);
-        press("new_user.png");
+    const Refusal refusals[] = {
+        {"", {"User name is empty.", "Der Name ist leer."}, {"Please input your name", "Sag uns deinen Namen, Käpt'n"}},
+        {"Zoé", {"", ""}, {"You can only input (0-9), (a-z), (A-Z)", "Erlaubt sind nur (0-9), (a-z), (A-Z)"}},
+        {"Anne",
+         {"User name already in use.", "Der Name ist schon vergeben."},
+         {"Please choose a different name", "Such dir einen anderen aus, Matrose"}},
+    };
+    for (const int german : {0, 1}) {
+        Application::setCurrentLanguage(german ? Language::German : Language::English);
+        Localization::sharedLocalization().loadResourcePlist();
+        open();
+        press("button_who_a.png");
+        press(localized("PROFILE_DIALOG_RENAME"));
+        // Each try follows the last without a tap on the panel.
+        for (const auto& [name, titles, reasons] : refusals) {
+            messages_.clear();
+            enter(name);
+            EXPECT_THAT(
+                sent("showDialogWarning"),
+                testing::ElementsAre(Value::dictionary({{"Title", titles[german]}, {"Content", reasons[german]}})))
+                << name;
+        }
+        // The name that is taken stays to be put right.
+        Keyboard::shared().handleText("tte");
+        step(1);
+        EXPECT_TRUE(shows("Annette"));
+        Keyboard::shared().handleDismissal();
+        step(1);
+        EXPECT_EQ(profile_.getPlayerName(), "Anne");
+        EXPECT_TRUE(isAtRest());
     }
-    Keyboard::shared().handleText("tte");
-    Keyboard::shared().handleDismissal();
-    step(1);
-    EXPECT_EQ(profile_.getPlayerName(), "Anne");
-    EXPECT_TRUE(isAtRest());
 }
 
 TEST_F(MainMenuTest, SlotsKeepUnsavedProgressAndDeletingFallsBackOnAnotherPlayer) {
