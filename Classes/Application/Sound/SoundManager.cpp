@@ -151,8 +151,6 @@ void resumeMusic() {
 }
 
 void stopMusic() {
-    // Whoever stops the music means silence: the switch and a return from the background find no song to take up.
-    music.song.clear();
     if (std::exchange(music.state, SoundState::Stopped) != SoundState::Stopped) player().stop();
 }
 

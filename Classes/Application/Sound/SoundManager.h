@@ -94,7 +94,6 @@ void playArrayMusicContinue(const std::vector<std::string>& tracks);
 void stopArrayMusicContinue();
 void pauseMusic();
 void resumeMusic();
-/// Also forgets the song, so that nothing brings it back until a song is played again.
 void stopMusic();
 
 bool musicEnabled();

@@ -73,6 +73,8 @@ void MapScene::stopBattle(const char* jingle) {
     stopNextBackgroundMusic();
     hudLayer_->stopNextBackgroundMusic();
     SoundManager::stopMusic();
+    // With no song left, a return from the background keeps the end screen as silent as it began.
+    SoundManager::setCurrentSong({});
     SoundManager::playEffect(jingle, SOUND_FX_GROUP::General);
     hudLayer_->disableAllTouchListeners();
 }

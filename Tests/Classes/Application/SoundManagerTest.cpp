@@ -105,22 +105,6 @@ TEST_F(SoundManagerTest, MusicSwitchedOnBeforeTheWavesStillLeadsIntoBattle) {
     EXPECT_THAT(track(), HasSubstr("swp_b1"));
 }
 
-TEST_F(SoundManagerTest, StoppedMusicIsNotTakenUpAgainByTheSwitch) {
-    const std::function<void()> starts[] = {[] { playMusic("song.mp3"); },
-                                            [] { playMusicFromBranch(BranchType::Calm, "Swamp"); }};
-    for (const std::function<void()>& start : starts) {
-        start();
-        stopMusic();
-        setMusicEnabled(true);
-        EXPECT_FALSE(isBackgroundMusicPlaying());
-        setMusicEnabled(false);
-        setMusicEnabled(true);
-        EXPECT_FALSE(isBackgroundMusicPlaying());
-    }
-    EXPECT_EQ(timesPlayed("song.mp3"), 1);
-    EXPECT_EQ(timesPlayed("swp_a1.mp3"), 1);
-}
-
 TEST_F(SoundManagerTest, APausedSongResumesUnlessTheBossAskedForARestart) {
     const auto switchOffAndOn = [] {
         setMusicEnabled(false);
