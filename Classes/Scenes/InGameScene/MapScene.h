@@ -310,6 +310,10 @@ public:
     SubMenuLayer* getDislayedMenu() const { return dislayedMenu_; }
     /// Null is ignored.
     void dismissMenu(SubMenuLayer* menu);
+    /// Hides the tooltips on the map that the open ring or the card beside it lies over, so that neither cuts the
+    /// other's words, and shows again those that they no longer cover. A tooltip whose step is done meanwhile stays
+    /// hidden. The ring calls it when its card opens.
+    void keepTooltipsClearOfMenu();
     void didReceiveTouchFrom(Node* node);
 
     DetailsLayer* getDetailsLayer() const { return detailsLayer_; }
@@ -323,9 +327,6 @@ private:
     /// In place of the open one.
     void displayMenu(std::vector<Ref<SubMenuElement>> elements, Node& source, bool animate = true);
     void explainShopPrices();
-    /// Hides the tooltips on the map that the open ring lies over, so that neither cuts the other's words, and shows
-    /// again those that it no longer covers. A tooltip whose step is done meanwhile stays hidden.
-    void keepTooltipsClearOfMenu();
 
     Ref<SubMenuLayer> dislayedMenu_;
     Ref<DetailsLayer> detailsLayer_;

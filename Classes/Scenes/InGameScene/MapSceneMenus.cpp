@@ -13,9 +13,11 @@
 #include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
+#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
 #include "Classes/Scenes/InGameScene/Menus/DetailsLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
+#include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
 
 namespace ombrelast {
 namespace {
@@ -73,11 +75,12 @@ bool isInside(const Node& node, const Node& ancestor) {
 }
 
 /// Whether the area, in the window's points, reaches the tooltip's arrow or its box of words.
-bool overlaps(const Node& tooltip, const Rect& area) {
+bool overlaps(const Node& tooltip, std::span<const Rect> areas) {
     const Transform toWorld = tooltip.nodeToWorldTransform();
-    if (area.intersectsRect(toWorld.apply(Rect(Point(), tooltip.getContentSize())))) return true;
-    return std::ranges::any_of(tooltip.getChildren(), [&](const Ref<Node>& part) {
-        return area.intersectsRect(toWorld.apply(part->boundingBox()));
+    std::vector<Rect> parts{toWorld.apply(Rect(Point(), tooltip.getContentSize()))};
+    for (const Ref<Node>& part : tooltip.getChildren()) parts.push_back(toWorld.apply(part->boundingBox()));
+    return std::ranges::any_of(parts, [&](const Rect& part) {
+        return std::ranges::any_of(areas, [&](const Rect& area) { return area.intersectsRect(part); });
     });
 }
 
@@ -197,7 +200,13 @@ void MapScene::dismissMenu(SubMenuLayer* menu) {
 }
 
 void MapScene::keepTooltipsClearOfMenu() {
-    const Rect menu = dislayedMenu_ ? dislayedMenu_->extentOnScreen() : Rect();
+    std::vector<Rect> menu;
+    if (dislayedMenu_) {
+        menu.push_back(dislayedMenu_->extentOnScreen());
+        if (const TowerDescription* card = dislayedMenu_->getDescriptionPanel()) {
+            if (const std::optional<Rect> box = HudLayout::coveredOnScreen(*card)) menu.push_back(*box);
+        }
+    }
     const std::vector<Ref<Node>> active = toolTips_.getActiveToolTips();
     // One whose step is done fades out where it is.
     std::erase_if(tooltipsUnderMenu_, [&](const Ref<Node>& tooltip) { return !Utils::contains(active, tooltip); });

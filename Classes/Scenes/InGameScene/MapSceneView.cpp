@@ -33,6 +33,8 @@ void MapScene::layerPanZoomChangedPosition(MapLayer& layer) {
     if (&layer != mapLayer_) return;
     NotificationCenter::shared().postNotification(kLayerDidZoomNotification);
     if (hudLayer_) hudLayer_->mapViewChanged();
+    // A ring and its card that the move has shifted to stay in the window may now lie over another tooltip.
+    keepTooltipsClearOfMenu();
 }
 
 void MapScene::scrollToPoint(Point point, bool animated) {

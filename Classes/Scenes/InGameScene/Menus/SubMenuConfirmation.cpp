@@ -77,6 +77,7 @@ void SubMenuLayer::describe(const SubMenuElement& element) {
     descriptionPanel_ = panel;
     addChild(panel, kDescriptionZ);
     panel->placeBesideMenu();
+    if (MapScene* scene = GameLogic::sharedLogic().getMapScene()) scene->keepTooltipsClearOfMenu();
 }
 
 void SubMenuLayer::undoConfirmation() {

@@ -2,9 +2,11 @@
 #include "Classes/Model/Mothership/Relics/Twister.h"
 #include "Classes/Model/Mothership/Relics/TwisterPower.h"
 #include "Classes/Model/NPC/PathArrow.h"
+#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
+#include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
 
@@ -318,6 +320,48 @@ TEST_F(TutorialsTest, TheUpgradeLessonMakesWayForARingOverItUntilTheLessonIsDone
     tapMap(under->getPosition());
     EXPECT_EQ(level().getDislayedMenu(), nullptr);
     EXPECT_FALSE(tooltip->isVisible());
+}
+
+TEST_F(TutorialsTest, TheUpgradeLessonMakesWayForTheCardBesideARing) {
+    beginLevel(2);
+    const Ref<Buoy> spot = *std::ranges::min_element(logic().getBuoys(), {}, [](const Ref<Buoy>& each) {
+        return each->getPosition().distanceSquared(Point(519, 472) * typeDevice());
+    });
+    level().startBuildTowerAtBuoy(*spot, "CannonTower");
+    step(2);
+    const Ref<Node> tooltip = level().getToolTips().get(ToolTip::toolTipUpgradeTowers);
+    ASSERT_NE(tooltip, nullptr);
+    const auto meets = [&](const Rect& area) {
+        const Transform toWorld = tooltip->nodeToWorldTransform();
+        if (area.intersectsRect(toWorld.apply(Rect(Point(), tooltip->getContentSize())))) return true;
+        return std::ranges::any_of(tooltip->getChildren(), [&](const Ref<Node>& part) {
+            return area.intersectsRect(toWorld.apply(part->boundingBox()));
+        });
+    };
+
+    // Every card of every ring on the map: the lesson's words are never left under one.
+    int hiddenByCardAlone = 0;
+    for (const Ref<Buoy>& buoy : logic().getBuoys()) {
+        if (buoy == spot) continue;  // its tower's ring would be the lesson learnt
+        tapMap(buoy->getPosition());
+        step(0.5f);
+        SubMenuLayer* ring = level().getDislayedMenu();
+        if (!ring) continue;
+        const bool underRing = !tooltip->isVisible();
+        for (const Ref<SubMenuElement>& choice : ring->getMenuItems()) {
+            tap(*choice->getMenuItem());
+            step(0.4f);
+            const TowerDescription* card = ring->getDescriptionPanel();
+            const std::optional<Rect> box = card ? HudLayout::coveredOnScreen(*card) : std::nullopt;
+            if (!box) continue;
+            EXPECT_FALSE(tooltip->isVisible() && meets(*box)) << testing::PrintToString(buoy->getPosition());
+            if (!underRing && !tooltip->isVisible()) ++hiddenByCardAlone;
+        }
+        level().dismissMenu(ring);
+        step(0.3f);
+        EXPECT_TRUE(tooltip->isVisible()) << testing::PrintToString(buoy->getPosition());
+    }
+    EXPECT_GT(hiddenByCardAlone, 0);
 }
 
 TEST_F(TutorialsTest, ANewTowerIsAnnouncedAfterTheBoosterMenu) {
