@@ -14,12 +14,17 @@ using testing::ElementsAre;
 
 class DesktopHostTest : public EngineTest {
 protected:
+    static constexpr Uint64 kPatienceMilliseconds = 1000;
+    static constexpr Uint64 kWarmUpMilliseconds = 100;
+
     DesktopHostTest() {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         Options options;
         options.size = Size(1000, 384);  // too wide, so there are bars of 158.5 pixels left and right
         host_.emplace(options, GlWindow::Mode::Offscreen);
         host_->launch(application_);
+        // A few frames first, as a player's first click comes after the first picture.
+        for (const Uint64 end = SDL_GetTicks64() + kWarmUpMilliseconds; SDL_GetTicks64() < end;) host_->runOnce();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
@@ -52,6 +57,11 @@ protected:
         event.window.event = change;
         send(event);
     }
+    /// Touches reach the game with the next step of the clock, which a quick machine may not have reached yet.
+    void awaitEvents(size_t count) {
+        const Uint64 end = SDL_GetTicks64() + kPatienceMilliseconds;
+        while (application_->events.size() < count && SDL_GetTicks64() < end) host_->runOnce();
+    }
     void awaitTilt() {
         for (const size_t count = application_->tilts.size(); application_->tilts.size() == count;) host_->runOnce();
     }
@@ -65,6 +75,7 @@ TEST_F(DesktopHostTest, TheMouseFollowsTheLetterboxedPicture) {
     mouse(SDL_MOUSEBUTTONUP, 100, 100);
     mouse(SDL_MOUSEBUTTONDOWN, 500, 96);
     mouse(SDL_MOUSEBUTTONUP, 500, 192);
+    awaitEvents(2);
     EXPECT_THAT(application_->events,
                 ElementsAre(testing::MatchesRegex("down 68[2-4] 576"), testing::MatchesRegex("up 68[2-4] 384")));
 }
@@ -74,6 +85,7 @@ TEST_F(DesktopHostTest, FingersAreTouchesOfTheirOwn) {
     finger(SDL_FINGERUP, 1, 0.05f, 0.5f);
     finger(SDL_FINGERDOWN, 1ll << 40, 0.5f, 0.25f);
     finger(SDL_FINGERUP, 1ll << 40, 0.5f, 0.5f);
+    awaitEvents(2);
     EXPECT_THAT(application_->events,
                 ElementsAre(testing::MatchesRegex("down 68[2-4] 576"), testing::MatchesRegex("up 68[2-4] 384")));
 }
