@@ -161,10 +161,8 @@ TEST_F(TechTreeMenuTest, EveryDescriptionStaysBetweenItsPictureAndTheBuyButtonIn
             if (label->getString() == text) return *label;
         throw std::runtime_error("no label reads " + text);
     };
-    for (const Language language :
-         {Language::English, Language::French, Language::Italian, Language::German, Language::Spanish}) {
-        Application::setCurrentLanguage(language);
-        Localization::sharedLocalization().loadResourcePlist();
+    for (const Language language : kEveryLanguage) {
+        speak(language);
         open();
         const Rect buy = onScreen(*labelReading(localized("TECH_TREE_SCREEN_BUY_BUTTON")).getParent());
         const Value upgrades = profile_.getUpgradeDictionary();

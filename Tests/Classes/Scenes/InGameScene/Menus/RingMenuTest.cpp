@@ -355,8 +355,7 @@ TEST_F(RingMenuTest, ThePanelOpensWhereThereIsRoomAndShowsStatsOnlyForTowers) {
 // Over the level's own name, the kind's name; then what it does, all on the parchment. German has the longest words.
 TEST_F(RingMenuTest, ATowersPanelNamesItsKindUnderTheNameOfItsLevel) {
     openLevel(1);
-    Application::setCurrentLanguage(Language::German);
-    Localization::sharedLocalization().loadResourcePlist();
+    speak(Language::German);
     const auto labelReading = [](const Node& panel, const std::string& text) -> const Node* {
         for (const LabelBMFont* label : nodesOfClass<LabelBMFont>(panel))
             if (label->isVisible() && label->getString() == text) return label;

@@ -83,10 +83,8 @@ TEST_F(TutorialsTest, EveryCardHasItsPictureAndTextsAndCanBeClosed) {
 TEST_F(TutorialsTest, TheTowersCardGivesEachKindsNameALineOfItsOwnInEveryLanguage) {
     openLevel(3);
     const float oneLine = LabelBMFont::create("X", Fonts::tutorial_Font())->getContentSize().height;
-    for (const Language language :
-         {Language::English, Language::French, Language::Italian, Language::German, Language::Spanish}) {
-        Application::setCurrentLanguage(language);
-        Localization::sharedLocalization().loadResourcePlist();
+    for (const Language language : kEveryLanguage) {
+        speak(language);
         const Ref<TutorialDialog> card = add(TutorialDialog::create(Tutorial::Towers, nullptr));
         std::vector<Rect> names;
         for (const char* kind : {"GUNNER", "CANNON", "CHEMICAL", "VOODOO"}) {
