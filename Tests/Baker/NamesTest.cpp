@@ -10,8 +10,9 @@
 #include "Baker/Core/Text.h"
 #include "Baker/Data/TextTables.h"
 
-// Every text that speaks of a kind of tower calls it by the one name that the build ring and the encyclopedia show,
-// in every language, and no kind is called by another kind's name or by a hired hand's.
+// What the player meets goes by one name in each language. Every text that speaks of a kind of tower calls it by the
+// name that the build ring and the encyclopedia show, and no kind is called by another kind's name or by a hired
+// hand's.
 namespace baker {
 namespace {
 
@@ -126,9 +127,9 @@ bool names(const std::string& foldedText, const std::vector<std::string>& forms)
                                [&](const std::string& form) { return foldedText.find(form) != std::string::npos; });
 }
 
-class TowerNamesTest : public testing::Test {
+class NamesTest : public testing::Test {
 protected:
-    TowerNamesTest() {
+    NamesTest() {
         for (const auto& [key, translations] :
              readTexts(job_, [](const Error& error) { ADD_FAILURE() << error.what(); }))
             for (std::size_t i = 0; i < kLanguages.size(); ++i) texts_[i][key] = folded(translations.texts[i]);
@@ -153,7 +154,7 @@ protected:
     std::array<std::map<std::string, std::string>, kLanguages.size()> texts_;  // folded
 };
 
-TEST_F(TowerNamesTest, TheRingAndTheEncyclopediaShowEachKindByItsName) {
+TEST_F(NamesTest, TheRingAndTheEncyclopediaShowEachKindByItsName) {
     for (const KindName& kind : kKindNames) {
         const std::string key = kindNameKey(kind);
         for (std::size_t i = 0; i < kLanguages.size(); ++i)
@@ -161,7 +162,7 @@ TEST_F(TowerNamesTest, TheRingAndTheEncyclopediaShowEachKindByItsName) {
     }
 }
 
-TEST_F(TowerNamesTest, EveryTextThatSpeaksOfAKindUsesItsNameAndNoOther) {
+TEST_F(NamesTest, EveryTextThatSpeaksOfAKindUsesItsNameAndNoOther) {
     std::map<std::string, std::set<Kind>> kindsOfText;
     for (const auto& [key, kind] : kTextsNamingKinds) kindsOfText[key].insert(kind);
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
@@ -181,7 +182,7 @@ TEST_F(TowerNamesTest, EveryTextThatSpeaksOfAKindUsesItsNameAndNoOther) {
 }
 
 // So that a new text which names a kind is held to the rules above as well.
-TEST_F(TowerNamesTest, EveryTextThatNamesAKindIsListed) {
+TEST_F(NamesTest, EveryTextThatNamesAKindIsListed) {
     std::set<std::pair<std::string, Kind>> listed(std::begin(kTextsNamingKinds), std::end(kTextsNamingKinds));
     for (const KindName& kind : kKindNames) {
         const std::string ownName = kindNameKey(kind);
@@ -195,7 +196,7 @@ TEST_F(TowerNamesTest, EveryTextThatNamesAKindIsListed) {
     }
 }
 
-TEST_F(TowerNamesTest, NoHiredHandSharesANameWithAKind) {
+TEST_F(NamesTest, NoHiredHandSharesANameWithAKind) {
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         for (const std::string& hand : hiredHands(i)) {
             for (const KindName& kind : kKindNames) {
@@ -204,6 +205,12 @@ TEST_F(TowerNamesTest, NoHiredHandSharesANameWithAKind) {
             }
         }
     }
+}
+
+// The world map's button and the picture on the book's first page.
+TEST_F(NamesTest, TheEncyclopediaIsCalledAlikeOnTheMapAndInTheBook) {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+        EXPECT_EQ(texts_[i]["PLAYMENU_PIRATEPEDIA_LABEL"], texts_[i]["CAPTION_PIRATEPEDIA"]) << kLanguages[i].code;
 }
 
 }  // namespace
