@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Classes/Application/Text/Localization.h"
 #include "Hosts/Common/Installation.h"
 
 namespace ombrelast {
@@ -15,6 +16,11 @@ GameTest::GameTest(Size frameSize) : EngineTest(frameSize) {
     Object::collectUnowned();
     messages_.clear();
     sounds_.clear();
+}
+
+void GameTest::speak(Language language) {
+    Application::setCurrentLanguage(language);
+    Localization::sharedLocalization().loadResourcePlist();
 }
 
 }  // namespace ombrelast

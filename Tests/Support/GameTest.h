@@ -23,6 +23,11 @@ protected:
         return found;
     }
 
+    static constexpr std::array kEveryLanguage{Language::English, Language::French, Language::Italian, Language::German,
+                                               Language::Spanish};
+    /// From now on the game speaks that language, in its texts too.
+    static void speak(Language language);
+
     Ref<GameApplication> application_;
 };
 

@@ -44,6 +44,9 @@ constexpr float kSpecialsWidth = 335;
 void PiratePediaPageTowers::initWithPiratePediaLayer(PiratePediaLayer& book) {
     PiratePediaPage::initWithPiratePediaLayer(book);
     addHeader("header_towers.png", {-196, 290});
+    detailKind_ = &addInkLabel(*detailPage_, "", {0, 20});
+    detailKind_->setAnchorPoint({0.5f, 1});
+    detailKind_->setColor(TowerDescription::kKindInk);
     addTowerButtons();
     addStats();
     if (defaultButton_) defaultButton_->activate();
@@ -141,6 +144,10 @@ void PiratePediaPageTowers::towerSelected(const MenuItem& sender, bool playSound
     const Value& keys = root["LocalizedKeys"][levelIndex];
     if (const Value& name = keys["towerName"]; !name.isNull()) detailHeader_->setString(localized(name.asString()));
     if (const Value& text = keys["description"]; !text.isNull()) detailText_->setString(localized(text.asString()));
+    detailKind_->setString(TowerDescription::kindNameWithDictionary(root, levelIndex));
+    const bool withKind = !detailKind_->getString().empty();
+    detailKind_->setVisible(withKind);
+    detailText_->setPositionY(detailKind_->getPositionY() - (withKind ? detailKind_->getContentSize().height : 0));
     showPreview(*tower_, tower_->piratePediaOffset());
 
     if (const Value& damage = root["Attributes"][levelIndex]["Damage"]; !damage.isNull())

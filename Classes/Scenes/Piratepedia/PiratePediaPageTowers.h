@@ -41,6 +41,7 @@ private:
     Ref<LabelBMFont> statPowerLabel_;
     Ref<LabelBMFont> statCooldownLabel_;
     Ref<LabelBMFont> statAccuracyLabel_;
+    Ref<LabelBMFont> detailKind_;  // between the level's name and its description
     Ref<LabelBMFont> specialHeadingLabel_;
     Ref<LabelBMFont> special1Label_;
     bool sfxSoundEnabled_ = false;

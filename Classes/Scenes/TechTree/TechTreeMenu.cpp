@@ -27,7 +27,7 @@ constexpr int kCloseButtonZ = 3000;
 constexpr Point kButtonGap{19, 13};
 constexpr float kTitleWidth = 300;
 constexpr float kDescriptionWidth = 250;
-constexpr float kDescriptionHeight = 88;
+constexpr float kDescriptionHeight = 66;  // what lies between the picture and the Buy button: three lines
 
 MenuCallback clicking(std::function<void()> action) {
     return [action = std::move(action)] {

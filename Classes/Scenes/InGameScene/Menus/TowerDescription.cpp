@@ -27,6 +27,7 @@ constexpr float kSideMargins = 50;
 constexpr float kOneLineName = 50;  // a taller name has wrapped
 constexpr float kDistanceFromMenu = 130;
 constexpr float kClearance = 8;  // from the window's edges and the HUD
+constexpr float kKindGap = 2;    // between the kind's line and the description
 
 struct RangeClass {
     float below;
@@ -91,6 +92,8 @@ bool TowerDescription::setUpView(bool withStats) {
     descriptionLabel_ = makeLabel(Fonts::tutorialBox_Font(), kInk, kTextWidth, TextAlignment::Center);
     std::vector<Node*> parts{background_, nameLabel_, descriptionLabel_};
     if (withStats) {
+        kindLabel_ = makeLabel(Fonts::tutorialBox_Font(), kKindInk, kTextWidth, TextAlignment::Center);
+        parts.push_back(kindLabel_);
         damageLabel_ = makeLabel(Fonts::tutorialBox_Font(), kInk, kStatWidth, TextAlignment::Left);
         rangeLabel_ = makeLabel(Fonts::tutorialBox_Font(), kInk, kStatWidth, TextAlignment::Left);
         damageIcon_ = Sprite::createWithSpriteFrameName("stat_icon_power_reduced.png");
@@ -103,6 +106,12 @@ bool TowerDescription::setUpView(bool withStats) {
     NotificationCenter::shared().addObserver(*this, kLayerDidZoomNotification,
                                              [this](Object*) { setViewPositionAndHeight(); });
     return true;
+}
+
+std::string TowerDescription::kindNameWithDictionary(const Value& dictionary, int level) {
+    const std::string& kind = dictionary["KindName"].asString();
+    if (kind.empty() || kind == entryForLevel(dictionary, "LocalizedKeys", level)["towerName"].asString()) return "";
+    return localized(kind);
 }
 
 std::string TowerDescription::calculateAverageRangeWithDictionary(const Value& dictionary, int level) {
@@ -132,6 +141,10 @@ void TowerDescription::updateTowerInfo() {
 void TowerDescription::updatePowerInfo() {
     const Value& keys = entryForLevel(towerDictionary_, "LocalizedKeys", towerLevel_);
     nameLabel_->setString(localized(keys["towerName"].asString()));
+    if (kindLabel_) {
+        kindLabel_->setString(kindNameWithDictionary(towerDictionary_, towerLevel_));
+        kindLabel_->setVisible(!kindLabel_->getString().empty());
+    }
     descriptionLabel_->setString(localized(keys["description"].asString()));
     setViewPositionAndHeight();
 }
@@ -156,7 +169,7 @@ void TowerDescription::fitBackground(Size box) {
     float top = box.height / 2;
     float bottom = -top;
     for (const Ref<Node>& part : getChildren()) {
-        if (part == background_) continue;
+        if (part == background_ || !part->isVisible()) continue;
         const Rect bounds = part->boundingBox();
         const float rim = kRimWidth * typeDevice();
         top = std::max(top, bounds.maxY() + rim);
@@ -170,8 +183,9 @@ void TowerDescription::fitBackground(Size box) {
 Size TowerDescription::boxSize() const {
     const float s = typeDevice();
     Size box(0, (25 + (damageLabel_ ? 15 : 20)) * s);
-    for (const Node* label : {damageLabel_.get(), rangeLabel_.get(), descriptionLabel_.get(), nameLabel_.get()}) {
-        if (!label) continue;
+    for (const Node* label :
+         {damageLabel_.get(), rangeLabel_.get(), descriptionLabel_.get(), kindLabel_.get(), nameLabel_.get()}) {
+        if (!label || !label->isVisible()) continue;
         box.width = std::max(box.width, label->getContentSize().width + kSideMargins * s);
         box.height += label->getContentSize().height;
     }
@@ -190,8 +204,12 @@ void TowerDescription::setViewPositionAndHeight() {
     const bool longName = nameHeight > kOneLineName * s;
     Size box = boxSize();
     if (longName) box.height += 20 * s;
-    nameLabel_->setPosition({0, headerOffset()});
     descriptionLabel_->setPosition({0, -nameHeight * (longName ? 0.5f : 0.25f)});
+    // The kind's line lifts the name by its own height.
+    const bool withKind = kindLabel_ && kindLabel_->isVisible();
+    const float kindHeight = withKind ? kindLabel_->getContentSize().height : 0;
+    nameLabel_->setPosition({0, headerOffset() + (withKind ? kindHeight + kKindGap * s : 0)});
+    if (withKind) kindLabel_->setPosition({0, descriptionLabel_->boundingBox().maxY() + kKindGap * s + kindHeight / 2});
     if (damageLabel_) setAttributes();
     fitBackground(box);
 

@@ -10,10 +10,16 @@ namespace ombrelast {
 /// A level here is an index into the lists of the property list, so 0 describes a tower of level 1.
 class TowerDescription : public ColorNode {
 public:
+    /// The colour of a kind's name on parchment, here and in the encyclopedia.
+    static constexpr Color3B kKindInk{150, 52, 30};
+
     /// `name` is a tower's class or a hired unit's; `parentPosition` is the menu's place on the map.
     bool initWithTower(std::string name, Point parentPosition, int level);
     bool initWithPower(std::string name, Point parentPosition, Value dictionary, int level);
 
+    /// The name of the tower's kind, which stands beside the level's own name; empty where the two are one, and for
+    /// what is not a tower.
+    static std::string kindNameWithDictionary(const Value& dictionary, int level);
     /// The range of that level in words, from "Tiny" to "Gigantic".
     static std::string calculateAverageRangeWithDictionary(const Value& dictionary, int level);
 
@@ -56,8 +62,8 @@ private:
 
     Ref<Node> background_;
     Ref<LabelBMFont> nameLabel_, descriptionLabel_;
-    // A power has none of these four.
-    Ref<LabelBMFont> damageLabel_, rangeLabel_;
+    // A power has none of these five.
+    Ref<LabelBMFont> kindLabel_, damageLabel_, rangeLabel_;
     Ref<Sprite> damageIcon_, rangeIcon_;
 };
 

@@ -12,7 +12,6 @@ namespace {
 
 using DialogParts::scaled;
 
-constexpr Point kHanging{0.5f, 1};
 constexpr Point kStanding{0.5f, 0};
 
 /// Where an information card has its text.
@@ -77,8 +76,7 @@ bool TutorialDialog_Towers::initWithDelegate(TutorialDialogDelegate* delegate) {
 
     static constexpr std::pair<const char*, float> kCaptions[] = {
         {"GUNNER", 130}, {"CANNON", 300}, {"CHEMICAL", 486}, {"VOODOO", 680}};
-    for (const auto& [tower, x] : kCaptions)
-        addText(key("TOWERS_", tower), scaled({x, 144}), 160).setAnchorPoint(kHanging);
+    for (const auto& [tower, x] : kCaptions) addNamedCaption(key("TOWERS_", tower), scaled({x, 144}), 160);
     addDismissButton("button_gmt_a.png", "TUTORIAL_DIALOG_TOWERS_BUTTON_START_TEXT");
     return true;
 }

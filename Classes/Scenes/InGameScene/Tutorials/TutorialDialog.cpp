@@ -75,6 +75,23 @@ LabelBMFont& TutorialDialog::addText(const std::string& key, Point position, flo
     return text;
 }
 
+void TutorialDialog::addNamedCaption(const std::string& key, Point position, float width) {
+    const std::string text = localized(key);
+    const std::size_t nameEnd = text.find('\n');
+    const auto addLine = [&](const std::string& line, Point top, float lineWidth) -> LabelBMFont& {
+        LabelBMFont& label =
+            DialogParts::addLabel(*picture_, line, Fonts::tutorial_Font(), top, lineWidth, TextAlignment::Center);
+        label.setColor(kInk);
+        label.setAnchorPoint({0.5f, 1});
+        return label;
+    };
+    LabelBMFont& name = addLine(text.substr(0, nameEnd), position, 0);
+    const float room = width * typeDevice();
+    name.setScale(std::min(1.0f, room / std::max(name.getContentSize().width, 1.0f)));
+    if (nameEnd != std::string::npos)
+        addLine(text.substr(nameEnd + 1), position - Point(0, name.getContentSize().height), width);
+}
+
 void TutorialDialog::addButton(const char* frame, const char* key, float x, MenuCallback callback) {
     const Point lowerEdge = picture_->getPosition() - pictureSize().at(0, 0.5f);
     DialogParts::addButton(*getMenu(), frame, key, lowerEdge + DialogParts::scaled({x, 10}), std::move(callback));

@@ -109,7 +109,7 @@ TEST_F(PiratePediaTest, TheFirstOpenButtonShowsATowerOfItsOwnColumn) {
     EXPECT_EQ(towers().getSelectionSprite().getPosition(), towers().getDefaultButton()->getPosition());
 }
 
-TEST_F(PiratePediaTest, EveryTowerLevelIsPreviewedWithoutABattle) {
+TEST_F(PiratePediaTest, EveryTowerLevelIsPreviewedWithoutABattleUnderItsNameAndItsKinds) {
     play("level12.plist");
     open("frontpiece_tower.png");
     for (int column = 0; column < 4; ++column) {
@@ -119,6 +119,12 @@ TEST_F(PiratePediaTest, EveryTowerLevelIsPreviewedWithoutABattle) {
             EXPECT_EQ(towers().getTower()->level(), level);
             EXPECT_EQ(towers().getDetailImage().getChildrenCount(), 1);
             EXPECT_EQ(shows(localized("PIRATE_PEDIA_TOWER_SPECIALS")), level > 3);
+
+            const Value root = Tower::readRootDictionary(towers().getTower()->getClassName());
+            const std::vector<Node*> kind = allNamed(localized(root["KindName"].asString()));
+            ASSERT_EQ(kind.size(), 1u);
+            EXPECT_GE(towers().getDetailHeader().boundingBox().minY(), kind[0]->boundingBox().maxY());
+            EXPECT_GE(kind[0]->boundingBox().minY(), towers().getDetailText().boundingBox().maxY());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "Classes/Scenes/TechTree/TechTreeMenu.h"
 
 #include "Classes/Application/Configuration.h"
+#include "Classes/Application/Text/Localization.h"
 #include "Classes/Model/PlayerProfiles/PlayerProfile.h"
 #include "Tests/Support/GameTest.h"
 
@@ -146,6 +147,41 @@ TEST_F(TechTreeMenuTest, UnlimitedAnchorsFillOnlyTheFirstOpening) {
     tree_->reInit();
     EXPECT_TRUE(shows("9998"));
     EXPECT_FALSE(shows("9999"));
+}
+
+TEST_F(TechTreeMenuTest, EveryDescriptionStaysBetweenItsPictureAndTheBuyButtonInEveryLanguage) {
+    const auto onScreen = [](const Node& node) {
+        const Rect box = node.boundingBox();
+        const Point low = node.getParent()->convertToWorldSpace(box.origin);
+        const Point high = node.getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+        return Rect(low, Size(high.x - low.x, high.y - low.y));
+    };
+    const auto labelReading = [this](const std::string& text) -> const LabelBMFont& {
+        for (const LabelBMFont* label : nodesOfClass<LabelBMFont>(*tree_))
+            if (label->getString() == text) return *label;
+        throw std::runtime_error("no label reads " + text);
+    };
+    for (const Language language : kEveryLanguage) {
+        speak(language);
+        open();
+        const Rect buy = onScreen(*labelReading(localized("TECH_TREE_SCREEN_BUY_BUTTON")).getParent());
+        const Value upgrades = profile_.getUpgradeDictionary();
+        for (const auto& [rowName, row] : upgrades.entries()) {
+            for (const Value& upgrade : row.items()) {
+                const std::string& id = upgrade["id"].asString();
+                SCOPED_TRACE(localized("LANGUAGE") + " " + id);
+                tap(*tree_->getItemById(id));
+                const Rect text = onScreen(labelReading(localized(upgrade["Description"].asString())));
+                const Node* picture = nullptr;
+                for (const Ref<Node>& child : tree_->getChildren())
+                    if (child->debugName() == id + ".png") picture = child;
+                ASSERT_TRUE(picture);
+                // y is up.
+                EXPECT_GT(text.minY(), buy.maxY()) << "the text runs under the button";
+                EXPECT_LT(text.maxY(), onScreen(*picture).minY()) << "the text runs into the picture";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -294,10 +294,8 @@ TEST_F(WorldMapTest, TheBriefingShowsItsOwnLevelAndTeachesTheDifficultiesOnce) {
 TEST_F(WorldMapTest, EveryBriefingFitsItsPanelInEveryLanguage) {
     const Rect panel(24, -62, 324, 240);  // about the guide's middle
     for (int number = 1; number <= 12; ++number) win(number, GamedDifficulty::Easy);
-    for (const Language language :
-         {Language::English, Language::French, Language::Italian, Language::German, Language::Spanish}) {
-        Application::setCurrentLanguage(language);
-        Localization::sharedLocalization().loadResourcePlist();
+    for (const Language language : kEveryLanguage) {
+        speak(language);
         open(0);
         for (int number = 1; number <= 12; ++number) {
             SCOPED_TRACE(format("%s %d", localized("LANGUAGE").c_str(), number));

@@ -3,6 +3,7 @@
 
 #include "Classes/Application/Shared.h"
 #include "Classes/Application/Text/Localization.h"
+#include "Classes/Application/Utils.h"
 #include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
 #include "Classes/Model/Battle/ChallengeManager.h"
 #include "Classes/Model/NPC/BuildingNPCBase.h"
@@ -353,6 +354,44 @@ TEST_F(RingMenuTest, ThePanelOpensWhereThereIsRoomAndShowsStatsOnlyForTowers) {
     const auto power = make<TowerDescription>();
     ASSERT_TRUE(power->initWithPower("power", {}, tower->getPowers()[0]->rootDictionary(), 0));
     EXPECT_EQ(statIcons(*power), 0);
+}
+
+// Over the level's own name, the kind's name; then what it does, all on the parchment. German has the longest words.
+TEST_F(RingMenuTest, ATowersPanelNamesItsKindUnderTheNameOfItsLevel) {
+    openLevel(1);
+    speak(Language::German);
+    const auto labelReading = [](const Node& panel, const std::string& text) -> const Node* {
+        for (const LabelBMFont* label : nodesOfClass<LabelBMFont>(panel))
+            if (label->isVisible() && label->getString() == text) return label;
+        return nullptr;
+    };
+    for (const char* tower : {"CannonTower", "GrapeTower", "ChemTower", "VoodooTower"}) {
+        const Value root = Tower::readRootDictionary(tower);
+        for (const int level : {0, 2, 4}) {
+            SCOPED_TRACE(format("%s %d", tower, level));
+            const auto panel = make<TowerDescription>();
+            ASSERT_TRUE(panel->initWithTower(tower, {}, level));
+            const Value& keys = root["LocalizedKeys"][size_t(level)];
+            const Node* name = labelReading(*panel, localized(keys["towerName"].asString()));
+            const Node* kind = labelReading(*panel, localized(root["KindName"].asString()));
+            const Node* description = labelReading(*panel, localized(keys["description"].asString()));
+            ASSERT_TRUE(name && kind && description);
+            EXPECT_GE(name->boundingBox().minY(), kind->boundingBox().maxY());
+            EXPECT_GE(kind->boundingBox().minY(), description->boundingBox().maxY());
+            const auto background = std::ranges::find(panel->getChildren(), "dialog_1.png", &Node::debugName);
+            ASSERT_NE(background, panel->getChildren().end());
+            const Rect parchment = (*background)->boundingBox();
+            for (const Node* part : {name, kind, description})
+                EXPECT_TRUE(Utils::CCRectContainsRect(parchment, part->boundingBox()));
+        }
+    }
+
+    // A hired hand has no kind, and the turtle's name is its kind's.
+    const auto unit = make<TowerDescription>();
+    ASSERT_TRUE(unit->initWithTower("NPCFriendlyPirate", {}, 0));
+    const auto lines = nodesOfClass<LabelBMFont>(*unit);
+    EXPECT_EQ(std::ranges::count_if(lines, &Node::isVisible), 4) << "a name, a description, damage and range";
+    EXPECT_EQ(TowerDescription::kindNameWithDictionary(Tower::readRootDictionary("DroneTower"), 0), "");
 }
 
 TEST_F(RingMenuTest, AnInstalledDetailsStripFollowsTheTaps) {

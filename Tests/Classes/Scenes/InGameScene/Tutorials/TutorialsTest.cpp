@@ -1,3 +1,5 @@
+#include "Classes/Application/Text/Fonts.h"
+#include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Widgets/DimLayer.h"
 #include "Classes/Model/Mothership/Relics/Twister.h"
 #include "Classes/Model/Mothership/Relics/TwisterPower.h"
@@ -79,6 +81,33 @@ TEST_F(TutorialsTest, EveryCardHasItsPictureAndTextsAndCanBeClosed) {
         card->fadeIn();
         readCard(id);
         EXPECT_EQ(cardOnShow(), 0) << id;
+    }
+}
+
+// Each caption of the towers card begins with a kind's name, which keeps to one line that does not touch its
+// neighbours', with what the tower does below it.
+TEST_F(TutorialsTest, TheTowersCardGivesEachKindsNameALineOfItsOwnInEveryLanguage) {
+    openLevel(3);
+    const float oneLine = LabelBMFont::create("X", Fonts::tutorial_Font())->getContentSize().height;
+    for (const Language language : kEveryLanguage) {
+        speak(language);
+        const Ref<TutorialDialog> card = add(TutorialDialog::create(Tutorial::Towers, nullptr));
+        std::vector<Rect> names;
+        for (const char* kind : {"GUNNER", "CANNON", "CHEMICAL", "VOODOO"}) {
+            const std::string caption = localized(std::string("TUTORIAL_DIALOG_TOWERS_") + kind);
+            SCOPED_TRACE(caption);
+            const std::size_t nameEnd = caption.find('\n');
+            ASSERT_NE(nameEnd, std::string::npos);
+            const Node* name = shown(caption.substr(0, nameEnd), *card);
+            const Node* body = shown(caption.substr(nameEnd + 1), *card);
+            ASSERT_TRUE(name && body);
+            EXPECT_EQ(name->getContentSize().height, oneLine);
+            EXPECT_LE(name->boundingBox().size.width, 160 * typeDevice());
+            EXPECT_NEAR(body->boundingBox().maxY(), name->boundingBox().minY(), oneLine / 2);
+            for (const Rect& other : names) EXPECT_FALSE(other.intersectsRect(name->boundingBox()));
+            names.push_back(name->boundingBox());
+        }
+        card->removeFromParent();
     }
 }
 

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include "Baker/Core/Job.h"
+#include "Baker/Core/Sources.h"
+#include "Baker/Core/Text.h"
+#include "Baker/Data/TextTables.h"
+
+// What the player meets goes by one name in each language. Every text that speaks of a kind of tower calls it by the
+// name that the build ring and the encyclopedia show, and no kind is called by another kind's name or by a hired
+// hand's.
+namespace baker {
+namespace {
+
+enum class Kind { Cannon, Grape, Chem, Voodoo, Turtle };
+
+struct KindName {
+    Kind kind;
+    const char* plist;  // whose "KindName" is the text key of the kind's name
+    /// In the order of the languages, lower case: the name itself, then the forms that a sentence may bend it into.
+    std::array<std::vector<std::string>, kLanguages.size()> forms;
+};
+
+const KindName kKindNames[] = {
+    {Kind::Cannon,
+     "CannonTower",
+     {{{"cannon tower"},
+       {"tour à canon", "tours à canon"},
+       {"torre cannone", "torri cannone"},
+       {"kanonenturm", "kanonentürm"},
+       {"torre de cañón", "torres de cañón"}}}},
+    {Kind::Grape,
+     "GrapeTower",
+     {{{"grapeshot tower"},
+       {"tour à mitraille", "tours à mitraille"},
+       {"torre a mitraglia", "torri a mitraglia"},
+       {"schrotturm", "schrottürm"},
+       {"torre de metralla", "torres de metralla"}}}},
+    {Kind::Chem,
+     "ChemTower",
+     {{{"goo tower"},
+       {"tour à vase", "tours à vase"},
+       {"torre a melma", "torri a melma"},
+       {"schleimturm", "schleimtürm"},
+       {"torre de mejunje", "torres de mejunje"}}}},
+    {Kind::Voodoo,
+     "VoodooTower",
+     {{{"voodoo tower"},
+       {"tour vaudoue", "tours vaudoues"},
+       {"torre vudù", "torri vudù"},
+       {"voodoo-turm", "voodoo-türm"},
+       {"torre vudú", "torres vudú"}}}},
+    {Kind::Turtle,
+     "DroneTower",
+     {{{"gun turtle"}, {"tortue-canon"}, {"tartaruga armata"}, {"kanonenschildkröte"}, {"tortuga artillera"}}}},
+};
+
+/// Each text that names a kind, once for every kind that it names.
+const std::pair<const char*, Kind> kTextsNamingKinds[] = {
+    // The card of the four towers.
+    {"TUTORIAL_DIALOG_TOWERS_CANNON", Kind::Cannon},
+    {"TUTORIAL_DIALOG_TOWERS_GUNNER", Kind::Grape},
+    {"TUTORIAL_DIALOG_TOWERS_CHEMICAL", Kind::Chem},
+    {"TUTORIAL_DIALOG_TOWERS_VOODOO", Kind::Voodoo},
+    // The lessons.
+    {"TUTORIAL_DIALOG_TOWER_STRATEGY_BASICS_MESSAGE_2", Kind::Chem},
+    {"TUTORIAL_DIALOG_TOWER_STRATEGY_BASICS_MESSAGE_2", Kind::Cannon},
+    {"TUTORIAL_DIALOG_TOWER_STRATEGY_BASICS_CHEM_TOWER", Kind::Chem},
+    {"TUTORIAL_DIALOG_TOWER_STRATEGY_BASICS_CANNON_TOWER", Kind::Cannon},
+    {"TUTORIAL_DIALOG_ARMOURED_ENEMIES_MESSAGE_2", Kind::Voodoo},
+    {"TUTORIAL_DIALOG_MAGIC_RESIST_MESSAGE_2", Kind::Grape},
+    {"TUTORIAL_DIALOG_MAGIC_RESIST_MESSAGE_2", Kind::Cannon},
+    {"TUTORIAL_DIALOG_TURTLE_CANNON_MESSAGE_1", Kind::Turtle},
+    // The tech tree, whose rows have no other title.
+    {"UPGRADE_CANNON_1_DESCRIPTION", Kind::Cannon},
+    {"UPGRADE_CANNON_2_DESCRIPTION", Kind::Cannon},
+    {"UPGRADE_CANNON_3_DESCRIPTION", Kind::Cannon},
+    {"UPGRADE_CANNON_4_DESCRIPTION", Kind::Cannon},
+    {"UPGRADE_CANNON_5_DESCRIPTION", Kind::Cannon},
+    {"UPGRADE_GRAPE_1_DESCRIPTION", Kind::Grape},
+    {"UPGRADE_GRAPE_2_DESCRIPTION", Kind::Grape},
+    {"UPGRADE_GRAPE_3_DESCRIPTION", Kind::Grape},
+    {"UPGRADE_GRAPE_4_DESCRIPTION", Kind::Grape},
+    {"UPGRADE_GRAPE_5_DESCRIPTION", Kind::Grape},
+    {"UPGRADE_VOODOO_1_DESCRIPTION", Kind::Voodoo},
+    {"UPGRADE_VOODOO_2_DESCRIPTION", Kind::Voodoo},
+    {"UPGRADE_VOODOO_3_DESCRIPTION", Kind::Voodoo},
+    {"UPGRADE_VOODOO_4_DESCRIPTION", Kind::Voodoo},
+    {"UPGRADE_VOODOO_5_DESCRIPTION", Kind::Voodoo},
+    {"UPGRADE_CHEM_1_DESCRIPTION", Kind::Chem},
+    {"UPGRADE_CHEM_2_DESCRIPTION", Kind::Chem},
+    {"UPGRADE_CHEM_3_DESCRIPTION", Kind::Chem},
+    {"UPGRADE_CHEM_4_DESCRIPTION", Kind::Chem},
+    {"UPGRADE_CHEM_5_DESCRIPTION", Kind::Chem},
+    {"UPGRADE_DRONE_1_DESCRIPTION", Kind::Turtle},
+    {"UPGRADE_DRONE_2_DESCRIPTION", Kind::Turtle},
+    {"UPGRADE_DRONE_3_DESCRIPTION", Kind::Turtle},
+    {"UPGRADE_DRONE_4_DESCRIPTION", Kind::Turtle},
+    {"UPGRADE_DRONE_5_DESCRIPTION", Kind::Turtle},
+    // The level guide's challenges, and an achievement.
+    {"CHALLANGE_DESCRIPTION_LEVEL02", Kind::Cannon},
+    {"CHALLANGE_DESCRIPTION_LEVEL02", Kind::Chem},
+    {"CHALLANGE_DESCRIPTION_LEVEL09", Kind::Chem},
+    {"CHALLANGE_DESCRIPTION_LEVEL09", Kind::Voodoo},
+    {"CHALLANGE_DESCRIPTION_LEVEL10", Kind::Turtle},
+    {"TURTLEPOWER_DESCRIPTION", Kind::Turtle},
+};
+
+/// Lower case for the letters of our alphabet, with French's tied spaces as plain ones.
+std::string folded(std::string_view text) {
+    std::string result;
+    for (char32_t character : decodeUtf8(text)) {
+        const bool latinCapital = character >= 0xC0 && character <= 0xDE && character != 0xD7;
+        if ((character >= 'A' && character <= 'Z') || latinCapital) character += 0x20;
+        if (character == 0xA0) character = ' ';
+        result += encodeUtf8(character);
+    }
+    return result;
+}
+
+bool names(const std::string& foldedText, const std::vector<std::string>& forms) {
+    return std::ranges::any_of(forms,
+                               [&](const std::string& form) { return foldedText.find(form) != std::string::npos; });
+}
+
+class NamesTest : public testing::Test {
+protected:
+    NamesTest() {
+        for (const auto& [key, translations] :
+             readTexts(job_, [](const Error& error) { ADD_FAILURE() << error.what(); }))
+            for (std::size_t i = 0; i < kLanguages.size(); ++i) texts_[i][key] = folded(translations.texts[i]);
+    }
+
+    std::string kindNameKey(const KindName& kind) {
+        return job_.readJson(std::string("Plists/General_Plists/Towers/") + kind.plist + ".plist.json")
+            .at("KindName")
+            .string();
+    }
+
+    /// The names of the hired hands in one language.
+    std::vector<std::string> hiredHands(std::size_t language) const {
+        std::vector<std::string> hands;
+        for (const auto& [key, text] : texts_[language])
+            if (key.starts_with("HIRED_") && key.ends_with("_NAME")) hands.push_back(text);
+        return hands;
+    }
+
+    Sources sources_{OMBRELAST_CONTENT_DIR};
+    Job job_{sources_, "test", false};
+    std::array<std::map<std::string, std::string>, kLanguages.size()> texts_;  // folded
+};
+
+TEST_F(NamesTest, TheRingAndTheEncyclopediaShowEachKindByItsName) {
+    for (const KindName& kind : kKindNames) {
+        const std::string key = kindNameKey(kind);
+        for (std::size_t i = 0; i < kLanguages.size(); ++i)
+            EXPECT_EQ(texts_[i][key], kind.forms[i].front()) << key << " in " << kLanguages[i].code;
+    }
+}
+
+TEST_F(NamesTest, EveryTextThatSpeaksOfAKindUsesItsNameAndNoOther) {
+    std::map<std::string, std::set<Kind>> kindsOfText;
+    for (const auto& [key, kind] : kTextsNamingKinds) kindsOfText[key].insert(kind);
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        const std::vector<std::string> hands = hiredHands(i);
+        ASSERT_FALSE(hands.empty());
+        for (const auto& [key, kinds] : kindsOfText) {
+            const std::string& text = texts_[i][key];
+            ASSERT_FALSE(text.empty()) << key;
+            for (const KindName& kind : kKindNames) {
+                EXPECT_EQ(names(text, kind.forms[i]), kinds.contains(kind.kind))
+                    << key << " in " << kLanguages[i].code << ": \"" << text << "\" and \"" << kind.forms[i].front()
+                    << '"';
+            }
+            EXPECT_FALSE(names(text, hands)) << key << " in " << kLanguages[i].code << " names a hired hand";
+        }
+    }
+}
+
+// So that a new text which names a kind is held to the rules above as well.
+TEST_F(NamesTest, EveryTextThatNamesAKindIsListed) {
+    std::set<std::pair<std::string, Kind>> listed(std::begin(kTextsNamingKinds), std::end(kTextsNamingKinds));
+    for (const KindName& kind : kKindNames) {
+        const std::string ownName = kindNameKey(kind);
+        for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+            for (const auto& [key, text] : texts_[i]) {
+                if (key == ownName || !names(text, kind.forms[i])) continue;
+                EXPECT_TRUE(listed.contains({key, kind.kind}))
+                    << key << " in " << kLanguages[i].code << " names \"" << kind.forms[i].front() << '"';
+            }
+        }
+    }
+}
+
+TEST_F(NamesTest, NoHiredHandSharesANameWithAKind) {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        for (const std::string& hand : hiredHands(i)) {
+            for (const KindName& kind : kKindNames) {
+                EXPECT_FALSE(names(hand, kind.forms[i])) << hand;
+                EXPECT_EQ(kind.forms[i].front().find(hand), std::string::npos) << hand;
+            }
+        }
+    }
+}
+
+// The world map's button and the picture on the book's first page.
+TEST_F(NamesTest, TheEncyclopediaIsCalledAlikeOnTheMapAndInTheBook) {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+        EXPECT_EQ(texts_[i]["PLAYMENU_PIRATEPEDIA_LABEL"], texts_[i]["CAPTION_PIRATEPEDIA"]) << kLanguages[i].code;
+}
+
+}  // namespace
+}  // namespace baker
