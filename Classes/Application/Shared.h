@@ -17,6 +17,8 @@ namespace Shared {
 
 inline constexpr int kJellyBounceTag = 5645;
 inline constexpr int kPulseLabelTag = 5646;
+/// How far a tooltip swells as it breathes, about its arrow's anchor.
+inline constexpr float kTooltipSwell = 1.05f;
 
 /// The list `name` + ".plist"; null when it is missing or its root is of another kind.
 Value propertyCollectionWithFileName(const std::string& name, CollectionType type);

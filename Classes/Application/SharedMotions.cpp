@@ -18,7 +18,6 @@ constexpr int kPulseOpacity = 200;
 constexpr float kTooltipLineWidth = 150;
 constexpr Point kTooltipTextLift{0, 4};
 constexpr Color3B kTooltipInk{55, 28, 6};
-constexpr float kTooltipSwell = 1.05f;
 constexpr float kTooltipFadeSeconds = 0.2f;
 
 struct ArrowLayout {

@@ -2,7 +2,6 @@
 
 #include "Classes/Application/Configuration.h"
 #include "Classes/Application/Sound/SoundManager.h"
-#include "Classes/Application/Text/Localization.h"
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Battle/ChallengeManager.h"
 #include "Classes/Model/Battle/GameLogic.h"
@@ -176,18 +175,10 @@ void MapScene::displayNPCMenuForShop(BuildingNPCBase& shop) {
 }
 
 void MapScene::explainShopPrices() {
-    constexpr Point kOffset{120, 68};
-    constexpr int kZ = 100;
     if (!tutorialsEnabled() || PlayerProfile::sharedInstance().hasSeenTutorial(SubMenuLayer::kShopPricesTutorial)) {
         return;
     }
-    const Point right = kOffset * typeDevice();
-    const Ref<Node> pair = ColorNode::create();
-    pair->addChild(Shared::createTooltip(localized("TUTORIAL_BOX_NPC_PRICES_1"), right.scaled({-1, 1}),
-                                         TUTORIAL_BOX_ARROW_POS::Right));
-    pair->addChild(Shared::createTooltip(localized("TUTORIAL_BOX_NPC_PRICES_2"), right, TUTORIAL_BOX_ARROW_POS::Left));
-    toolTips_.set(ToolTip::toolTipNPCPrices, pair);
-    dislayedMenu_->addChild(pair, kZ);
+    toolTips_.set(ToolTip::toolTipNPCPrices, dislayedMenu_->explainPrices());
 }
 
 void MapScene::dismissMenu(SubMenuLayer* menu) {

@@ -30,7 +30,10 @@ bool isCrowded(const NextWaveItem& item) {
     const SubMenuLayer* menu = level() ? level()->getDislayedMenu() : nullptr;
     if (!menu || !menu->getParent()) return false;
     const Point centre = menu->getParent()->convertToWorldSpace(menu->getPosition());
-    return centre.distance(item.getMenuItem()->getPosition()) < kCrowdingDistance * typeDevice();
+    if (centre.distance(item.getMenuItem()->getPosition()) < kCrowdingDistance * typeDevice()) return true;
+    // A ring's tooltips reach further out than that.
+    const std::optional<Rect> button = HudLayout::coveredOnScreen(*item.getMenuItem());
+    return button && button->intersectsRect(menu->extentOnScreen());
 }
 
 void placePreview(Node& preview, Point button) {

@@ -230,13 +230,17 @@ Point SubMenuLayer::placeOverSource() const {
     return sourceObject_->getPosition() + Point(0, static_cast<float>(menuYOffset_) * finalScale_);
 }
 
+std::optional<Rect> SubMenuLayer::restingBoxOf(const Node& part, float scale) {
+    const std::optional<Rect> covered = HudLayout::coveredBox(part);
+    if (!covered) return std::nullopt;
+    return restingTransform(part, part.getPosition(), scale).apply(*covered);
+}
+
 Rect SubMenuLayer::restingBox() const {
-    std::optional<Rect> box;
+    std::optional<Rect> box = tipsBox();
     for (const auto& [part, scale] : parts_) {
-        const std::optional<Rect> covered = HudLayout::coveredBox(*part);
-        if (!covered) continue;
-        const Rect placed = restingTransform(*part, part->getPosition(), scale).apply(*covered);
-        box = box ? HudLayout::around(*box, placed) : placed;
+        const std::optional<Rect> placed = restingBoxOf(*part, scale);
+        if (placed) box = box ? HudLayout::around(*box, *placed) : *placed;
     }
     return box.value_or(Rect());
 }
@@ -263,15 +267,18 @@ Point SubMenuLayer::moveIntoSight(const Rect& extent, float margin) {
     return HudLayout::clearMove(extent, HudLayout::grown(windowRect(), -margin), buttons);
 }
 
-Point SubMenuLayer::stepIntoSight(float margin) const {
+Point SubMenuLayer::stepIntoSight(float margin) {
     if (!map()) return {};
+    chooseTipPlaces(placeOverSource(), {}, margin);
     return moveIntoSight(extentOnScreen(placeOverSource(), {}), margin);
 }
 
 void SubMenuLayer::placeInSight(Point viewShift) {
     const Point over = placeOverSource();
     if (!map()) return setPosition(over);
-    const Point step = moveIntoSight(extentOnScreen(over, viewShift), kClearance * typeDevice());
+    const float margin = kClearance * typeDevice();
+    chooseTipPlaces(over, viewShift, margin);
+    const Point step = moveIntoSight(extentOnScreen(over, viewShift), margin);
     // From the window's points into the map's, which is not turned.
     setPosition(over + step / map()->nodeToWorldTransform().a);
     if (descriptionPanel_) descriptionPanel_->placeBesideMenu();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "Classes/Model/Battle/SubMenuListener.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuElement.h"
 
@@ -38,7 +41,7 @@ public:
     Rect extentOnScreen() const;
     /// How far the view would have to move, in window points, for the ring over its source to lie `margin` inside
     /// the window and clear of the HUD's corner buttons.
-    Point stepIntoSight(float margin) const;
+    Point stepIntoSight(float margin);
     /// Stands over its source, or as near as it can while it lies wholly in sight and clear of the HUD's corner
     /// buttons once the view has moved by `viewShift` window points.
     void keepInSight(Point viewShift);
@@ -70,8 +73,10 @@ private:
     const Tower* followSource();
     void placeInSight(Point viewShift);
     Point placeOverSource() const;
-    /// Of the parts that it keeps in sight, in its own space.
+    /// Of the parts that it keeps in sight, its tooltips among them, in its own space.
     Rect restingBox() const;
+    /// Of one of its children, resting at `scale`; nothing for one that covers nothing.
+    static std::optional<Rect> restingBoxOf(const Node& part, float scale);
     /// The layer that it lies on, or will; null outside a level.
     const Node* map() const;
     Rect extentOnScreen(Point position, Point viewShift) const;
@@ -91,6 +96,28 @@ private:
     bool animateIn_ = false;
     bool dismissed_ = false;
     bool growing_ = false;  // as it opens
+
+    // ---- Tooltips that point at the elements: SubMenuTips.cpp ----
+public:
+    /// Over a shop: a tooltip beside each element, that of the toes on the left one and that of the coins on the
+    /// right, which stay in sight with the ring. Answers the node that holds them, which fades out as one.
+    Node* explainPrices();
+
+private:
+    /// One tooltip in each of the places that it may take: beside its element, away from the ring's middle, and
+    /// over the ring, its arrow pointing down at the element. Only one of them is shown.
+    using ElementTip = std::array<Ref<Node>, 2>;
+
+    /// `centre` is the element's, `element` all that it covers and `ring` what the ring covers, in its own space.
+    static ElementTip createTip(const std::string& text, Point centre, const Rect& element, const Rect& ring);
+    /// What the tooltips cover, in the ring's own space; nothing while none is shown.
+    std::optional<Rect> tipsBox() const;
+    /// Shows each tooltip in the place that lets the ring stand nearest `position` once the view has moved by
+    /// `viewShift`; beside its element wherever that will do.
+    void chooseTipPlaces(Point position, Point viewShift, float margin);
+
+    Ref<Node> tips_;
+    std::vector<ElementTip> elementTips_;
 
     // ---- The two taps: SubMenuConfirmation.cpp ----
 public:

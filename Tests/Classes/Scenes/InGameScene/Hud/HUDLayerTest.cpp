@@ -4,6 +4,7 @@
 #include "Classes/Model/HeroPlane/HeroPlane.h"
 #include "Classes/Model/Mothership/Relics/Twister.h"
 #include "Classes/Model/Mothership/Relics/TwisterPower.h"
+#include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Scenes/InGameScene/Hud/DebugSpeedControls.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/Hud/IngameUI.h"
@@ -13,6 +14,7 @@
 #include "Classes/Scenes/InGameScene/Hud/PauseMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/WavePreview.h"
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
 
@@ -172,6 +174,47 @@ TEST_F(NextWaveButtons, AButtonGivesWayToASubMenuOpenBesideItAndComesBackWhenItC
     step(0.6f);
     EXPECT_TRUE(button.isEnabled());
     EXPECT_EQ(button.getOpacity(), 255);
+}
+
+TEST_F(NextWaveButtons, AButtonUnderAShopsTooltipGivesWayToo) {
+    openLevel(12);
+    const Ref<BuildingNPCBase> tavern = logic().getBuildingsNPC().front();  // at the right edge
+    const auto openWithTooltips = [&] {
+        tapMap(tavern->getPosition());
+        step(0.5f);
+        level().getDislayedMenu()->explainPrices();
+        hud().updateNextWaveButtons();
+        step(0.6f);
+    };
+    openWithTooltips();
+    const SubMenuLayer& ring = *level().getDislayedMenu();
+    const Point centre = ring.getParent()->convertToWorldSpace(ring.getPosition());
+    std::vector<Rect> tips;
+    for (const Node* node : nodesOfClass<Node>(ring)) {
+        if (node->debugName() == "tutorial_004.png" && node->getParent()->isVisible()) {
+            tips.push_back(*HudLayout::coveredOnScreen(*node));
+        }
+    }
+    ASSERT_EQ(tips.size(), 2u);
+    // The middle of the tooltip that reaches furthest from the ring.
+    const Rect far = std::ranges::max(tips, {}, [&](const Rect& tip) { return tip.center().distance(centre); });
+    level().dismissMenu(level().getDislayedMenu());
+    step(0.6f);
+
+    const Point seen = level().getGameLayer()->convertToNodeSpace(far.center()) / typeDevice();
+    MenuItemSprite& button = *buttonForLane({seen + Point(60, 0), seen, {-300, 0}}).getMenuItem();
+    step(0.6f);
+    ASSERT_TRUE(button.isEnabled());
+    const Rect box = *HudLayout::coveredOnScreen(button);
+    ASSERT_TRUE(box.intersectsRect(far)) << testing::PrintToString(box) << " beside " << testing::PrintToString(far);
+    ASSERT_GT(box.center().distance(centre), 200 * typeDevice()) << "further than the ring itself reaches";
+
+    openWithTooltips();
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_EQ(button.getOpacity(), 0);
+    level().dismissMenu(level().getDislayedMenu());
+    step(0.6f);
+    EXPECT_TRUE(button.isEnabled());
 }
 
 TEST_F(NextWaveButtons, AButtonInTheCornerOfTheRelicsAnswersItsOwnTaps) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <set>
 
 #include "Classes/Application/Shared.h"
@@ -461,6 +462,45 @@ protected:
         return parts;
     }
 
+    /// Each tooltip that stands on the ring, with all that it shows: its arrow and, inside it, its box and words.
+    static std::vector<std::vector<const Node*>> ringTips() {
+        std::vector<std::vector<const Node*>> tips;
+        const std::function<void(const Node&, std::vector<const Node*>&)> collect = [&](const Node& node, auto& parts) {
+            if (!node.isVisible()) return;
+            parts.push_back(&node);
+            if (as<const LabelBMFont>(&node)) return;  // its letters lie inside it
+            for (const Ref<Node>& child : node.getChildren()) collect(*child, parts);
+        };
+        const std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (!node.isVisible()) return;
+            if (kArrows.contains(node.debugName())) {
+                collect(node, tips.emplace_back());
+                return;
+            }
+            for (const Ref<Node>& child : node.getChildren()) walk(*child);
+        };
+        walk(*menu());
+        return tips;
+    }
+    /// Which way each tooltip's arrow points, with y up.
+    static inline const std::map<std::string, Point> kArrows{
+        {"004a.png", {-1, 0}}, {"004b.png", {1, 0}}, {"004c.png", {0, 1}}, {"004d.png", {0, -1}}};
+
+    /// The element at which a tooltip's arrow points, no further off than the element is wide; null for none.
+    static const SubMenuElement* pointedAt(const Node& arrow) {
+        const Point way = kArrows.at(arrow.debugName());
+        const Rect box = onScreen(arrow);
+        const Point point = box.center() + way.scaled({box.size.width / 2, box.size.height / 2});
+        for (const auto& element : menu()->getMenuItems()) {
+            const Rect target = onScreen(*element->getBackground());
+            const float reach = target.size.width;
+            for (float along = 0; along <= reach; along += 1) {
+                if (target.containsPoint(point + way * along)) return element;
+            }
+        }
+        return nullptr;
+    }
+
     void expectClear(const Node& part, const std::vector<Rect>& keepOff) const {
         const Rect box = onScreen(part);
         EXPECT_TRUE(box.minX() >= -0.5f && box.minY() >= -0.5f && box.maxX() <= winSize().width + 0.5f &&
@@ -482,12 +522,48 @@ protected:
             expectClear(*part, buttons);
             ring.push_back(onScreen(*part));
         }
+        // Tooltips keep off the ring's parts, which they would hide, and off one another.
+        const std::vector<std::vector<const Node*>> tips = ringTips();
+        std::vector<Rect> allTips;
+        for (size_t i = 0; i < tips.size(); ++i) {
+            std::vector<Rect> keepOff = buttons;
+            keepOff.insert(keepOff.end(), ring.begin(), ring.end());
+            for (size_t j = 0; j < tips.size(); ++j) {
+                if (j == i) continue;
+                for (const Node* part : tips[j]) keepOff.push_back(onScreen(*part));
+            }
+            for (const Node* part : tips[i]) {
+                expectClear(*part, keepOff);
+                allTips.push_back(onScreen(*part));
+            }
+        }
         tapElement(0);
         ASSERT_NE(menu()->getDescriptionPanel(), nullptr);
         std::vector<Rect> card = buttons;
         card.insert(card.end(), ring.begin(), ring.end());
+        card.insert(card.end(), allTips.begin(), allTips.end());
         for (const Ref<Node>& part : menu()->getDescriptionPanel()->getChildren()) expectClear(*part, card);
         level().dismissMenu(menu());
+    }
+
+    /// One tooltip for each element: that of the toes points at the element paid in toes, that of the coins at the
+    /// other.
+    static void expectTipsPointAtTheirElements(const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::vector<std::vector<const Node*>> tips = ringTips();
+        ASSERT_EQ(tips.size(), menu()->getMenuItems().size());
+        std::set<const SubMenuElement*> pointed;
+        for (const std::vector<const Node*>& tip : tips) {
+            const SubMenuElement* element = pointedAt(*tip.front());
+            ASSERT_NE(element, nullptr) << tip.front()->debugName() << " at "
+                                        << testing::PrintToString(onScreen(*tip.front()));
+            pointed.insert(element);
+            const auto words = std::ranges::find_if(tip, [](const Node* part) { return as<const LabelBMFont>(part); });
+            ASSERT_NE(words, tip.end());
+            EXPECT_EQ(as<const LabelBMFont>(*words)->getString(),
+                      localized(element->isToePriced() ? "TUTORIAL_BOX_NPC_PRICES_1" : "TUTORIAL_BOX_NPC_PRICES_2"));
+        }
+        EXPECT_EQ(pointed.size(), tips.size()) << "each at an element of its own";
     }
 };
 
@@ -500,9 +576,16 @@ TEST_P(RingMenuFitTest, EveryRingAndItsCardStayInTheWindowClearOfTheHud) {
         MapLayer& map = *level().getMapLayer();
         const float zoom = map.getScale();
         for (const Ref<BuildingNPCBase>& shop : std::vector(logic().getBuildingsNPC())) {
+            const std::string where =
+                format("map %d, the shop at ", number) + testing::PrintToString(shop->getPosition());
             openMenuOf(*shop);
-            expectRingAndCardInSight(format("map %d, the shop at ", number) +
-                                     testing::PrintToString(shop->getPosition()));
+            expectRingAndCardInSight(where);
+            // Again with the tooltips on its two prices, which the player sees the first time, at their full swell.
+            openMenuOf(*shop);
+            ASSERT_NE(menu()->explainPrices(), nullptr);
+            step(1);
+            expectTipsPointAtTheirElements(where);
+            expectRingAndCardInSight(where + " with its tooltips");
         }
         while (!logic().getBuoys().empty()) {
             const Ref<Buoy> spot = logic().getBuoys().front();
