@@ -16,6 +16,8 @@ constexpr const char* kButton = "button_gmt_a.png";
 constexpr float kVeilSeconds = 0.4f;
 // In units of the medium display class.
 constexpr float kButtonGap = 16;
+/// Of a button's width, left free beside its caption.
+constexpr float kCaptionRim = 84;
 /// From the panel's top edge to below the skulls on its rim.
 constexpr float kOrnamentDepth = 72;
 constexpr float kTextMargin = 25;
@@ -50,7 +52,14 @@ void HostDialog::addButtons(const std::vector<std::string>& captions) {
         const auto button = MenuItemWithImageAndText::createWithImageFile(
             kButton, captions[index], Fonts::buttonsLargeA_Font(), Fonts::buttonsLargeB_Font(),
             [this, index] { press(static_cast<int>(index)); });
-        if (button) getMenu()->addChild(button);
+        if (!button) continue;
+        // The caption's flourishes reach past its advance, so a long one keeps a wider rim than the game's buttons.
+        const float room = button->getContentSize().width - kCaptionRim * typeDevice();
+        for (LabelBMFont* caption : {button->getLabel(), button->getSelectedLabel()}) {
+            if (caption && caption->getContentSize().width * caption->getScale() > room)
+                caption->setScale(room / caption->getContentSize().width);
+        }
+        getMenu()->addChild(button);
     }
     // Across the panel's lower edge, as the reset question has its button.
     getMenu()->alignItemsHorizontally(kButtonGap * typeDevice());

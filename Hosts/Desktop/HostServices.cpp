@@ -27,7 +27,7 @@ std::vector<std::string> texts(const Value& array) {
 /// A line that lets the player tell two profiles apart: whose it is, and when it was saved.
 std::string describe(const std::string& place, const Value& profile) {
     std::ostringstream line;
-    line << place << ": " << profile["PlayerName"].asString();
+    line << place << localized("HOST_CLOUD_NAME_SEPARATOR") << profile["PlayerName"].asString();
     const std::time_t saved = profile["TimeStamp"].asInt();
     if (std::tm local; saved > 0 && localtime_r(&saved, &local)) line << std::put_time(&local, ", %F %R");
     return line.str();

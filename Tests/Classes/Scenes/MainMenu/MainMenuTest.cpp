@@ -91,8 +91,7 @@ TEST_F(MainMenuTest, UnfitNamesAreExplainedInThePlayersLanguageAndTheKeysStayWit
          {"Please choose a different name", "Such dir einen anderen aus, Matrose"}},
     };
     for (const int german : {0, 1}) {
-        Application::setCurrentLanguage(german ? Language::German : Language::English);
-        Localization::sharedLocalization().loadResourcePlist();
+        speak(german ? Language::German : Language::English);
         open();
         press("button_who_a.png");
         press(localized("PROFILE_DIALOG_RENAME"));
@@ -114,6 +113,7 @@ TEST_F(MainMenuTest, UnfitNamesAreExplainedInThePlayersLanguageAndTheKeysStayWit
         EXPECT_EQ(profile_.getPlayerName(), "Anne");
         EXPECT_TRUE(isAtRest());
     }
+    speak(Language::English);
 }
 
 TEST_F(MainMenuTest, SlotsKeepUnsavedProgressAndDeletingFallsBackOnAnotherPlayer) {
