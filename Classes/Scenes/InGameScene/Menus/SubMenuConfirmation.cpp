@@ -48,8 +48,10 @@ void performOnTower(MapScene& scene, Choice choice, Tower& tower) {
 
 void SubMenuLayer::showConfirmationWithElement(SubMenuElement& element) {
     if (!isTouchEnabled() || element.isMaxedOut()) return;
-    if (element.getAction() != Choice::Sell) describe(element);
+    // The price tooltips fade with the first choice, so the card need not keep clear of them.
     endShopPricesTutorial();
+    elementTips_.clear();
+    if (element.getAction() != Choice::Sell) describe(element);
     Shared::doJellyBounceForItem(element.getBackground());
     Shared::doJellyBounceForItem(element.getMenuItem());
     if (element.isToePriced() && !canConfirm(element)) return;

@@ -524,7 +524,6 @@ protected:
         }
         // Tooltips keep off the ring's parts, which they would hide, and off one another.
         const std::vector<std::vector<const Node*>> tips = ringTips();
-        std::vector<Rect> allTips;
         for (size_t i = 0; i < tips.size(); ++i) {
             std::vector<Rect> keepOff = buttons;
             keepOff.insert(keepOff.end(), ring.begin(), ring.end());
@@ -532,16 +531,14 @@ protected:
                 if (j == i) continue;
                 for (const Node* part : tips[j]) keepOff.push_back(onScreen(*part));
             }
-            for (const Node* part : tips[i]) {
-                expectClear(*part, keepOff);
-                allTips.push_back(onScreen(*part));
-            }
+            for (const Node* part : tips[i]) expectClear(*part, keepOff);
         }
         tapElement(0);
         ASSERT_NE(menu()->getDescriptionPanel(), nullptr);
         std::vector<Rect> card = buttons;
         card.insert(card.end(), ring.begin(), ring.end());
-        card.insert(card.end(), allTips.begin(), allTips.end());
+        // The tooltips fade with that first tap, and the card may take their room.
+        EXPECT_FALSE(level().getToolTips().isUp(ToolTip::toolTipNPCPrices));
         for (const Ref<Node>& part : menu()->getDescriptionPanel()->getChildren()) expectClear(*part, card);
         level().dismissMenu(menu());
     }
@@ -582,7 +579,9 @@ TEST_P(RingMenuFitTest, EveryRingAndItsCardStayInTheWindowClearOfTheHud) {
             expectRingAndCardInSight(where);
             // Again with the tooltips on its two prices, which the player sees the first time, at their full swell.
             openMenuOf(*shop);
-            ASSERT_NE(menu()->explainPrices(), nullptr);
+            Node* const tips = menu()->explainPrices();
+            ASSERT_NE(tips, nullptr);
+            level().getToolTips().set(ToolTip::toolTipNPCPrices, tips);  // as the scene does on a first visit
             step(1);
             expectTipsPointAtTheirElements(where);
             expectRingAndCardInSight(where + " with its tooltips");
