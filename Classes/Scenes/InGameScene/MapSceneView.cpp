@@ -12,6 +12,15 @@ namespace {
 
 constexpr int kSplashZ = 100;
 
+/// How far the view moves on one axis, in window points, for a ring that a `step` would bring into sight. Past a
+/// small step in the map's units at `zoom`, it moves half the ring's `length` further, which leaves the ring well
+/// inside.
+float scrollToFit(float step, float length, float zoom) {
+    const float smallScroll = isIpadHD() ? 11 : 10.65f;
+    if (std::abs(step) <= smallScroll * zoom) return step;
+    return step + std::copysign(length / 2, step);
+}
+
 /// The nearest place at which the map still covers the window, as its layer keeps it.
 Point withinPanBounds(const MapLayer& map, Point position) {
     const Rect bounds = map.getPanBoundsRect();
@@ -31,6 +40,8 @@ void MapScene::layerPanZoomChangedScale(MapLayer& layer) {
 
 void MapScene::layerPanZoomChangedPosition(MapLayer& layer) {
     if (&layer != mapLayer_) return;
+    // A pinch moves the map as it zooms, and a drag moves it alone: the ring stays in sight either way.
+    if (dislayedMenu_) dislayedMenu_->keepInSight({});
     NotificationCenter::shared().postNotification(kLayerDidZoomNotification);
     if (hudLayer_) hudLayer_->mapViewChanged();
 }
@@ -49,10 +60,14 @@ void MapScene::scrollToPoint(Point point, bool animated) {
 
 void MapScene::checkTouchLocationForScrollingView(Point point) {
     if (!dislayedMenu_ || !mapLayer_->viewportRect().containsPoint(point)) return;
-    // The map moves as far as it can to show the ring with room around it; the ring itself makes up the rest.
-    const float margin = isIpadHD() ? 50 : 32.5f;
+    // The room around the ring counts in the map's units, so it grows with the zoom on screen.
+    const float zoom = mapLayer_->getScale();
+    const Point step = dislayedMenu_->stepIntoSight((isIpadHD() ? 50 : 32.5f) * zoom);
+    const Size ring = dislayedMenu_->extentOnScreen().size;
+    // Up or down first, then sideways from there, each as far as the map's bounds let it; the ring makes up the rest.
     const Point start = mapLayer_->getPosition();
-    const Point target = withinPanBounds(*mapLayer_, start + dislayedMenu_->stepIntoSight(margin));
+    Point target = withinPanBounds(*mapLayer_, start + Point(0, scrollToFit(step.y, ring.height, zoom)));
+    target = withinPanBounds(*mapLayer_, target + Point(scrollToFit(step.x, ring.width, zoom), 0));
     if (target != start) mapLayer_->scrollToPoint(target);
     dislayedMenu_->keepInSight(target - start);
 }
