@@ -13,8 +13,8 @@ namespace {
 constexpr int kSplashZ = 100;
 
 /// How far the view moves on one axis, in window points, for a ring that a `step` would bring into sight. Past a
-/// small step in the map's units at `zoom`, it moves half the ring's `length` further, which leaves the ring well
-/// inside.
+/// small step in the map's units at `zoom`, it moves half the length of the ring's frame further, which leaves the
+/// ring well inside.
 float scrollToFit(float step, float length, float zoom) {
     const float smallScroll = isIpadHD() ? 11 : 10.65f;
     if (std::abs(step) <= smallScroll * zoom) return step;
@@ -63,7 +63,7 @@ void MapScene::checkTouchLocationForScrollingView(Point point) {
     // The room around the ring counts in the map's units, so it grows with the zoom on screen.
     const float zoom = mapLayer_->getScale();
     const Point step = dislayedMenu_->stepIntoSight((isIpadHD() ? 50 : 32.5f) * zoom);
-    const Size ring = dislayedMenu_->extentOnScreen().size;
+    const Size ring = dislayedMenu_->boundingBox().size * zoom;  // its frame, in window points
     // Up or down first, then sideways from there, each as far as the map's bounds let it; the ring makes up the rest.
     const Point start = mapLayer_->getPosition();
     Point target = withinPanBounds(*mapLayer_, start + Point(0, scrollToFit(step.y, ring.height, zoom)));
