@@ -12,15 +12,6 @@ namespace {
 
 constexpr int kSplashZ = 100;
 
-/// How far the view moves on one axis, in window points, for a ring that a `step` would bring into sight. Past a
-/// small step in the map's units at `zoom`, it moves half the length of the ring's frame further, which leaves the
-/// ring well inside.
-float scrollToFit(float step, float length, float zoom) {
-    const float smallScroll = isIpadHD() ? 11 : 10.65f;
-    if (std::abs(step) <= smallScroll * zoom) return step;
-    return step + std::copysign(length / 2, step);
-}
-
 /// The nearest place at which the map still covers the window, as its layer keeps it.
 Point withinPanBounds(const MapLayer& map, Point position) {
     const Rect bounds = map.getPanBoundsRect();
@@ -61,13 +52,11 @@ void MapScene::scrollToPoint(Point point, bool animated) {
 void MapScene::checkTouchLocationForScrollingView(Point point) {
     if (!dislayedMenu_ || !mapLayer_->viewportRect().containsPoint(point)) return;
     // The room around the ring counts in the map's units, so it grows with the zoom on screen.
-    const float zoom = mapLayer_->getScale();
-    const Point step = dislayedMenu_->stepIntoSight((isIpadHD() ? 50 : 32.5f) * zoom);
-    const Size ring = dislayedMenu_->boundingBox().size * zoom;  // its frame, in window points
+    const Point step = dislayedMenu_->stepIntoSight((isIpadHD() ? 50 : 32.5f) * mapLayer_->getScale());
     // Up or down first, then sideways from there, each as far as the map's bounds let it; the ring makes up the rest.
     const Point start = mapLayer_->getPosition();
-    Point target = withinPanBounds(*mapLayer_, start + Point(0, scrollToFit(step.y, ring.height, zoom)));
-    target = withinPanBounds(*mapLayer_, target + Point(scrollToFit(step.x, ring.width, zoom), 0));
+    Point target = withinPanBounds(*mapLayer_, start + Point(0, step.y));
+    target = withinPanBounds(*mapLayer_, target + Point(step.x, 0));
     if (target != start) mapLayer_->scrollToPoint(target);
     dislayedMenu_->keepInSight(target - start);
 }
