@@ -114,7 +114,6 @@ void MapScene::reactToTap(const Tap& tap) {
             return SoundManager::playEffect("loot_ship_captured.mp3", SOUND_FX_GROUP::Interface);
         case Tap::Kind::Shop:
             displayNPCMenuForShop(*as<BuildingNPCBase>(tap.object));
-            checkTouchLocationForScrollingView(tap.point);
             toolTips_.hide(ToolTip::toolTipHireNPCs);
             return;
         case Tap::Kind::Handled: return;

@@ -31,6 +31,8 @@ void MapScene::layerPanZoomChangedScale(MapLayer& layer) {
 
 void MapScene::layerPanZoomChangedPosition(MapLayer& layer) {
     if (&layer != mapLayer_) return;
+    // A pinch moves the map as it zooms, and a drag moves it alone: the ring stays in sight either way.
+    if (dislayedMenu_) dislayedMenu_->keepInSight({});
     NotificationCenter::shared().postNotification(kLayerDidZoomNotification);
     if (hudLayer_) hudLayer_->mapViewChanged();
     // A ring and its card that the move has shifted to stay in the window may now lie over another tooltip.
@@ -51,10 +53,12 @@ void MapScene::scrollToPoint(Point point, bool animated) {
 
 void MapScene::checkTouchLocationForScrollingView(Point point) {
     if (!dislayedMenu_ || !mapLayer_->viewportRect().containsPoint(point)) return;
-    // The map moves as far as it can to show the ring with room around it; the ring itself makes up the rest.
-    const float margin = isIpadHD() ? 50 : 32.5f;
+    // The room around the ring counts in the map's units, so it grows with the zoom on screen.
+    const Point step = dislayedMenu_->stepIntoSight((isIpadHD() ? 50 : 32.5f) * mapLayer_->getScale());
+    // Up or down first, then sideways from there, each as far as the map's bounds let it; the ring makes up the rest.
     const Point start = mapLayer_->getPosition();
-    const Point target = withinPanBounds(*mapLayer_, start + dislayedMenu_->stepIntoSight(margin));
+    Point target = withinPanBounds(*mapLayer_, start + Point(0, step.y));
+    target = withinPanBounds(*mapLayer_, target + Point(step.x, 0));
     if (target != start) mapLayer_->scrollToPoint(target);
     dislayedMenu_->keepInSight(target - start);
 }

@@ -4,6 +4,7 @@
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Text/Fonts.h"
 #include "Classes/Application/Text/Localization.h"
+#include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
 #include "Classes/Extensions/Sprites/RSAnimatedSprite.h"
 #include "Classes/Extensions/Widgets/MenuItemWithImageAndText.h"
 #include "Classes/Model/Battle/GameLogic.h"
@@ -173,9 +174,14 @@ void HUDLayer::didReceiveTouchFrom(Node* node) {
 }
 
 std::vector<Rect> HUDLayer::cornerButtons() const {
-    // The relic row slides in and out over the bottom edge; only its doll stays in the corner.
+    // The relic row slides in and out over the bottom edge: its doll stays in the corner, its relics only while out.
     std::vector<const Node*> parts{counters_, heroIconMenu_, pauseButton_, startButton_};
-    if (relicMenu_) parts.push_back(relicMenu_->doll());
+    if (relicMenu_) {
+        parts.push_back(relicMenu_->doll());
+        if (relicMenu_->isRowOut()) {
+            for (const Node* relic : relicMenu_->buttons()) parts.push_back(relic);
+        }
+    }
     // The pirate menu's own frame is the whole window.
     if (pirateMenu_) parts.insert(parts.end(), pirateMenu_->getmenuItems().begin(), pirateMenu_->getmenuItems().end());
     const auto shown = [](const Node* node) {

@@ -52,8 +52,8 @@ public:
 
     /// A touch has landed on `node`: the HUD's other menus close.
     void didReceiveTouchFrom(Node* node);
-    /// In window points: the counters, the hero's button, the pause and start buttons and the two power menus, at the
-    /// corners of the screen, which menus on the map keep clear of.
+    /// In window points: the counters, the hero's button, the pause and start buttons and the two power menus (the
+    /// relic row while it is out), at the corners of the screen, which menus on the map keep clear of.
     std::vector<Rect> cornerButtons() const;
     /// The pause button and the power menus slide off the screen, and back.
     void hideAllHudButtons();

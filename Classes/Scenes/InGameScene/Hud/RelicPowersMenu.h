@@ -23,6 +23,9 @@ public:
     /// Whether the player has opened it: false for the row that slides in before the battle.
     bool isOpen() const { return open_; }
 
+    /// Whether the row of relics is out beside the doll, or on its way out.
+    bool isRowOut() const { return currentState_ == State::Opening || currentState_ == State::Open; }
+
     /// Brings in the doll alone.
     void appear();
     /// Brings in the doll with its row out. Only from `Hidden`.

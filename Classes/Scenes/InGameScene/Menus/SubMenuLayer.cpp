@@ -199,8 +199,6 @@ void SubMenuLayer::setOpacity(int opacity) {
 void SubMenuLayer::setScale(float scale) {
     const float previous = getScale();
     Layer::setScale(scale);
-    // The growth as it opens passes through smaller scales; the map's zoom gives a new one to rest at.
-    if (!growing_) finalScale_ = scale;
     if (sourceObject_) updateScaleWithPreviousScale(previous);
 }
 
@@ -236,6 +234,11 @@ std::optional<Rect> SubMenuLayer::restingBoxOf(const Node& part, float scale) {
     return restingTransform(part, part.getPosition(), scale).apply(*covered);
 }
 
+float SubMenuLayer::restingScale() const {
+    // As it opens it grows towards the scale it shows at; after that, the map's zoom gives it the scale it rests at.
+    return growing_ ? finalScale_ : getScale();
+}
+
 Rect SubMenuLayer::restingBox() const {
     std::optional<Rect> box = tipsBox();
     for (const auto& [part, scale] : parts_) {
@@ -253,7 +256,7 @@ Rect SubMenuLayer::extentOnScreen(Point position, Point viewShift) const {
     Transform view = map()->nodeToWorldTransform();
     view.tx += viewShift.x;
     view.ty += viewShift.y;
-    return (view * restingTransform(*this, position, finalScale_)).apply(restingBox());
+    return (view * restingTransform(*this, position, restingScale())).apply(restingBox());
 }
 
 Rect SubMenuLayer::extentOnScreen() const {

@@ -73,6 +73,8 @@ private:
     const Tower* followSource();
     void placeInSight(Point viewShift);
     Point placeOverSource() const;
+    /// Its own scale once any growth has ended.
+    float restingScale() const;
     /// Of the parts that it keeps in sight, its tooltips among them, in its own space.
     Rect restingBox() const;
     /// Of one of its children, resting at `scale`; nothing for one that covers nothing.
@@ -92,6 +94,7 @@ private:
     Ref<EllipticalAreaNode> range_;
     Weak<SubMenuListener> subMenuListener_;
     int menuYOffset_ = 0;
+    /// The scale that it shows at, which the map's zoom leaves: the gap above the source grows and shrinks with it.
     float finalScale_ = 1;
     bool animateIn_ = false;
     bool dismissed_ = false;

@@ -10,6 +10,8 @@
 #include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/NPC/NPCUnit.h"
 #include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
+#include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
+#include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/MapLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/DetailsLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
@@ -438,7 +440,9 @@ protected:
         std::vector<Rect> found;
         const std::function<void(const Node&)> walk = [&](const Node& node) {
             if (!node.isVisible()) return;
-            if (kCorners.contains(node.debugName())) found.push_back(onScreen(node));
+            if (kCorners.contains(node.debugName()) || node.debugName().starts_with("icon_relic_")) {
+                found.push_back(onScreen(node));
+            }
             for (const Ref<Node>& child : node.getChildren()) walk(*child);
         };
         walk(hud());
@@ -512,8 +516,65 @@ protected:
         }
     }
 
-    /// The ring that is open, and then the card of its first choice, beside it.
-    void expectRingAndCardInSight(const std::string& what) {
+    static Point onScreen(const Node& node, Point point) { return node.convertToWorldSpace(point); }
+
+    /// The range and a build's preview stand on the ring's source, wherever the ring has moved to.
+    static void expectRangeOnSource() {
+        const Node& source = *menu()->getSourceObject();
+        const Point spot = onScreen(*source.getParent(), source.getPosition());
+        const Node* const onWater[] = {menu()->getRange(), menu()->getPreviewSprite()};
+        for (const Node* part : onWater) {
+            if (!part) continue;
+            EXPECT_THAT(onScreen(*menu(), part->getPosition()), isNear(spot, 0.5f)) << part->debugName();
+        }
+    }
+
+    /// A player pans no further than to bring it a finger's reach clear of the edges, where the wave buttons stand,
+    /// and of the HUD's corners, so it may stay near an edge.
+    static void panIntoSight(const Node& source) {
+        MapLayer& map = *level().getMapLayer();
+        const float reach = 100 * typeDevice();
+        const Point seen = onScreen(*source.getParent(), source.getPosition());
+        Point inside(std::clamp(seen.x, reach, winSize().width - reach),
+                     std::clamp(seen.y, reach, winSize().height - reach));
+        for (const Rect& button : hudButtons()) {
+            if (!button.containsPoint(inside)) continue;
+            inside.y = button.midY() < winSize().height / 2 ? button.maxY() + reach : button.minY() - reach;
+        }
+        map.setPosition(map.getPosition() + inside - seen);
+        map.scrollToBounds(false);
+    }
+    /// With two fingers around it, which keep it where it is as far as the map's bounds allow.
+    static void pinchAt(const Node& source, float scale) {
+        MapLayer& map = *level().getMapLayer();
+        const auto seen = [&] { return onScreen(*source.getParent(), source.getPosition()); };
+        const Point before = seen();
+        map.setScale(scale);
+        map.setPosition(map.getPosition() + before - seen());
+        map.scrollToBounds(false);
+    }
+    /// What keeps a player from tapping it where it is, if anything: the window's edge, the HUD or a wave's button.
+    static std::optional<std::string> outOfReach(const Node& source) {
+        const Point place = onScreen(*source.getParent(), source.getPosition());
+        const auto over = [&](const Rect& box) { return box.containsPoint(place); };
+        if (!Rect(Point(), winSize()).containsPoint(place)) return "the window's edge";
+        if (std::ranges::any_of(hudButtons(), over)) return "the HUD";
+        for (const Node* wave : nodesOfClass<Node>(hud())) {
+            if (wave->debugName() == "nw_indicator_ring.png" && wave->isVisible() && over(onScreen(*wave))) {
+                return "a wave's button";
+            }
+        }
+        return std::nullopt;
+    }
+    /// Taps it where it is on the screen, as a player does.
+    static void openWhereItIs(const Node& source) {
+        tap(onScreen(*source.getParent(), source.getPosition()));
+        step(0.5f);
+        ASSERT_NE(menu(), nullptr) << "at " << testing::PrintToString(source.getPosition());
+    }
+
+    /// The ring that is open, and then the card of each choice that has one, beside it.
+    void expectRingAndCardsInSight(const std::string& what) {
         SCOPED_TRACE(what);
         const std::vector<Rect> buttons = hudButtons();
         ASSERT_GE(buttons.size(), 4u) << "the counters, the pause button and the power menus";
@@ -533,13 +594,20 @@ protected:
             }
             for (const Node* part : tips[i]) expectClear(*part, keepOff);
         }
-        tapElement(0);
-        ASSERT_NE(menu()->getDescriptionPanel(), nullptr);
+        expectRangeOnSource();
         std::vector<Rect> card = buttons;
         card.insert(card.end(), ring.begin(), ring.end());
-        // The tooltips fade with that first tap, and the card may take their room.
-        EXPECT_FALSE(level().getToolTips().isUp(ToolTip::toolTipNPCPrices));
-        for (const Ref<Node>& part : menu()->getDescriptionPanel()->getChildren()) expectClear(*part, card);
+        for (size_t i = 0; i < menu()->getMenuItems().size(); ++i) {
+            if (element(i).getAction() == SubMenuElementAction::Sell || !element(i).getMenuItem()->isEnabled())
+                continue;
+            SCOPED_TRACE(format("the card of %s", element(i).getSpawnedClass().c_str()));
+            tapElement(i);
+            ASSERT_NE(menu()->getDescriptionPanel(), nullptr);
+            // Any tooltips fade with the first tap, and the card may take their room.
+            EXPECT_FALSE(level().getToolTips().isUp(ToolTip::toolTipNPCPrices));
+            for (const Ref<Node>& part : menu()->getDescriptionPanel()->getChildren()) expectClear(*part, card);
+            expectRangeOnSource();
+        }
         level().dismissMenu(menu());
     }
 
@@ -566,6 +634,24 @@ protected:
 
 TEST_P(RingMenuFitTest, EveryRingAndItsCardStayInTheWindowClearOfTheHud) {
     constexpr int kShippedLevels = 12;
+    // Each spot is seen empty, zoomed in when its ring opens or while it is open, and then as a tower of each level:
+    // the power cards open from level 4 on. Last, while the relic row is out.
+    struct Look {
+        const char* what;
+        int towerLevel;  // 0 for the empty spot
+        bool closeUpFirst, closeUpAfter;
+        bool relicRowOut = false;  // held out by the relic lesson, which keeps it from closing
+    };
+    constexpr Look kLooks[] = {
+        {"zoomed in", 0, true, false},
+        {"as it opens", 0, false, false},
+        {"then zoomed in", 0, false, true},
+        {"a tower of level 1", 1, false, false},
+        {"a tower of level 3", Tower::kFirstSpecialization - 1, false, false},
+        {"a tower of level 4", Tower::kFirstSpecialization, false, false},
+        {"a tower of level 5", Tower::kFirstSpecialization + 1, false, false},
+        {"a tower beside the relic row", Tower::kFirstSpecialization + 1, false, false, true},
+    };
     for (int number = 1; number <= kShippedLevels; ++number) {
         openLevel(number);
         allowEveryTower();
@@ -576,7 +662,7 @@ TEST_P(RingMenuFitTest, EveryRingAndItsCardStayInTheWindowClearOfTheHud) {
             const std::string where =
                 format("map %d, the shop at ", number) + testing::PrintToString(shop->getPosition());
             openMenuOf(*shop);
-            expectRingAndCardInSight(where);
+            expectRingAndCardsInSight(where);
             // Again with the tooltips on its two prices, which the player sees the first time, at their full swell.
             openMenuOf(*shop);
             Node* const tips = menu()->explainPrices();
@@ -584,23 +670,46 @@ TEST_P(RingMenuFitTest, EveryRingAndItsCardStayInTheWindowClearOfTheHud) {
             level().getToolTips().set(ToolTip::toolTipNPCPrices, tips);  // as the scene does on a first visit
             step(1);
             expectTipsPointAtTheirElements(where);
-            expectRingAndCardInSight(where + " with its tooltips");
+            expectRingAndCardsInSight(where + " with its tooltips");
         }
         while (!logic().getBuoys().empty()) {
             const Ref<Buoy> spot = logic().getBuoys().front();
             const std::string where =
                 format("map %d, the spot at ", number) + testing::PrintToString(spot->getPosition());
-            for (const float closeUp : {map.maxScale(), zoom}) {
-                map.setScale(closeUp);
-                map.scrollToBounds(false);  // as at the end of a pinch
-                openMenuOf(*spot);
-                expectRingAndCardInSight(where + format(" zoomed %g", closeUp));
+            Ref<Tower> tower;
+            // Only a wave's button may keep the player from every look at a spot.
+            int opened = 0;
+            std::set<std::string> hiddenBy;
+            for (const Look& look : kLooks) {
+                if (look.towerLevel > 0) {
+                    if (!tower) tower = buildTower("ChemTower");
+                    tower->innerUpgradeToLevel(look.towerLevel);
+                }
+                if (look.relicRowOut) {
+                    level().getToolTips().set(ToolTip::toolTipKraken, Node::create());
+                    hud().relicPowersMenu()->showRelics();
+                    step(1);
+                    ASSERT_TRUE(hud().relicPowersMenu()->isRowOut());
+                }
+                const Node& source = tower ? static_cast<const Node&>(*tower) : *spot;
+                pinchAt(source, look.closeUpFirst ? map.maxScale() : zoom);
+                panIntoSight(source);
+                if (const std::optional<std::string> hidden = outOfReach(source)) {
+                    hiddenBy.insert(*hidden);
+                } else {
+                    ASSERT_NO_FATAL_FAILURE(openWhereItIs(source)) << where << ", " << look.what;
+                    ++opened;
+                    if (look.closeUpAfter) pinchAt(source, map.maxScale());
+                    expectRingAndCardsInSight(where + ", " + look.what);
+                }
+                if (look.relicRowOut) {
+                    level().getToolTips().hide(ToolTip::toolTipKraken);
+                    hud().relicPowersMenu()->closeRelics();
+                    step(1);
+                }
             }
-            const Ref<Tower> tower = buildTower("ChemTower");
-            for (const int towerLevel : {1, Tower::kFirstSpecialization - 1}) {
-                tower->innerUpgradeToLevel(towerLevel);
-                openMenuOf(*tower);
-                expectRingAndCardInSight(where + format(", a tower of level %d", towerLevel));
+            if (opened == 0) {
+                EXPECT_THAT(hiddenBy, ElementsAre("a wave's button")) << where;
             }
         }
     }
