@@ -203,8 +203,10 @@ void MapScene::keepTooltipsClearOfMenu() {
     std::erase_if(tooltipsUnderMenu_, [&](const Ref<Node>& tooltip) { return !Utils::contains(active, tooltip); });
 
     for (const Ref<Node>& tooltip : active) {
-        // The HUD's are drawn above the ring, and the shop's prices belong to it.
-        if (!isInside(*tooltip, *mapLayer_) || (dislayedMenu_ && isInside(*tooltip, *dislayedMenu_))) continue;
+        // The shop's prices belong to the ring. Of the HUD's, which are drawn above it, only the new foe's stands out
+        // over the map where rings open; the others point at the HUD's own buttons.
+        const bool overMap = isInside(*tooltip, *mapLayer_) || tooltip == toolTips_.get(ToolTip::toolTipNewEnemy);
+        if (!overMap || (dislayedMenu_ && isInside(*tooltip, *dislayedMenu_))) continue;
         const bool covered = dislayedMenu_ && overlaps(*tooltip, menu);
         const bool hiddenByMenu = Utils::contains(tooltipsUnderMenu_, tooltip);
         if (covered && !hiddenByMenu && tooltip->isVisible()) {

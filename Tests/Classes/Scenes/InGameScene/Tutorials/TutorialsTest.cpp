@@ -1,8 +1,10 @@
+#include "Classes/Application/Shared.h"
 #include "Classes/Application/Text/Fonts.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Widgets/DimLayer.h"
 #include "Classes/Model/Mothership/Relics/Twister.h"
 #include "Classes/Model/Mothership/Relics/TwisterPower.h"
+#include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/NPC/PathArrow.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
@@ -391,6 +393,24 @@ TEST_F(TutorialsTest, TheUpgradeLessonMakesWayForTheCardBesideARing) {
         EXPECT_TRUE(tooltip->isVisible()) << testing::PrintToString(buoy->getPosition());
     }
     EXPECT_GT(hiddenByCardAlone, 0);
+}
+
+TEST_F(TutorialsTest, TheNewFoesTooltipMakesWayForAShopsRing) {
+    beginLevel(3);
+    press("dismiss_a.png", 2);  // the boosters
+    ASSERT_FALSE(logic().getBuildingsNPC().empty());
+    const Ref<BuildingNPCBase> shop = logic().getBuildingsNPC().front();
+    // Where the notice's words would stand over the shop, as they do over one at the left edge of the third map.
+    const Ref<Node> tooltip = Shared::createTooltip(localized("TUTORIAL_BOX_NEW_ENEMY"),
+                                                    shop->convertToWorldSpace(Point()), TUTORIAL_BOX_ARROW_POS::Left);
+    level().getToolTips().set(ToolTip::toolTipNewEnemy, tooltip);
+    hud().addChild(tooltip);
+    tapMap(shop->getPosition());
+    ASSERT_NE(level().getDislayedMenu(), nullptr);
+    ASSERT_EQ(level().getDislayedMenu()->getSourceObject(), shop);
+    EXPECT_FALSE(tooltip->isVisible());
+    level().dismissMenu(level().getDislayedMenu());
+    EXPECT_TRUE(tooltip->isVisible());
 }
 
 TEST_F(TutorialsTest, ANewTowerIsAnnouncedAfterTheBoosterMenu) {
