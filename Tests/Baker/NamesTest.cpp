@@ -112,9 +112,10 @@ const std::pair<const char*, Kind> kTextsNamingKinds[] = {
 
 /// The names that the kinds went by before they had one each, and the level names that stood for a whole kind, in the
 /// order of the languages. Each is written as it stands in a sentence and is found there, at the start of a sentence
-/// or in capitals as a card's caption, as a word of its own.
+/// or in capitals as a card's caption, as a word of its own. German nouns are written with their capital, so that the
+/// verb "schützen" within a sentence is not taken for the old name of the grapeshot tower.
 const std::array<std::vector<std::string>, kLanguages.size()> kRetiredNames{{
-    {"gunners", "gunner tower", "gunner towers", "chemical", "chem", "slop tub", "lookout", "turtle gun"},
+    {"gunners", "gunner tower", "gunner towers", "chemical", "chem", "slop tub", "lookout"},
     {"tireur", "tireurs", "chimique", "chimiques", "baquet à vase", "vigie"},
     {"tiratore", "tiratori", "chimica", "chimiche", "torre di melma", "torri di melma", "tinozza di melma", "vedetta"},
     {"Schütze", "Schützen", "Chemie", "Chemieturm", "Chemietürme", "Kartätsche", "Kartätschen", "Kartätschenturm",
