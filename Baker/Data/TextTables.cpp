@@ -16,17 +16,18 @@ bool isPlaceholder(std::string_view text) {
            (std::isalnum(static_cast<unsigned char>(text[1])) != 0 || text[1] == '.');
 }
 
-/// French sets these signs off by a space, at which no line may break.
-std::string tiePunctuation(const std::string& text) {
-    constexpr std::string_view kOpening = "«", kClosing = "»", kSigns = "!?:;%";
+/// A space at which no line may break: before a percent sign in every language, so that a number keeps its sign, and
+/// in French also around the signs that it sets off by a space.
+std::string tiePunctuation(const std::string& text, bool french) {
+    const std::string_view kOpening = french ? "«" : "", kClosing = french ? "»" : "", kSigns = french ? "!?:;%" : "%";
     const std::string_view whole = text;
     std::string tied;
     tied.reserve(text.size());
     for (std::size_t i = 0; i < whole.size(); ++i) {
         const std::string_view after = whole.substr(i + 1);
         const bool sign = !after.empty() && kSigns.find(after.front()) != kSigns.npos && !isPlaceholder(after);
-        const bool loose =
-            whole[i] == ' ' && (whole.substr(0, i).ends_with(kOpening) || after.starts_with(kClosing) || sign);
+        const bool loose = whole[i] == ' ' && ((!kOpening.empty() && whole.substr(0, i).ends_with(kOpening)) ||
+                                               (!kClosing.empty() && after.starts_with(kClosing)) || sign);
         if (loose) {
             tied += "\u00A0";
         } else {
@@ -50,8 +51,7 @@ Translations readTranslations(const Json& entry) {
                 text.fail("the fonts have no '" + encodeUtf8(character) + "' for '" + entry.key + "'");
             }
         }
-        const bool french = std::string_view(kLanguages[i].code) == "fr";
-        translations.texts[i] = french ? tiePunctuation(text.string()) : text.string();
+        translations.texts[i] = tiePunctuation(text.string(), std::string_view(kLanguages[i].code) == "fr");
     }
     return translations;
 }

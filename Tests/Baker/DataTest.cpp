@@ -51,14 +51,15 @@ TEST_F(DataTest, KeepingGoingLosesOnlyTheFaultyText) {
     EXPECT_EQ(bake().errors.size(), 1u);
 }
 
-TEST_F(DataTest, FrenchPunctuationIsTiedToItsWord) {
-    write("Texts/a.json",
-          R"({ORDER: ["Version %s : go !", "Dites « feu » : vite ! 10 % de %s, %02d", "-", "-", "-"]})");
+TEST_F(DataTest, FrenchPunctuationAndEveryPercentSignAreTiedToTheirWord) {
+    write("Texts/a.json", R"({ORDER: ["Version %s : go « now » !", "Dites « feu » : vite ! 10 % de %s, %02d", "-",
+                                      "Um 15 % mehr: %s", "-"]})");
     bakeCleanly();
     // The game fills in "%s" and "%02d", which are no percent signs.
     EXPECT_THAT(unindented("Localization/fr-FR.plist"),
                 HasSubstr("Dites «\u00A0feu\u00A0»\u00A0: vite\u00A0! 10\u00A0% de %s, %02d"));
-    EXPECT_THAT(unindented("Localization/en-EN.plist"), HasSubstr("Version %s : go !"));
+    EXPECT_THAT(unindented("Localization/en-EN.plist"), HasSubstr("Version %s : go « now » !"));
+    EXPECT_THAT(unindented("Localization/de-DE.plist"), HasSubstr("Um 15\u00A0% mehr: %s"));
 }
 
 TEST_F(DataTest, ASpriterSourceExpandsToWhatThePlayerNeeds) {

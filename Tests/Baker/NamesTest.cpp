@@ -56,7 +56,7 @@ const KindName kKindNames[] = {
        {"torre vudú", "torres vudú"}}}},
     {Kind::Turtle,
      "DroneTower",
-     {{{"gun turtle"}, {"tortue-canon"}, {"tartaruga armata"}, {"kanonenschildkröte"}, {"tortuga artillera"}}}},
+     {{{"gun turtle"}, {"tortue-canon"}, {"tartaruga armata"}, {"kanonenschildkröte"}, {"tortuga cañonera"}}}},
 };
 
 /// Each text that names a kind, once for every kind that it names.
@@ -110,6 +110,28 @@ const std::pair<const char*, Kind> kTextsNamingKinds[] = {
     {"TURTLEPOWER_DESCRIPTION", Kind::Turtle},
 };
 
+/// The names that the kinds went by before they had one each, and the level names that stood for a whole kind, in the
+/// order of the languages. Each is written as it stands in a sentence and is found there, at the start of a sentence
+/// or in capitals as a card's caption, as a word of its own. German nouns are written with their capital, so that the
+/// verb "schützen" within a sentence is not taken for the old name of the grapeshot tower.
+const std::array<std::vector<std::string>, kLanguages.size()> kRetiredNames{{
+    {"gunners", "gunner tower", "gunner towers", "chemical", "chem", "slop tub", "lookout"},
+    {"tireur", "tireurs", "chimique", "chimiques", "baquet à vase", "vigie"},
+    {"tiratore", "tiratori", "chimica", "chimiche", "torre di melma", "torri di melma", "tinozza di melma", "vedetta"},
+    {"Schütze", "Schützen", "Chemie", "Chemieturm", "Chemietürme", "Kartätsche", "Kartätschen", "Kartätschenturm",
+     "Kartätschentürme", "Voodooturm", "Voodootürme", "Schleimzuber", "Ausguck"},
+    {"tirador", "tiradores", "química", "químicas", "tortuga artillera", "tina de mejunje", "vigía"},
+}};
+
+/// What a retired name may stand in without naming a kind.
+const std::array<std::vector<std::string>, kLanguages.size()> kOtherMeanings{{
+    {},
+    {"Tireur d'élite"},  // a title in the tech tree
+    {},
+    {},
+    {},
+}};
+
 /// Lower case for the letters of our alphabet, with French's tied spaces as plain ones.
 std::string folded(std::string_view text) {
     std::string result;
@@ -122,6 +144,52 @@ std::string folded(std::string_view text) {
     return result;
 }
 
+/// Capitals for the letters of our alphabet in the first `count` characters, by default in all of them.
+std::string capitalised(std::string_view text, std::size_t count = std::string::npos) {
+    std::string result;
+    for (char32_t character : decodeUtf8(text)) {
+        const bool latinSmall = character >= 0xE0 && character <= 0xFE && character != 0xF7;
+        if (count > 0 && ((character >= 'a' && character <= 'z') || latinSmall)) character -= 0x20;
+        if (count != std::string::npos && count > 0) --count;
+        result += encodeUtf8(character);
+    }
+    return result;
+}
+
+bool isLetter(char32_t character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= 0xC0 && character <= 0x24F && character != 0xD7 && character != 0xF7);
+}
+
+/// Whether `word` stands in `text` with no letter on either side.
+bool hasWord(std::string_view text, std::string_view word) {
+    const std::u32string letters = decodeUtf8(text);
+    const std::u32string sought = decodeUtf8(word);
+    for (std::size_t at = letters.find(sought); at != std::u32string::npos; at = letters.find(sought, at + 1)) {
+        const std::size_t end = at + sought.size();
+        if ((at == 0 || !isLetter(letters[at - 1])) && (end == letters.size() || !isLetter(letters[end]))) return true;
+    }
+    return false;
+}
+
+/// `text` with a capital at the start of each of its words.
+std::string titled(std::string_view text) {
+    std::string result;
+    bool wordStart = true;
+    for (char32_t character : decodeUtf8(text)) {
+        const std::string letter = encodeUtf8(character);
+        result += wordStart ? capitalised(letter) : letter;
+        wordStart = !isLetter(character);
+    }
+    return result;
+}
+
+/// Whether `text` holds `word` as it is written, with a capital first letter, as a title or in capitals.
+bool hasWordInAnyCase(std::string_view text, const std::string& word) {
+    return std::ranges::any_of(std::array{word, capitalised(word, 1), titled(word), capitalised(word)},
+                               [&](const std::string& spelling) { return hasWord(text, spelling); });
+}
+
 bool names(const std::string& foldedText, const std::vector<std::string>& forms) {
     return std::ranges::any_of(forms,
                                [&](const std::string& form) { return foldedText.find(form) != std::string::npos; });
@@ -132,7 +200,10 @@ protected:
     NamesTest() {
         for (const auto& [key, translations] :
              readTexts(job_, [](const Error& error) { ADD_FAILURE() << error.what(); }))
-            for (std::size_t i = 0; i < kLanguages.size(); ++i) texts_[i][key] = folded(translations.texts[i]);
+            for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+                texts_[i][key] = folded(translations.texts[i]);
+                writtenTexts_[i][key] = translations.texts[i];
+            }
     }
 
     std::string kindNameKey(const KindName& kind) {
@@ -152,6 +223,7 @@ protected:
     Sources sources_{OMBRELAST_CONTENT_DIR};
     Job job_{sources_, "test", false};
     std::array<std::map<std::string, std::string>, kLanguages.size()> texts_;  // folded
+    std::array<std::map<std::string, std::string>, kLanguages.size()> writtenTexts_;
 };
 
 TEST_F(NamesTest, TheRingAndTheEncyclopediaShowEachKindByItsName) {
@@ -203,6 +275,26 @@ TEST_F(NamesTest, NoHiredHandSharesANameWithAKind) {
                 EXPECT_FALSE(names(hand, kind.forms[i])) << hand;
                 EXPECT_EQ(kind.forms[i].front().find(hand), std::string::npos) << hand;
             }
+        }
+    }
+}
+
+// Any text, in any table, also one that no list above knows of: no kind goes by an old name, and no hired hand's name
+// stands in capitals as the towers card writes a kind's. A level's own name stays under its own key.
+TEST_F(NamesTest, NoTextCallsAKindByARetiredNameOrAHiredHandsName) {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        std::vector<std::string> handsInCapitals;
+        for (const auto& [key, text] : writtenTexts_[i])
+            if (key.starts_with("HIRED_") && key.ends_with("_NAME")) handsInCapitals.push_back(capitalised(text));
+        for (auto [key, text] : writtenTexts_[i]) {
+            const bool levelName = key.find("_TOWER_") != std::string::npos && key.ends_with("_NAME");
+            for (const std::string& meaning : kOtherMeanings[i])
+                for (std::size_t at; (at = text.find(meaning)) != std::string::npos;) text.erase(at, meaning.size());
+            for (const std::string& retired : kRetiredNames[i])
+                EXPECT_TRUE(levelName || !hasWordInAnyCase(text, retired))
+                    << key << " in " << kLanguages[i].code << " says \"" << retired << "\": \"" << text << '"';
+            for (const std::string& hand : handsInCapitals)
+                EXPECT_FALSE(hasWord(text, hand)) << key << " in " << kLanguages[i].code << " names " << hand;
         }
     }
 }

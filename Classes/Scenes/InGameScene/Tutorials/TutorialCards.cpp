@@ -76,7 +76,12 @@ bool TutorialDialog_Towers::initWithDelegate(TutorialDialogDelegate* delegate) {
 
     static constexpr std::pair<const char*, float> kCaptions[] = {
         {"GUNNER", 130}, {"CANNON", 300}, {"CHEMICAL", 486}, {"VOODOO", 680}};
-    for (const auto& [tower, x] : kCaptions) addNamedCaption(key("TOWERS_", tower), scaled({x, 144}), 160);
+    // The nearest two captions stand 170 apart: a name shrunk to its room leaves a clear gap to the next one, so that
+    // two names never read as one line.
+    constexpr float kCaptionWidth = 160;
+    constexpr float kNameRoom = 150;
+    for (const auto& [tower, x] : kCaptions)
+        addNamedCaption(key("TOWERS_", tower), scaled({x, 144}), kCaptionWidth, kNameRoom);
     addDismissButton("button_gmt_a.png", "TUTORIAL_DIALOG_TOWERS_BUTTON_START_TEXT");
     return true;
 }

@@ -75,7 +75,7 @@ LabelBMFont& TutorialDialog::addText(const std::string& key, Point position, flo
     return text;
 }
 
-void TutorialDialog::addNamedCaption(const std::string& key, Point position, float width) {
+void TutorialDialog::addNamedCaption(const std::string& key, Point position, float width, float nameWidth) {
     const std::string text = localized(key);
     const std::size_t nameEnd = text.find('\n');
     const auto addLine = [&](const std::string& line, Point top, float lineWidth) -> LabelBMFont& {
@@ -86,7 +86,7 @@ void TutorialDialog::addNamedCaption(const std::string& key, Point position, flo
         return label;
     };
     LabelBMFont& name = addLine(text.substr(0, nameEnd), position, 0);
-    const float room = width * typeDevice();
+    const float room = nameWidth * typeDevice();
     name.setScale(std::min(1.0f, room / std::max(name.getContentSize().width, 1.0f)));
     if (nameEnd != std::string::npos)
         addLine(text.substr(nameEnd + 1), position - Point(0, name.getContentSize().height), width);

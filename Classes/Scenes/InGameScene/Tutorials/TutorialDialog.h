@@ -86,8 +86,8 @@ protected:
     LabelBMFont& addText(const std::string& key, Point position, float width = 0,
                          TextAlignment alignment = TextAlignment::Center);
     /// A centred text hanging from `position` whose first line, a name, keeps to one line however long it is in the
-    /// language, shrunk to `width` if need be; the lines after it wrap at `width`.
-    void addNamedCaption(const std::string& key, Point position, float width);
+    /// language, shrunk to `nameWidth` if need be; the lines after it wrap at `width`.
+    void addNamedCaption(const std::string& key, Point position, float width, float nameWidth);
     /// On the picture's lower edge, `x` from its middle.
     void addButton(const char* frame, const char* key, float x, MenuCallback callback);
     void addDismissButton(const char* frame, const char* key, float x = 0);

@@ -86,11 +86,12 @@ TEST_F(TutorialsTest, EveryCardHasItsPictureAndTextsAndCanBeClosed) {
     }
 }
 
-// Each caption of the towers card begins with a kind's name, which keeps to one line that does not touch its
-// neighbours', with what the tower does below it.
+// Each caption of the towers card begins with a kind's name, which keeps to one line that stands clearly apart from
+// its neighbours', so that two names never read as one, with what the tower does below it.
 TEST_F(TutorialsTest, TheTowersCardGivesEachKindsNameALineOfItsOwnInEveryLanguage) {
     openLevel(3);
     const float oneLine = LabelBMFont::create("X", Fonts::tutorial_Font())->getContentSize().height;
+    const float clearGap = 0.95f * oneLine;  // about the height of a line, as between the columns of a table
     for (const Language language : kEveryLanguage) {
         speak(language);
         const Ref<TutorialDialog> card = add(TutorialDialog::create(Tutorial::Towers, nullptr));
@@ -106,7 +107,9 @@ TEST_F(TutorialsTest, TheTowersCardGivesEachKindsNameALineOfItsOwnInEveryLanguag
             EXPECT_EQ(name->getContentSize().height, oneLine);
             EXPECT_LE(name->boundingBox().size.width, 160 * typeDevice());
             EXPECT_NEAR(body->boundingBox().maxY(), name->boundingBox().minY(), oneLine / 2);
-            for (const Rect& other : names) EXPECT_FALSE(other.intersectsRect(name->boundingBox()));
+            if (!names.empty()) {
+                EXPECT_GE(name->boundingBox().minX() - names.back().maxX(), clearGap);
+            }
             names.push_back(name->boundingBox());
         }
         card->removeFromParent();
