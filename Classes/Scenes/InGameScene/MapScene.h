@@ -226,6 +226,13 @@ public:
     /// A splash, where there is water.
     void touchEmptyAreaWithPoint(Point point);
 
+private:
+    /// After the map has moved: the open ring stays in sight while its spot is.
+    void keepRingInSight();
+
+    /// Where a tap's pan is taking the map, until it gets there, in window points.
+    std::optional<Point> ringPanTarget_;
+
     // ---- Boosters, the hero and the relic shop: MapSceneBoosters.cpp ----
 public:
     const std::vector<std::string>& getToucansUsed() const { return toucansUsed_; }

@@ -31,8 +31,7 @@ void MapScene::layerPanZoomChangedScale(MapLayer& layer) {
 
 void MapScene::layerPanZoomChangedPosition(MapLayer& layer) {
     if (&layer != mapLayer_) return;
-    // A pinch moves the map as it zooms, and a drag moves it alone: the ring stays in sight either way.
-    if (dislayedMenu_) dislayedMenu_->keepInSight({});
+    keepRingInSight();
     NotificationCenter::shared().postNotification(kLayerDidZoomNotification);
     if (hudLayer_) hudLayer_->mapViewChanged();
     // A ring and its card that the move has shifted to stay in the window may now lie over another tooltip.
@@ -59,8 +58,25 @@ void MapScene::checkTouchLocationForScrollingView(Point point) {
     const Point start = mapLayer_->getPosition();
     Point target = withinPanBounds(*mapLayer_, start + Point(0, step.y));
     target = withinPanBounds(*mapLayer_, target + Point(step.x, 0));
-    if (target != start) mapLayer_->scrollToPoint(target);
+    if (target != start) {
+        mapLayer_->scrollToPoint(target);
+        ringPanTarget_ = target;
+    }
     dislayedMenu_->keepInSight(target - start);
+}
+
+void MapScene::keepRingInSight() {
+    if (!dislayedMenu_) return;
+    // While a tap's pan runs, the ring keeps the place that the pan's end will show it in.
+    if (ringPanTarget_ && mapLayer_->numberOfRunningActions() > 0) {
+        return dislayedMenu_->keepInSight(*ringPanTarget_ - mapLayer_->getPosition());
+    }
+    ringPanTarget_.reset();
+    // A pinch moves the map as it zooms, and a drag moves it alone: the ring stays in sight as long as its spot does,
+    // and rides away with the spot that the player moves out of the window.
+    const Node& source = *dislayedMenu_->getSourceObject();
+    const Point seen = source.getParent() ? source.getParent()->convertToWorldSpace(source.getPosition()) : Point();
+    if (Rect(Point(), winSize()).containsPoint(seen)) dislayedMenu_->keepInSight({});
 }
 
 void MapScene::touchEmptyAreaWithPoint(Point point) {

@@ -63,12 +63,18 @@ void SubMenuLayer::showConfirmationWithElement(SubMenuElement& element) {
 
 void SubMenuLayer::describe(const SubMenuElement& element) {
     const auto* power = as<const SubMenuElementPowerUpgrade>(&element);
+    MapScene* scene = GameLogic::sharedLogic().getMapScene();
     if (descriptionPanel_) {
         descriptionPanel_->setTower(element.getSpawnedClass());
         descriptionPanel_->setTowerLevel(element.getLevel());
-        if (!power) return descriptionPanel_->updateTowerInfo();
-        descriptionPanel_->setTowerDictionary(power->getPowerAttributes());
-        return descriptionPanel_->updatePowerInfo();
+        if (power) {
+            descriptionPanel_->setTowerDictionary(power->getPowerAttributes());
+            descriptionPanel_->updatePowerInfo();
+        } else {
+            descriptionPanel_->updateTowerInfo();
+        }
+        if (scene) scene->keepTooltipsClearOfMenu();  // another text may be of another size
+        return;
     }
 
     const auto panel = make<TowerDescription>();
@@ -79,7 +85,7 @@ void SubMenuLayer::describe(const SubMenuElement& element) {
     descriptionPanel_ = panel;
     addChild(panel, kDescriptionZ);
     panel->placeBesideMenu();
-    if (MapScene* scene = GameLogic::sharedLogic().getMapScene()) scene->keepTooltipsClearOfMenu();
+    if (scene) scene->keepTooltipsClearOfMenu();
 }
 
 void SubMenuLayer::undoConfirmation() {
