@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <cctype>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -287,7 +289,10 @@ TEST_F(NamesTest, NoTextCallsAKindByARetiredNameOrAHiredHandsName) {
         for (const auto& [key, text] : writtenTexts_[i])
             if (key.starts_with("HIRED_") && key.ends_with("_NAME")) handsInCapitals.push_back(capitalised(text));
         for (auto [key, text] : writtenTexts_[i]) {
-            const bool levelName = key.find("_TOWER_") != std::string::npos && key.ends_with("_NAME");
+            // Such as GRAPE_TOWER_1_NAME; the kind's own name, GRAPE_TOWER_NAME, is held to it like any text.
+            const std::size_t tower = key.find("_TOWER_");
+            const bool levelName = tower != std::string::npos && key.ends_with("_NAME") &&
+                                   std::isdigit(static_cast<unsigned char>(key[tower + 7]));
             for (const std::string& meaning : kOtherMeanings[i])
                 for (std::size_t at; (at = text.find(meaning)) != std::string::npos;) text.erase(at, meaning.size());
             for (const std::string& retired : kRetiredNames[i])
