@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <cctype>
 
 #include <algorithm>
 #include <array>
