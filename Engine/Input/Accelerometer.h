@@ -9,6 +9,12 @@ struct Acceleration {
     double x = 0, y = 0, z = 0;
 };
 
+/// What the player does to tilt the game.
+enum class TiltSource {
+    Device,     // leans the device, whose sensor gives the readings
+    ArrowKeys,  // holds the arrow keys, which lean a stand-in where there is no sensor
+};
+
 class AccelerometerDelegate {
 public:
     virtual ~AccelerometerDelegate() = default;
@@ -29,12 +35,18 @@ public:
     float getInterval() const { return interval_; }
     void setInterval(float seconds) { interval_ = seconds; }
 
-    /// For hosts.
+    /// So that a text can tell the player how to steer by tilting.
+    TiltSource getSource() const { return source_; }
+
+    // For hosts.
+    /// A host without a sensor says what stands in for it.
+    void setSource(TiltSource source) { source_ = source; }
     void handle(const Acceleration& acceleration);
 
 private:
     Weak<AccelerometerDelegate> delegate_;
     float interval_ = 0;
+    TiltSource source_ = TiltSource::Device;
 };
 
 }  // namespace engine

@@ -11,6 +11,14 @@ constexpr double kRest = 0.0001;
 
 }  // namespace
 
+Tilt::Tilt() {
+    Accelerometer::shared().setSource(TiltSource::ArrowKeys);
+}
+
+Tilt::~Tilt() {
+    Accelerometer::shared().setSource(TiltSource::Device);
+}
+
 void Tilt::update() {
     Accelerometer& accelerometer = Accelerometer::shared();
     // A new listener hears the rest position first, even when a key is already down.

@@ -5,11 +5,17 @@
 
 namespace ombrelast {
 
-/// Stands in for the accelerometer of a device that lies face up.
+/// Stands in for the accelerometer of a device that lies face up. The desktop leans it by the arrow keys, and while
+/// it is there the game is told so, to name the keys where a device would be tilted.
 class Tilt {
 public:
     /// The lean, in units of gravity, at which the game steers at full speed.
     static constexpr float kFull = 0.3f;
+
+    Tilt();
+    Tilt(const Tilt&) = delete;
+    Tilt& operator=(const Tilt&) = delete;
+    ~Tilt();
 
     /// +x is right, +y is up.
     void setLean(engine::Point lean) { lean_ = lean; }

@@ -142,6 +142,13 @@ TEST_F(DesktopHostTest, ArrowKeysTiltFromARestThatIsNotZero) {
     EXPECT_THAT(application_->tilts.back(), isNear({0, 0.3}));
 }
 
+// So that the game names the keys where it would ask for a tilt of the device.
+TEST_F(DesktopHostTest, TheGameKnowsThatTheArrowKeysTiltWhileTheHostRuns) {
+    EXPECT_EQ(Accelerometer::shared().getSource(), TiltSource::ArrowKeys);
+    host_.reset();
+    EXPECT_EQ(Accelerometer::shared().getSource(), TiltSource::Device);
+}
+
 TEST_F(DesktopHostTest, KeysTypeAndTheWheelPinches) {
     int dismissals = 0;
     NotificationCenter::shared().addObserver(*application_, Keyboard::kWillHideNotification,

@@ -95,6 +95,13 @@ struct TutorialInfoDialog::Card {
     void (*guide)(MapScene&) = nullptr;
     const char* headingKeyEnding = "_MESSAGE_1";
     const char* bodyKeyEnding = "_MESSAGE_2";
+    /// For a body that asks the player to tilt: the one to show where the arrow keys stand in for tilting.
+    const char* keysBodyKeyEnding = nullptr;
+
+    std::string bodyKey() const {
+        const bool byKeys = keysBodyKeyEnding && Accelerometer::shared().getSource() == TiltSource::ArrowKeys;
+        return key(texts, byKeys ? keysBodyKeyEnding : bodyKeyEnding);
+    }
 };
 
 const TutorialInfoDialog::Card* TutorialInfoDialog::cardWithId(int id) {
@@ -115,7 +122,7 @@ const TutorialInfoDialog::Card* TutorialInfoDialog::cardWithId(int id) {
         {MagicResist, 14, "tutorial_003c.png", "MAGIC_RESIST"},
         {AcesUnlocked, 15, "ace_unlocked.png", "FLYING_ACES_UNLOCKED", AtBottom},
         {StormForce, 22, "tutorial_003r.png", "STORM_FORCE", AtBottomLeftAligned, GuidedSteps::beginTwister, "_HEAD",
-         "_MESSAGE"},
+         "_MESSAGE", "_MESSAGE_KEYS"},
         {ElectricTower, 16, "tutorial_003l.png", "ELECTRIC_EEL", AtBottom},
         {Harpoon_Diablo, 17, "tutorial_003m.png", "HARPOON_DIABLO", TwoTowers},
         {HydraTower, 18, "tutorial_003n.png", "HYDRA", AtBottom},
@@ -129,9 +136,8 @@ const TutorialInfoDialog::Card* TutorialInfoDialog::cardWithId(int id) {
 
 bool TutorialInfoDialog::initWithDelegate(TutorialDialogDelegate* delegate) {
     const Card* card = cardWithId(getId());
-    if (!card ||
-        !initAsInfoDialogWithDelegate(delegate, card->atlas, card->picture, key(card->texts, card->headingKeyEnding),
-                                      key(card->texts, card->bodyKeyEnding)))
+    if (!card || !initAsInfoDialogWithDelegate(delegate, card->atlas, card->picture,
+                                               key(card->texts, card->headingKeyEnding), card->bodyKey()))
         return false;
     addTexts(*card);
     return true;

@@ -449,6 +449,48 @@ TEST_F(TutorialsTest, ATwisterThatIsOutWhileACardIsReadIsSteeredAgainAfterIt) {
     EXPECT_TRUE(twister->isAccelerometerEnabled());
 }
 
+// A host with a sensor has the player lean the device; one whose arrow keys stand in for it names the keys. Either text
+// stays on its card in every language, with its words clear of the button below them.
+TEST_F(TutorialsTest, TheStormCardSaysHowTheTwisterIsSteeredWhereTheGameRuns) {
+    openLevel(3);
+    const auto windowBox = [](const Node& node) {
+        return node.nodeToWorldTransform().apply(Rect({}, node.getContentSize()));
+    };
+    const float oneLine = LabelBMFont::create("X", Fonts::tutorial_Font())->getContentSize().height;
+    const struct {
+        TiltSource source;
+        const char* shownKey;
+        const char* otherKey;
+    } kHosts[] = {
+        {TiltSource::Device, "TUTORIAL_DIALOG_STORM_FORCE_MESSAGE", "TUTORIAL_DIALOG_STORM_FORCE_MESSAGE_KEYS"},
+        {TiltSource::ArrowKeys, "TUTORIAL_DIALOG_STORM_FORCE_MESSAGE_KEYS", "TUTORIAL_DIALOG_STORM_FORCE_MESSAGE"},
+    };
+    for (const auto& [source, shownKey, otherKey] : kHosts) {
+        Accelerometer::shared().setSource(source);
+        for (const Language language : kEveryLanguage) {
+            speak(language);
+            SCOPED_TRACE(localized(shownKey));
+            ASSERT_NE(localized(shownKey), localized(otherKey));
+            const Ref<TutorialDialog> card = add(TutorialDialog::create(Tutorial::StormForce, nullptr));
+            const Node* body = shown(localized(shownKey), *card);
+            ASSERT_TRUE(body);
+            EXPECT_FALSE(shown(localized(otherKey), *card));
+
+            const Node* picture = shown("tutorial_003r.png", *card);
+            const Node* button = shown("button_gmt_a.png", *card);
+            ASSERT_TRUE(picture && button);
+            const Rect text = windowBox(*body);
+            const Rect room = windowBox(*picture);
+            EXPECT_GE(text.minX(), room.minX());
+            EXPECT_LE(text.maxX(), room.maxX());
+            EXPECT_LE(text.maxY(), room.maxY());
+            // The last line is empty.
+            EXPECT_GE(text.minY() + oneLine, windowBox(*button).maxY());
+            card->removeFromParent();
+        }
+    }
+}
+
 TEST_F(TutorialsTest, TheArmourAndMaskCardsAreDueWhereTheCampaignFirstBringsTheirEnemies) {
     // The spawn hooks name the maps of these cards; the campaign's scripts must bring the enemies there first.
     using Lookup = bool (*)(std::string_view, int);
