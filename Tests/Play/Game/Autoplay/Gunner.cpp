@@ -30,6 +30,8 @@ constexpr float kAceOrderSeconds = 4;
 constexpr float kAceReach = 130;
 constexpr float kOneRunsDamage = 50;
 constexpr float kAceSlack = 90;
+/// Ships nearer to the map's edge than this are only coming in, or already leaving sight.
+constexpr float kEdgeMargin = 90;
 /// How far a tap may stray from what it is for, where a button covers the point itself.
 constexpr float kTowerReach = 36;
 constexpr float kLootReach = 20;
@@ -51,11 +53,12 @@ bool isAlarming(const Enemy& enemy) {
     return distanceLeft(enemy) < kAlarmDistance * typeDevice();
 }
 
-/// Inside the map, off the ship, and where a tap reaches the map.
+/// Well inside the map, off the ship, and where a tap reaches the map.
 bool canBeTapped(const Hands& hands, Point point) {
+    const float margin = kEdgeMargin * typeDevice();
     const Size map = MapScene::kMapSize * typeDevice();
-    return Rect({}, map).containsPoint(point) && !logic().getMothership()->boundingBox().containsPoint(point) &&
-           hands.canTapMap(point);
+    return Rect(margin, margin, map.width - 2 * margin, map.height - 2 * margin).containsPoint(point) &&
+           !logic().getMothership()->boundingBox().containsPoint(point) && hands.canTapMap(point);
 }
 
 struct Target {
