@@ -330,7 +330,8 @@ private:
     /// In place of the open one.
     void displayMenu(std::vector<Ref<SubMenuElement>> elements, Node& source, bool animate = true);
     void explainShopPrices();
-    /// The open ring, its tooltips and its card have taken their places: the tooltips of the lessons make way.
+    /// The open ring, its tooltips and its card have taken their places: the tooltips of the lessons and the wave
+    /// buttons make way.
     void menuPlaced(const SubMenuLayer& menu);
 
     Ref<SubMenuLayer> dislayedMenu_;

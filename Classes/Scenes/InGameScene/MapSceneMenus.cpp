@@ -178,6 +178,7 @@ void MapScene::dismissMenu(SubMenuLayer* menu) {
 void MapScene::menuPlaced(const SubMenuLayer& menu) {
     if (&menu != dislayedMenu_) return;
     toolTips_.makeWayFor(menu.coverOnScreen(), &menu);
+    if (hudLayer_) hudLayer_->updateNextWaveButtons();
 }
 
 void MapScene::didReceiveTouchFrom(Node* node) {

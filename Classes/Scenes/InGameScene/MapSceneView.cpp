@@ -25,14 +25,15 @@ Point withinPanBounds(const MapLayer& map, Point position) {
 void MapScene::layerPanZoomChangedScale(MapLayer& layer) {
     if (&layer != mapLayer_) return;
     if (dislayedMenu_) dislayedMenu_->setScale(1 / layer.getScale());
-    if (hudLayer_) hudLayer_->mapViewChanged();
+    // An open ring re-places the wave buttons as it takes its own place.
+    if (hudLayer_ && !dislayedMenu_) hudLayer_->mapViewChanged();
 }
 
 void MapScene::layerPanZoomChangedPosition(MapLayer& layer) {
     if (&layer != mapLayer_) return;
     keepRingInSight();
     NotificationCenter::shared().postNotification(kLayerDidZoomNotification);
-    if (hudLayer_) hudLayer_->mapViewChanged();
+    if (hudLayer_ && !dislayedMenu_) hudLayer_->mapViewChanged();
 }
 
 void MapScene::scrollToPoint(Point point, bool animated) {

@@ -32,9 +32,10 @@ bool isCrowded(const NextWaveItem& item) {
     if (!menu || !menu->getParent()) return false;
     const Point centre = menu->getParent()->convertToWorldSpace(menu->getPosition());
     if (centre.distance(item.getMenuItem()->getPosition()) < kCrowdingDistance * typeDevice()) return true;
-    // A ring's tooltips reach further out than that.
+    // A ring's tooltips and its card reach further out than that.
     const std::optional<Rect> button = HudLayout::coveredOnScreen(*item.getMenuItem());
-    return button && button->intersectsRect(menu->extentOnScreen());
+    return button &&
+           std::ranges::any_of(menu->coverOnScreen(), [&](const Rect& part) { return button->intersectsRect(part); });
 }
 
 void placePreview(Node& preview, Point button) {

@@ -15,6 +15,7 @@
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/WavePreview.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
+#include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
 #include "Tests/Support/OnScreen.h"
@@ -209,6 +210,52 @@ TEST_F(NextWaveButtons, AButtonUnderAShopsTooltipGivesWayToo) {
     ASSERT_GT(box.center().distance(centre), 200 * typeDevice()) << "further than the ring itself reaches";
 
     openWithTooltips();
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_EQ(button.getOpacity(), 0);
+    level().dismissMenu(level().getDislayedMenu());
+    step(0.6f);
+    EXPECT_TRUE(button.isEnabled());
+}
+
+// The card reaches further from the ring than its tooltips do, and comes with the first tap on a choice, when the map
+// has not moved: the button under it gives way then, with nothing else to re-place it.
+TEST_F(NextWaveButtons, AButtonUnderTheCardBesideARingGivesWayAsTheCardOpens) {
+    openLevel(1);
+    const Point middle = kMapSize.center() * typeDevice();
+    Buoy& spot = **std::ranges::min_element(
+        logic().getBuoys(), {}, [&](const Ref<Buoy>& buoy) { return buoy->getPosition().distance(middle); });
+    const auto openWithCard = [&] {
+        level().displayBuildMenuForBuoy(spot);
+        step(0.5f);
+        tap(*level().getDislayedMenu()->getMenuItems().front()->getMenuItem());
+        step(0.6f);
+    };
+    // The first opening brings the ring into sight, where the later ones find it.
+    openWithCard();
+    level().dismissMenu(level().getDislayedMenu());
+    step(0.6f);
+    openWithCard();
+    const Ref<SubMenuLayer> ring = level().getDislayedMenu();
+    ASSERT_NE(ring->getDescriptionPanel(), nullptr);
+    const Point centre = ring->getParent()->convertToWorldSpace(ring->getPosition());
+    std::optional<Rect> card;
+    for (const Sprite* picture : nodesOfClass<Sprite>(*ring->getDescriptionPanel())) {
+        if (isShown(*picture)) card = card ? HudLayout::around(*card, onScreen(*picture)) : onScreen(*picture);
+    }
+    ASSERT_TRUE(card);
+    level().dismissMenu(level().getDislayedMenu());
+    step(0.6f);
+
+    const Point seen = level().getMapLayer()->convertToNodeSpace(card->center()) / typeDevice();
+    MenuItemSprite& button = *buttonForLane({seen + Point(60, 0), seen, {-300, 0}}).getMenuItem();
+    step(0.6f);
+    ASSERT_TRUE(button.isEnabled());
+    const Rect box = onScreen(*button.getNormalImage());
+    ASSERT_TRUE(box.intersectsRect(*card))
+        << testing::PrintToString(box) << " beside " << testing::PrintToString(*card);
+    ASSERT_GT(box.center().distance(centre), 200 * typeDevice()) << "further than the ring itself reaches";
+
+    openWithCard();
     EXPECT_FALSE(button.isEnabled());
     EXPECT_EQ(button.getOpacity(), 0);
     level().dismissMenu(level().getDislayedMenu());
