@@ -103,10 +103,19 @@ Point Hands::inWindow(Point point) const {
 float Hands::panFor(Point point) const {
     const float height = winSize().height;
     const float y = inWindow(point).y;
-    if (std::min(y, height - y) > kHudMargin * typeDevice()) return 0;
+    // A point under a button is moved off it too: to the middle, or a quarter away where a wave's button at the
+    // side of the window stands over the middle as well.
+    const bool covered = TapGuard::takerAt(inWindow(point)) != nullptr;
+    if (std::min(y, height - y) > kHudMargin * typeDevice() && !covered) return 0;
     const float top = inWindow({0, MapScene::kMapSize.height * typeDevice()}).y;
-    const float shift = std::clamp(height / 2 - y, std::min(height - top, 0.0f), std::max(-inWindow({}).y, 0.0f));
-    return std::abs(shift) < kShortestDrag * typeDevice() ? 0 : shift;
+    const auto within = [&](float shift) {
+        return std::clamp(shift, std::min(height - top, 0.0f), std::max(-inWindow({}).y, 0.0f));
+    };
+    const auto tooShort = [](float shift) { return std::abs(shift) < kShortestDrag * typeDevice(); };
+    float shift = within(height / 2 - y);
+    if (covered && tooShort(shift)) shift = within(height / 4);
+    if (covered && tooShort(shift)) shift = within(-height / 4);
+    return tooShort(shift) ? 0 : shift;
 }
 
 void Hands::bringIntoView(Point point) {

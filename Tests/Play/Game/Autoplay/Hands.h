@@ -41,7 +41,8 @@ public:
 
 private:
     Point inWindow(Point point) const;
-    /// How far a drag moves the map to bring the point into view; 0 when it need not move.
+    /// How far a drag moves the map to bring the point into view, away from the window's top and bottom and from
+    /// under any button; 0 when it need not move.
     float panFor(Point point) const;
     void bringIntoView(Point point);
     void tap(Point place, std::string description);
