@@ -77,6 +77,7 @@ void endBattleAfterBoss() {
 
 void MapScene::update(float dt) {
     currentGameTime_ += dt;
+    toolTips_.makeWayForNewOnes();
     // A guided step freezes the map, the layer's own frame update with it, yet the finger that came from the
     // ship must still aim the cannon.
     if (tutorialPaused_ && rotaCannonMenu_) mapLayer_->reportTouchPosition();

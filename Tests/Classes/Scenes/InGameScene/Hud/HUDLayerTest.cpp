@@ -17,6 +17,7 @@
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
+#include "Tests/Support/OnScreen.h"
 
 namespace ombrelast {
 namespace {
@@ -191,9 +192,7 @@ TEST_F(NextWaveButtons, AButtonUnderAShopsTooltipGivesWayToo) {
     const Point centre = ring.getParent()->convertToWorldSpace(ring.getPosition());
     std::vector<Rect> tips;
     for (const Node* node : nodesOfClass<Node>(ring)) {
-        if (node->debugName() == "tutorial_004.png" && node->getParent()->isVisible()) {
-            tips.push_back(*HudLayout::coveredOnScreen(*node));
-        }
+        if (node->debugName() == "tutorial_004.png" && node->getParent()->isVisible()) tips.push_back(onScreen(*node));
     }
     ASSERT_EQ(tips.size(), 2u);
     // The middle of the tooltip that reaches furthest from the ring.
@@ -205,7 +204,7 @@ TEST_F(NextWaveButtons, AButtonUnderAShopsTooltipGivesWayToo) {
     MenuItemSprite& button = *buttonForLane({seen + Point(60, 0), seen, {-300, 0}}).getMenuItem();
     step(0.6f);
     ASSERT_TRUE(button.isEnabled());
-    const Rect box = *HudLayout::coveredOnScreen(button);
+    const Rect box = onScreen(*button.getNormalImage());
     ASSERT_TRUE(box.intersectsRect(far)) << testing::PrintToString(box) << " beside " << testing::PrintToString(far);
     ASSERT_GT(box.center().distance(centre), 200 * typeDevice()) << "further than the ring itself reaches";
 
@@ -222,10 +221,13 @@ TEST_F(NextWaveButtons, AButtonInTheCornerOfTheRelicsAnswersItsOwnTaps) {
     startWaves();
     ASSERT_TRUE(
         stepUntil([] { return hud().relicPowersMenu()->getCurrentState() == RelicPowersMenu::State::Collapsed; }, 5));
-    // Held as low and as far right as the screen lets it be, just above the voodoo doll.
+    // Held as low and as far right as the screen lets it be, just clear of the voodoo doll.
     NextWaveItem& item = buttonForLane({{1600, -300}, {1000, 100}, {900, 200}});
     const Point corner = winSize().at(1, 0);
-    ASSERT_LT(corner.distance(item.getMenuItem()->getPosition()), 170 * typeDevice());
+    ASSERT_LT(corner.distance(item.getMenuItem()->getPosition()), 250 * typeDevice());
+    for (const Rect& doll : picturesOnScreen(hud(), {"voodoo_doll.png"})) {
+        ASSERT_FALSE(overlap(doll, onScreen(*item.getMenuItem())));
+    }
 
     tap(*item.getMenuItem());
     EXPECT_TRUE(item.getConfirmItem());
@@ -542,6 +544,58 @@ TEST_F(HudTest, TheDebugStepsShrinkBelowEachBoundAndOnlyTheResetRewritesTheLabel
     EXPECT_TRUE(shown("1.00", *controls));
     EXPECT_FLOAT_EQ(clock.getTimeScale(), 1);
 }
+
+}  // namespace
+}  // namespace ombrelast
+
+namespace ombrelast {
+namespace {
+
+class NextWaveButtonsFitTest : public HudTest, public testing::WithParamInterface<Size> {
+protected:
+    NextWaveButtonsFitTest() : HudTest(GetParam()) {}
+
+    /// The buttons for the wave that begins at that marker of the script, as the script shows them before it.
+    static void showButtonsBefore(const std::vector<WaveElement>& script, int marker) {
+        waves().setWaveElementsArray({script.begin() + marker, script.end()});
+        hud().createNextWaveButtons();
+        step();
+    }
+};
+
+// In the view that each level opens on, before each of its waves: every button's ring, light and arrow, found by
+// their pictures, stand clear of the HUD's plates and buttons found by theirs.
+TEST_P(NextWaveButtonsFitTest, EveryButtonBeforeEveryWaveStandsClearOfTheHud) {
+    constexpr int kShippedLevels = 12;
+    static const std::set<std::string> kButtonPictures{"nw_indicator_land.png", "nw_indicator_sky.png",
+                                                       "nw_indicator_ring.png", "nw_indicator_flash.png",
+                                                       "nw_indicator_arrow.png"};
+    for (int number = 1; number <= kShippedLevels; ++number) {
+        openLevel(number);
+        const std::vector<WaveElement> script = waves().getWaveElementsArray();
+        const std::vector<int> markers = waves().getWaveIndexes();
+        for (size_t wave = 0; wave < markers.size(); ++wave) {
+            SCOPED_TRACE(format("map %d, before wave %d", number, static_cast<int>(wave) + 1));
+            showButtonsBefore(script, markers[wave]);
+            const std::vector<Rect> buttons = picturesOnScreen(hud(), kButtonPictures);
+            if (hud().getNextWaveItems().empty()) continue;  // a wave that only flies in on its own lanes
+            ASSERT_FALSE(buttons.empty());
+            const std::vector<Rect> corners = hudButtonsOnScreen(hud());
+            ASSERT_GE(corners.size(), 4u) << "the counters, the pause and start buttons and the power menus";
+            for (const Rect& button : buttons) {
+                for (const Rect& corner : corners) {
+                    EXPECT_FALSE(overlap(button, corner))
+                        << testing::PrintToString(button) << " over " << testing::PrintToString(corner);
+                }
+            }
+        }
+        waves().setWaveElementsArray(script);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NextWaveButtonsFitTest,
+                         testing::Values(Size(1280, 768), Size(1920, 1080), Size(1024, 768), Size(2048, 1536),
+                                         Size(800, 480), Size(1280, 720)));
 
 }  // namespace
 }  // namespace ombrelast
