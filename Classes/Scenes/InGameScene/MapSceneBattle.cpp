@@ -77,7 +77,6 @@ void endBattleAfterBoss() {
 
 void MapScene::update(float dt) {
     currentGameTime_ += dt;
-    toolTips_.makeWayForNewOnes();
     // A guided step freezes the map, the layer's own frame update with it, yet the finger that came from the
     // ship must still aim the cannon.
     if (tutorialPaused_ && rotaCannonMenu_) mapLayer_->reportTouchPosition();
@@ -85,6 +84,8 @@ void MapScene::update(float dt) {
 
 void MapScene::visit(Renderer& renderer) {
     ZOrderManager::sharedManager().updateZOrder();
+    // Actions and timers run after the frame's update and may show or move a tooltip: it is measured before it is seen.
+    toolTips_.makeWayForNewOnes();
     Scene::visit(renderer);
 }
 

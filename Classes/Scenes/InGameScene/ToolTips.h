@@ -44,8 +44,8 @@ class ToolTips {
 public:
     Node* get(ToolTip step) const { return nodes_[static_cast<size_t>(step)].node; }
     bool isUp(ToolTip step) const { return get(step) != nullptr; }
-    /// Hides the step's earlier tooltip. The caller adds the new one to the scene; it makes way, if need be, once
-    /// it stands there (`makeWayForNewOnes`).
+    /// Hides the step's earlier tooltip. The caller adds the new one to the scene; it makes way, if need be, before
+    /// it is first drawn there (`makeWayForNewOnes`).
     void set(ToolTip step, Node* tooltip);
     /// Fades it out and forgets it. False when it was not up.
     bool hide(ToolTip step);
@@ -57,9 +57,9 @@ public:
     /// The open menu now covers `cover`, in window points; nothing once it has closed. Tooltips that are part of
     /// `menu` itself are its own, and stay as it shows them.
     void makeWayFor(std::span<const Rect> cover, const Node* menu);
-    /// For a tooltip that has moved since: it is measured against the menu's cover again at the next frame.
+    /// For a tooltip that has moved since: it is measured against the menu's cover again before it is next drawn.
     void moved(ToolTip step);
-    /// Those set or moved since the last frame, as they now stand.
+    /// Those set or moved since the scene was last drawn, as they now stand. The scene does this as it draws.
     void makeWayForNewOnes();
 
 private:

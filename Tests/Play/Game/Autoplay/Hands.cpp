@@ -2,6 +2,9 @@
 
 #include "Classes/Application/Utils.h"
 #include "Classes/Model/Mothership/Mothership.h"
+#include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
+#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
+#include "Classes/Scenes/InGameScene/Hud/NextWaveItem.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Tests/Play/NamedNodes.h"
 
@@ -44,13 +47,33 @@ Point Hands::inWindow(Point point) const {
     return level_->getMapLayer()->convertToWorldSpace(point);
 }
 
+bool Hands::isUnderHud(Point place) const {
+    const HUDLayer* hud = level_->getHUDLayer();
+    if (!hud) return false;
+    std::vector<Rect> buttons = hud->cornerButtons();
+    for (const Ref<NextWaveItem>& item : hud->getNextWaveItems()) {
+        if (!item->getMenuItem()->isEnabled()) continue;
+        if (const std::optional<Rect> box = HudLayout::coveredOnScreen(*item->getMenuItem())) buttons.push_back(*box);
+    }
+    return std::ranges::any_of(buttons, [&](const Rect& button) { return button.containsPoint(place); });
+}
+
 /// The player never zooms in, so the map is as wide as the window and moves only up and down.
 void Hands::bringIntoView(Point point) {
     const float height = winSize().height;
     const float y = inWindow(point).y;
-    if (std::min(y, height - y) > kHudMargin * typeDevice()) return;
+    const bool covered = isUnderHud(inWindow(point));
+    if (std::min(y, height - y) > kHudMargin * typeDevice() && !covered) return;
     const float top = inWindow({0, MapScene::kMapSize.height * typeDevice()}).y;
-    const float shift = std::clamp(height / 2 - y, std::min(height - top, 0.0f), std::max(-inWindow({}).y, 0.0f));
+    const auto within = [&](float shift) {
+        return std::clamp(shift, std::min(height - top, 0.0f), std::max(-inWindow({}).y, 0.0f));
+    };
+    float shift = within(height / 2 - y);
+    // A wave's button at the side of the window may stand over the middle too: the point then moves a quarter away.
+    if (covered && std::abs(shift) < kShortestDrag * typeDevice()) {
+        shift = within(height / 4);
+        if (std::abs(shift) < kShortestDrag * typeDevice()) shift = within(-height / 4);
+    }
     if (std::abs(shift) < kShortestDrag * typeDevice()) return;
 
     // A finger that came down on the ship would turn her cannon.

@@ -29,6 +29,10 @@ public:
 
 private:
     Point inWindow(Point point) const;
+    /// Whether a tap there would land on the HUD, which lies over the map: on its buttons and plates, or on a wave's
+    /// button.
+    bool isUnderHud(Point place) const;
+    /// Near the top or the bottom, or under the HUD, it is dragged towards the middle.
     void bringIntoView(Point point);
     Outcome confirm(const Choice& wanted);
 

@@ -432,6 +432,35 @@ TEST_F(TutorialsTest, TheNewFoesTooltipMakesWayForAShopsRing) {
     EXPECT_TRUE(tooltip->isVisible());
 }
 
+// The game's actions and timers run after the scene's own update: a tooltip that one of them brings up or moves under
+// an open ring is hidden in the first frame that shows it, and one moved off the ring shows again in the next.
+TEST_F(TutorialsTest, ATooltipThatAnActionBringsUnderAnOpenRingIsNeverDrawnOverIt) {
+    beginLevel(3);
+    press("dismiss_a.png", 2);  // the boosters
+    ASSERT_FALSE(logic().getBuildingsNPC().empty());
+    const Ref<BuildingNPCBase> shop = logic().getBuildingsNPC().front();
+    tapMap(shop->getPosition());
+    ASSERT_NE(level().getDislayedMenu(), nullptr);
+
+    Ref<Node> tooltip;
+    level().runAction(call([&] {
+        tooltip = Shared::createTooltip(localized("TUTORIAL_BOX_NEW_ENEMY"), shop->convertToWorldSpace(Point()),
+                                        TUTORIAL_BOX_ARROW_POS::Left);
+        level().getToolTips().set(ToolTip::toolTipNewEnemy, tooltip);
+        hud().addChild(tooltip);
+    }));
+    step();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_FALSE(tooltip->isVisible()) << "drawn over the ring in its first frame";
+
+    level().runAction(call([&] {
+        tooltip->setPosition(winSize().at(1, 1) - shop->convertToWorldSpace(Point()));  // across the window
+        level().getToolTips().moved(ToolTip::toolTipNewEnemy);
+    }));
+    step();
+    EXPECT_TRUE(tooltip->isVisible()) << "still hidden, away from the ring";
+}
+
 TEST_F(TutorialsTest, ANewTowerIsAnnouncedAfterTheBoosterMenu) {
     beginLevel(7);
     press("dismiss_a.png");
