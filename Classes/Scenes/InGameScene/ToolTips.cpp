@@ -52,7 +52,7 @@ std::vector<Ref<Node>> ToolTips::getActiveToolTips() const {
 
 void ToolTips::makeWayFor(std::span<const Rect> cover, const Node* menu) {
     cover_.assign(cover.begin(), cover.end());
-    menu_ = const_cast<Node*>(menu);
+    menu_ = menu;
     for (Shown& shown : nodes_) makeWay(shown);
 }
 

@@ -72,7 +72,7 @@ private:
 
     std::array<Shown, static_cast<size_t>(ToolTip::toolTipUpgradeTowers) + 1> nodes_;
     std::vector<Rect> cover_;
-    Weak<Node> menu_;
+    Weak<const Node> menu_;
 };
 
 }  // namespace ombrelast

@@ -116,7 +116,7 @@ void HUDLayer::updateNextWaveButtons() {
     const bool relicsOut = relicMenu_ && relicMenu_->getCurrentState() != RelicPowersMenu::State::Collapsed;
     const float bottomMargin = std::trunc(std::trunc(110 * s) + (relicsOut ? 20 * s : 0));
 
-    const ScreenRoom room(this, ScreenRoom::kClearance * s);
+    const ScreenRoom room(this);
     for (const auto& item : nextWaveItems_) {
         item->placeOver(scene ? scene->getMapLayer() : nullptr, bottomMargin, room);
         const Point position = item->getMenuItem()->getPosition();

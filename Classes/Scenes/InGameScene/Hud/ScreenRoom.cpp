@@ -7,12 +7,14 @@
 namespace ombrelast {
 
 ScreenRoom ScreenRoom::now() {
-    return now(kClearance * typeDevice());
+    return ScreenRoom(GameLogic::sharedLogic().getHUDLayer());
 }
 
 ScreenRoom ScreenRoom::now(float margin) {
     return {GameLogic::sharedLogic().getHUDLayer(), margin};
 }
+
+ScreenRoom::ScreenRoom(const HUDLayer* hud) : ScreenRoom(hud, kClearance * typeDevice()) {}
 
 ScreenRoom::ScreenRoom(const HUDLayer* hud, float margin)
     : bounds_(HudLayout::grown(Rect(Point(), winSize()), -margin)), margin_(margin) {

@@ -24,7 +24,9 @@ public:
     static ScreenRoom now();
     /// The same with another margin, in window points: a tap's pan leaves more room around the ring it brings in.
     static ScreenRoom now(float margin);
-    /// With nothing in the way but the window's edges; `hud` may be null.
+    /// As that HUD leaves it; with nothing in the way but the window's edges when `hud` is null. The margin is in
+    /// window points.
+    explicit ScreenRoom(const HUDLayer* hud);
     ScreenRoom(const HUDLayer* hud, float margin);
 
     /// The window less the margin.

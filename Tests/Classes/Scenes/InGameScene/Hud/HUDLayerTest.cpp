@@ -545,12 +545,6 @@ TEST_F(HudTest, TheDebugStepsShrinkBelowEachBoundAndOnlyTheResetRewritesTheLabel
     EXPECT_FLOAT_EQ(clock.getTimeScale(), 1);
 }
 
-}  // namespace
-}  // namespace ombrelast
-
-namespace ombrelast {
-namespace {
-
 class NextWaveButtonsFitTest : public HudTest, public testing::WithParamInterface<Size> {
 protected:
     NextWaveButtonsFitTest() : HudTest(GetParam()) {}

@@ -522,12 +522,6 @@ TEST_F(TutorialsTest, TheArmourAndMaskCardsAreDueWhereTheCampaignFirstBringsThei
     }
 }
 
-}  // namespace
-}  // namespace ombrelast
-
-namespace ombrelast {
-namespace {
-
 class LessonTooltipsTest : public TutorialsTest, public testing::WithParamInterface<Size> {
 protected:
     LessonTooltipsTest() : TutorialsTest(GetParam()) {}
@@ -631,6 +625,7 @@ TEST_P(LessonTooltipsTest, EveryLessonsTooltipMakesWayForEveryRingAndItsCard) {
 
     press("button_START.png");
     ASSERT_TRUE(stepUntil([] { return isUp(ToolTip::toolTipNextWave); }, 200));
+    ASSERT_TRUE(isUp(ToolTip::toolTipNewEnemy)) << "the new foe's notice comes with the first wave";
     expectTooltipsMakeWayForEveryRing("the wave lesson");
 
     beginLevel(2);
