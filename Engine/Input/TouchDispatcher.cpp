@@ -65,6 +65,15 @@ std::optional<int> TouchDispatcher::priorityOf(const TouchDelegate* delegate) co
     return std::nullopt;
 }
 
+std::vector<TouchDelegate*> TouchDispatcher::targetedDelegates() const {
+    std::vector<TouchDelegate*> delegates;
+    if (!dispatching_) return delegates;
+    for (const auto& handler : handlers_) {
+        if (handler->targeted && handler->delegate) delegates.push_back(handler->delegate);
+    }
+    return delegates;
+}
+
 void TouchDispatcher::setDispatchEvents(bool dispatch) {
     dispatching_ = dispatch;
     if (!dispatch) cancelAllTouches();

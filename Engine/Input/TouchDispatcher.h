@@ -30,6 +30,9 @@ public:
     bool hasDelegate(const TouchDelegate* delegate) const;
     /// Empty when the delegate is not registered.
     std::optional<int> priorityOf(const TouchDelegate* delegate) const;
+    /// The registered targeted delegates, in the order that a new touch is offered to them; none while events are
+    /// not dispatched. The pointers live no longer than the call.
+    std::vector<TouchDelegate*> targetedDelegates() const;
 
     /// Switching off cancels the touches that are down; they stay unreported until they are lifted.
     void setDispatchEvents(bool dispatch);

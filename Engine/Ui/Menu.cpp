@@ -63,6 +63,10 @@ MenuItem* Menu::itemForTouch(const Touch& touch) const {
     return nullptr;
 }
 
+MenuItem* Menu::claimFor(const Touch& touch) const {
+    return !finger_ && isRunning() && isTouchEnabled() && takesTouches() ? itemForTouch(touch) : nullptr;
+}
+
 bool Menu::takesTouches() const {
     for (const Node* node = this; node; node = node->getParent()) {
         if (!node->isVisible()) return false;
@@ -82,7 +86,7 @@ void Menu::stopTracking() {
 }
 
 bool Menu::ccTouchBegan(Touch& touch) {
-    MenuItem* item = !finger_ && takesTouches() ? itemForTouch(touch) : nullptr;
+    MenuItem* item = claimFor(touch);
     if (!item) return false;
     finger_ = &touch;
     press(item);

@@ -29,6 +29,8 @@ public:
 
     /// The first visible, enabled item under the finger.
     MenuItem* itemForTouch(const Touch& touch) const;
+    /// The item that the touch would press if it began now; null when the menu would let it pass.
+    MenuItem* claimFor(const Touch& touch) const;
     /// Forgets the finger that is down, without activating its item, so that the menu takes the next one.
     void stopTracking();
 

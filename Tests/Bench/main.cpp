@@ -5,6 +5,9 @@
 
 #include <iostream>
 
+#include "Classes/Model/NPC/BuildingNPCBase.h"
+#include "Classes/Scenes/InGameScene/MapLayer.h"
+#include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Hosts/Desktop/GlWindow.h"
 #include "Hosts/Desktop/Options.h"
 #include "Tests/Bench/RecordedFrame.h"
@@ -80,6 +83,38 @@ void LevelLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(LevelLoad)->UseRealTime();
+
+/// A drag across the last map with a ring open: a tower's ring with the card of its first choice, or the tavern's at
+/// the map's right edge with the tooltips on its two prices. Each step of the drag places the ring, its card and its
+/// tooltips again.
+void RingPan(benchmark::State& state) {
+    const bool shop = state.range(0) == 1;
+    StagedBattle battle(application(), 0);
+    MapScene& level = *GameLogic::sharedLogic().getMapScene();
+    MapLayer& map = *level.getMapLayer();
+    if (shop) {
+        BuildingNPCBase& tavern = *GameLogic::sharedLogic().getBuildingsNPC().front();
+        level.displayNPCMenuForShop(tavern);
+        battle.step();
+        level.getDislayedMenu()->explainPrices();
+    } else {
+        level.displayUpgradeMenuForTower(*GameLogic::sharedLogic().getTowers().front());
+        battle.step();
+        SubMenuLayer& ring = *level.getDislayedMenu();
+        ring.showConfirmationWithElement(*ring.getMenuItems().front());
+    }
+    for (int frame = 0; frame < 30; ++frame) battle.step();
+
+    const Point start = map.getPosition();
+    constexpr float kStep = 3;  // window points a frame, to and fro
+    int frame = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const float along = static_cast<float>(frame++ % 40 < 20 ? frame % 20 : 20 - frame % 20);
+        map.setPosition(start + Point(along * kStep, along * kStep / 2));
+    }
+    if (!level.getDislayedMenu()) state.SkipWithError("the ring closed");
+}
+BENCHMARK(RingPan)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

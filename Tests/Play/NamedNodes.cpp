@@ -46,7 +46,7 @@ void note(const Node& node, std::vector<NamedNode>& found) {
     if (name.empty() || node.getOpacity() == 0) return;
     const Rect box = overlap(windowBox(node).value_or(Rect()), Rect({}, winSize()));
     std::ranges::replace(name, '\n', ' ');
-    if (hasArea(box.size)) found.push_back({std::move(name), box});
+    if (hasArea(box.size)) found.push_back({std::move(name), box, &node});
 }
 
 void collect(Node& node, std::vector<NamedNode>& found) {
@@ -78,7 +78,7 @@ const Command kAwait("await", [](Driver& driver, Line& line) {
 
 /// Each line is a name, a tab, and left, top, width and height in window pixels.
 const Command kList("list", [](Driver& driver, Line&) {
-    for (const auto& [name, box] : visibleNamedNodes()) {
+    for (const auto& [name, box, node] : visibleNamedNodes()) {
         const Point corner = View::shared().designToSurface({box.minX(), box.maxY()});
         const Point extent = View::shared().designToSurface({box.maxX(), box.minY()}) - corner;
         driver.out() << name

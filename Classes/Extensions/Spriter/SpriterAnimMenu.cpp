@@ -173,8 +173,19 @@ bool SpriterAnimMenu::isOnChild(Point point) const {
                                [&](const Ref<Node>& child) { return child->boundingBox().containsPoint(point); });
 }
 
+bool SpriterAnimMenu::isPressable(const SpriterAnimMenuItem& item) {
+    return !item.getdisabled() && item.gettouchable();
+}
+
 SpriterAnimMenuItem* SpriterAnimMenu::pressableItem() const {
-    return trackedItem_ && !trackedItem_->getdisabled() && trackedItem_->gettouchable() ? trackedItem_.get() : nullptr;
+    return trackedItem_ && isPressable(*trackedItem_) ? trackedItem_.get() : nullptr;
+}
+
+SpriterAnimMenu::Claim SpriterAnimMenu::claimFor(const Touch& touch) {
+    if (!acceptsPress()) return {modal_};
+    SpriterAnimMenuItem* item = itemForTouch(touch);
+    if (item && isPressable(*item)) return {true, item};
+    return {modal_ || (swallowTouchesInBounds_ && isOnChild(convertToNodeSpace(touch.getLocation())))};
 }
 
 void SpriterAnimMenu::abandonTouch() {
@@ -184,20 +195,20 @@ void SpriterAnimMenu::abandonTouch() {
 }
 
 bool SpriterAnimMenu::ccTouchBegan(Touch& touch) {
-    if (!acceptsPress()) return modal_;
+    const Claim claim = claimFor(touch);
+    if (!acceptsPress()) return claim.taken;
     if (followedTouch_) abandonTouch();  // an earlier finger that missed every item
     followedTouch_ = &touch;
-    const Point point = convertToNodeSpace(touch.getLocation());
     trackedItem_ = itemForTouch(touch);
-    if (SpriterAnimMenuItem* item = pressableItem()) {
+    if (SpriterAnimMenuItem* item = claim.item) {
         state_ = SpriterAnimMenuState::Tracking;
         item->select();
         item->touchDown(item->convertToNodeSpace(touch.getLocation()));
-        onTouchDown(*item, point);
+        onTouchDown(*item, convertToNodeSpace(touch.getLocation()));
         return true;
     }
     setfocusItem(nullptr);
-    return modal_ || (swallowTouchesInBounds_ && isOnChild(point));
+    return claim.taken;
 }
 
 void SpriterAnimMenu::ccTouchMoved(Touch& touch) {

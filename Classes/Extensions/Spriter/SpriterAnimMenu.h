@@ -46,6 +46,13 @@ public:
     void reorderItems();
     /// Hidden and disabled items are found too.
     SpriterAnimMenuItem* itemForTouch(const Touch& touch);
+    /// What the menu would do with a touch that began now: whether it would take it, and the item that it would
+    /// press. A modal menu, or one that swallows touches on its children, also takes touches that press nothing.
+    struct Claim {
+        bool taken = false;
+        SpriterAnimMenuItem* item = nullptr;
+    };
+    Claim claimFor(const Touch& touch);
     /// The item last pressed or slid onto.
     SpriterAnimMenuItem* gettrackedItem() const { return trackedItem_; }
     /// The item last released on.
@@ -96,6 +103,7 @@ public:
 
 private:
     bool acceptsPress() const;
+    static bool isPressable(const SpriterAnimMenuItem& item);
     bool isOnChild(Point point) const;
     /// The tracked item, when it can be pressed.
     SpriterAnimMenuItem* pressableItem() const;

@@ -44,6 +44,11 @@ Ref<SpeedModificationTrigger> SpeedModificationTrigger::create(TriggerDelegatePr
     return trigger;
 }
 
+void SpeedModificationTrigger::addToSpeedModifier(float delta) {
+    speedModifier_ += delta;
+    for (const Ref<Enemy>& enemy : affectedUnits()) enemy->setSpeedModifier(delta);
+}
+
 bool SpeedModificationTrigger::canRemoveEnemy(Enemy& /*enemy*/, Trigger& holder) {
     const auto* rival = as<SpeedModificationTrigger>(&holder);
     return rival && speedModifier_ < rival->speedModifier_;

@@ -16,6 +16,8 @@ public:
                                                 PathFinder* area = nullptr);
 
     float getSpeedModifier() const { return speedModifier_; }
+    /// Adds `delta` to the change, for the units inside as well as for those still to come.
+    void addToSpeedModifier(float delta);
     bool canRemoveEnemy(Enemy& enemy, Trigger& holder) override;
 
 protected:

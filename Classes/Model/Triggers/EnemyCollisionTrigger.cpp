@@ -44,8 +44,11 @@ Point EnemyCollisionTrigger::triggerPosition(Trigger& /*trigger*/) {
 void EnemyCollisionTrigger::enemyEnter(Enemy& enemy) {
     if (TriggerManager::sharedTriggerManager().isEnemy(enemy, getClassName())) return;
     if (!enemy.getFollowingPath() || enemy.isFlying()) return;
-    // One brake holds every ship in the zone.
-    if (!brake_) {
+    // Every ship that comes in adds a full stop to the zone's one brake, for as long as the zone stands, so that the
+    // brakes on a queue outweigh any current or gust that drives it.
+    if (brake_) {
+        brake_->addToSpeedModifier(kFullStop);
+    } else {
         brake_ = SpeedModificationTrigger::create(*this, kFullStop);
         brake_->setStackingAllowed(true);
     }

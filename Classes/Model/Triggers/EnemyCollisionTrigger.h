@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Classes/Model/Triggers/Trigger.h"
+#include "Classes/Model/Triggers/AuraTriggers.h"
 
 namespace ombrelast {
 
 /// Stops the ships that touch a node, such as a rock. Each ship that it stops gets a trigger of its own, so a queue
-/// grows back along the lane; ending a trigger frees the queue behind it.
+/// grows back along the lane; ending a trigger frees the queue behind it. Every ship that comes in brakes the zone by a
+/// full stop more, as long as the trigger lasts.
 class EnemyCollisionTrigger : public Trigger, public RangedTriggerDelegateProtocol {
 public:
     /// Becomes a child of `node`. The range is `rangeFactor` times the node's unscaled width, around its position plus
@@ -28,7 +29,7 @@ private:
     Weak<Node> node_;
     float rangeFactor_ = 0;
     Point offset_;
-    Ref<Trigger> brake_;
+    Ref<SpeedModificationTrigger> brake_;
     std::vector<Weak<Trigger>> chained_;
 };
 

@@ -55,13 +55,17 @@ void Trigger::destroyTrigger() {
     stopAllActions();
     manager().removeTrigger(*this);
 
-    Enemies affected = std::exchange(inside_, {});
-    for (const Ref<Enemy>& enemy : affected) manager().release(*enemy, *this);
-    // In the middle of an update, the effect is also on those who have just entered and those about to leave.
-    for (size_t index = 0; index < entered_; ++index) affected.push_back(entering_[index]);
-    for (size_t index = left_; index < leaving_.size(); ++index) affected.push_back(leaving_[index]);
+    const Enemies affected = affectedUnits();
+    for (const Ref<Enemy>& enemy : std::exchange(inside_, {})) manager().release(*enemy, *this);
     clearChanges();
     for (const Ref<Enemy>& enemy : affected) enemyLeave(*enemy);
+}
+
+Enemies Trigger::affectedUnits() const {
+    Enemies affected = inside_;
+    affected.insert(affected.end(), entering_.begin(), entering_.begin() + static_cast<std::ptrdiff_t>(entered_));
+    affected.insert(affected.end(), leaving_.begin() + static_cast<std::ptrdiff_t>(left_), leaving_.end());
+    return affected;
 }
 
 void Trigger::cleanup() {

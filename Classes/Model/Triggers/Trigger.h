@@ -76,6 +76,9 @@ protected:
     Protocol* getDelegate() const {
         return as<Protocol>(delegate_);
     }
+    /// The units that carry this trigger's effect now: those inside and, in the middle of an update, also those that
+    /// have just been told that they entered and those not yet told that they left.
+    Enemies affectedUnits() const;
     /// The ranged delegate's answers; zero without one.
     Point delegatePosition();
     float delegateRange();

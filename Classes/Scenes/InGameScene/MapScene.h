@@ -317,10 +317,6 @@ public:
     SubMenuLayer* getDislayedMenu() const { return dislayedMenu_; }
     /// Null is ignored.
     void dismissMenu(SubMenuLayer* menu);
-    /// Hides the tooltips on the map that the open ring or the card beside it lies over, so that neither cuts the
-    /// other's words, and shows again those that they no longer cover. A tooltip whose step is done meanwhile stays
-    /// hidden. The ring calls it when its card opens.
-    void keepTooltipsClearOfMenu();
     void didReceiveTouchFrom(Node* node);
 
     DetailsLayer* getDetailsLayer() const { return detailsLayer_; }
@@ -334,10 +330,12 @@ private:
     /// In place of the open one.
     void displayMenu(std::vector<Ref<SubMenuElement>> elements, Node& source, bool animate = true);
     void explainShopPrices();
+    /// The open ring, its tooltips and its card have taken their places: the tooltips of the lessons and the wave
+    /// buttons make way.
+    void menuPlaced(const SubMenuLayer& menu);
 
     Ref<SubMenuLayer> dislayedMenu_;
     Ref<DetailsLayer> detailsLayer_;
-    std::vector<Ref<Node>> tooltipsUnderMenu_;
 
     // ---- Building, selling and hiring: MapSceneBuilding.cpp ----
 public:

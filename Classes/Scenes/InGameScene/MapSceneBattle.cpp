@@ -84,6 +84,8 @@ void MapScene::update(float dt) {
 
 void MapScene::visit(Renderer& renderer) {
     ZOrderManager::sharedManager().updateZOrder();
+    // Actions and timers run after the frame's update and may show or move a tooltip: it is measured before it is seen.
+    toolTips_.makeWayForNewOnes();
     Scene::visit(renderer);
 }
 

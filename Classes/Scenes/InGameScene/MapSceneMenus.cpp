@@ -12,7 +12,6 @@
 #include "Classes/Model/Towers/SpecialPowers/TowerPower.h"
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
-#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
 #include "Classes/Scenes/InGameScene/Menus/DetailsLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
@@ -66,23 +65,6 @@ Ref<SubMenuElement> powerElement(const TowerPower& power, bool first) {
     return element;
 }
 
-bool isInside(const Node& node, const Node& ancestor) {
-    for (const Node* parent = node.getParent(); parent; parent = parent->getParent()) {
-        if (parent == &ancestor) return true;
-    }
-    return false;
-}
-
-/// Whether the area, in the window's points, reaches the tooltip's arrow or its box of words.
-bool overlaps(const Node& tooltip, std::span<const Rect> areas) {
-    const Transform toWorld = tooltip.nodeToWorldTransform();
-    std::vector<Rect> parts{toWorld.apply(Rect(Point(), tooltip.getContentSize()))};
-    for (const Ref<Node>& part : tooltip.getChildren()) parts.push_back(toWorld.apply(part->boundingBox()));
-    return std::ranges::any_of(parts, [&](const Rect& part) {
-        return std::ranges::any_of(areas, [&](const Rect& area) { return area.intersectsRect(part); });
-    });
-}
-
 }  // namespace
 
 bool MapScene::availableTowerClass(const std::string& className, int level) const {
@@ -104,8 +86,10 @@ void MapScene::displayMenu(SubMenuElements elements, Node& source, bool animate)
     dismissMenu(dislayedMenu_);
     dislayedMenu_ =
         SubMenuLayer::createWithMenuElement(std::move(elements), source, 1 / mapLayer_->getScale(), animate);
-    if (dislayedMenu_) mapLayer_->addChild(dislayedMenu_, kSubMenuZ);
-    keepTooltipsClearOfMenu();
+    if (!dislayedMenu_) return;
+    dislayedMenu_->setPlacementListener([this](const SubMenuLayer& menu) { menuPlaced(menu); });
+    mapLayer_->addChild(dislayedMenu_, kSubMenuZ);
+    menuPlaced(*dislayedMenu_);
 }
 
 void MapScene::displayBuildMenuForBuoy(Buoy& buoy) {
@@ -186,37 +170,15 @@ void MapScene::dismissMenu(SubMenuLayer* menu) {
     menu->dismiss();
     menu->getSourceObject()->setVisible(true);
     if (dislayedMenu_ == menu) dislayedMenu_ = nullptr;
-    keepTooltipsClearOfMenu();
+    menu->setPlacementListener(nullptr);
+    toolTips_.makeWayFor({}, nullptr);
     if (hudLayer_) hudLayer_->updateNextWaveButtons();
 }
 
-void MapScene::keepTooltipsClearOfMenu() {
-    std::vector<Rect> menu;
-    if (dislayedMenu_) {
-        menu.push_back(dislayedMenu_->extentOnScreen());
-        if (const TowerDescription* card = dislayedMenu_->getDescriptionPanel()) {
-            if (const std::optional<Rect> box = HudLayout::coveredOnScreen(*card)) menu.push_back(*box);
-        }
-    }
-    const std::vector<Ref<Node>> active = toolTips_.getActiveToolTips();
-    // One whose step is done fades out where it is.
-    std::erase_if(tooltipsUnderMenu_, [&](const Ref<Node>& tooltip) { return !Utils::contains(active, tooltip); });
-
-    for (const Ref<Node>& tooltip : active) {
-        // The shop's prices belong to the ring. Of the HUD's, which are drawn above it, only the new foe's stands out
-        // over the map where rings open; the others point at the HUD's own buttons.
-        const bool overMap = isInside(*tooltip, *mapLayer_) || tooltip == toolTips_.get(ToolTip::toolTipNewEnemy);
-        if (!overMap || (dislayedMenu_ && isInside(*tooltip, *dislayedMenu_))) continue;
-        const bool covered = dislayedMenu_ && overlaps(*tooltip, menu);
-        const bool hiddenByMenu = Utils::contains(tooltipsUnderMenu_, tooltip);
-        if (covered && !hiddenByMenu && tooltip->isVisible()) {
-            tooltip->setVisible(false);
-            tooltipsUnderMenu_.push_back(tooltip);
-        } else if (!covered && hiddenByMenu) {
-            tooltip->setVisible(true);
-            std::erase(tooltipsUnderMenu_, tooltip);
-        }
-    }
+void MapScene::menuPlaced(const SubMenuLayer& menu) {
+    if (&menu != dislayedMenu_) return;
+    toolTips_.makeWayFor(menu.coverOnScreen(), &menu);
+    if (hudLayer_) hudLayer_->updateNextWaveButtons();
 }
 
 void MapScene::didReceiveTouchFrom(Node* node) {

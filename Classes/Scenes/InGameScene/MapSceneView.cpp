@@ -25,17 +25,15 @@ Point withinPanBounds(const MapLayer& map, Point position) {
 void MapScene::layerPanZoomChangedScale(MapLayer& layer) {
     if (&layer != mapLayer_) return;
     if (dislayedMenu_) dislayedMenu_->setScale(1 / layer.getScale());
-    keepTooltipsClearOfMenu();
-    if (hudLayer_) hudLayer_->mapViewChanged();
+    // An open ring re-places the wave buttons as it takes its own place.
+    if (hudLayer_ && !dislayedMenu_) hudLayer_->mapViewChanged();
 }
 
 void MapScene::layerPanZoomChangedPosition(MapLayer& layer) {
     if (&layer != mapLayer_) return;
     keepRingInSight();
     NotificationCenter::shared().postNotification(kLayerDidZoomNotification);
-    if (hudLayer_) hudLayer_->mapViewChanged();
-    // A ring and its card that the move has shifted to stay in the window may now lie over another tooltip.
-    keepTooltipsClearOfMenu();
+    if (hudLayer_ && !dislayedMenu_) hudLayer_->mapViewChanged();
 }
 
 void MapScene::scrollToPoint(Point point, bool animated) {
@@ -76,7 +74,8 @@ void MapScene::keepRingInSight() {
     // and rides away with the spot that the player moves out of the window.
     const Node& source = *dislayedMenu_->getSourceObject();
     const Point seen = source.getParent() ? source.getParent()->convertToWorldSpace(source.getPosition()) : Point();
-    if (Rect(Point(), winSize()).containsPoint(seen)) dislayedMenu_->keepInSight({});
+    if (Rect(Point(), winSize()).containsPoint(seen)) return dislayedMenu_->keepInSight({});
+    menuPlaced(*dislayedMenu_);  // where the map has taken it
 }
 
 void MapScene::touchEmptyAreaWithPoint(Point point) {

@@ -52,6 +52,21 @@ TEST_F(TouchDispatcherTest, TargetedDelegatesComeFirstByPriorityUntilOneSwallows
     EXPECT_EQ(tapAndListen(), "phsHS");
 }
 
+TEST_F(TouchDispatcherTest, TheTargetedDelegatesAreListedInTheOrderThatATouchMeetsThem) {
+    Ear standard('s'), late('l', false), early('e', false), equal('q', false), gone('g');
+    dispatcher_.addStandardDelegate(&standard, -100);
+    dispatcher_.addTargetedDelegate(&late, 5, true);
+    dispatcher_.addTargetedDelegate(&early, 1, true);
+    dispatcher_.addTargetedDelegate(&gone, 0, true);
+    dispatcher_.addTargetedDelegate(&equal, 5, false);
+    dispatcher_.removeDelegate(&gone);
+    const std::vector<TouchDelegate*> order{&early, &equal, &late};
+    EXPECT_EQ(dispatcher_.targetedDelegates(), order);
+    EXPECT_EQ(tapAndListen(), "eqlsS");
+    dispatcher_.setDispatchEvents(false);
+    EXPECT_TRUE(dispatcher_.targetedDelegates().empty());
+}
+
 TEST_F(TouchDispatcherTest, AClaimedFingerGetsItsMovesAndItsEndAndTheOthersGoToTheStandardDelegates) {
     Ear standard('s'), choosy('c');
     choosy.whenPressed = [&, first = true]() mutable { choosy.claims = std::exchange(first, false); };

@@ -57,13 +57,16 @@ TEST_F(MenuTest, NothingHiddenOrDisabledIsActivatedEvenIfThatHappensUnderTheFing
         [&](bool on) { item->setEnabled(on); },
         [&](bool on) { on ? scene().addChild(menu_) : menu_->removeFromParent(); },
     };
+    const Touch probe(0, kLeft);
     for (const auto& turn : switches) {
         touchDown(kLeft);
         turn(false);
         touchUp(kLeft);
+        EXPECT_EQ(menu_->claimFor(probe), nullptr);
         tap(kLeft);
         EXPECT_FALSE(item->isSelected());
         turn(true);
+        EXPECT_EQ(menu_->claimFor(probe), item);
         tap(kLeft);
         EXPECT_EQ(std::exchange(taps_, {}), "L");
     }

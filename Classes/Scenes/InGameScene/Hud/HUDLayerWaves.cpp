@@ -11,6 +11,7 @@
 #include "Classes/Scenes/InGameScene/Hud/NextWaveItem.h"
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
+#include "Classes/Scenes/InGameScene/Hud/ScreenRoom.h"
 #include "Classes/Scenes/InGameScene/Hud/WavePreview.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
@@ -31,9 +32,10 @@ bool isCrowded(const NextWaveItem& item) {
     if (!menu || !menu->getParent()) return false;
     const Point centre = menu->getParent()->convertToWorldSpace(menu->getPosition());
     if (centre.distance(item.getMenuItem()->getPosition()) < kCrowdingDistance * typeDevice()) return true;
-    // A ring's tooltips reach further out than that.
+    // A ring's tooltips and its card reach further out than that.
     const std::optional<Rect> button = HudLayout::coveredOnScreen(*item.getMenuItem());
-    return button && button->intersectsRect(menu->extentOnScreen());
+    return button &&
+           std::ranges::any_of(menu->coverOnScreen(), [&](const Rect& part) { return button->intersectsRect(part); });
 }
 
 void placePreview(Node& preview, Point button) {
@@ -115,11 +117,15 @@ void HUDLayer::updateNextWaveButtons() {
     const bool relicsOut = relicMenu_ && relicMenu_->getCurrentState() != RelicPowersMenu::State::Collapsed;
     const float bottomMargin = std::trunc(std::trunc(110 * s) + (relicsOut ? 20 * s : 0));
 
+    const ScreenRoom room(this);
     for (const auto& item : nextWaveItems_) {
-        item->placeOver(scene ? scene->getMapLayer() : nullptr, bottomMargin);
+        item->placeOver(scene ? scene->getMapLayer() : nullptr, bottomMargin, room);
         const Point position = item->getMenuItem()->getPosition();
         Node* tip = scene ? scene->getToolTips().get(ToolTip::toolTipNextWave) : nullptr;
-        if (tip && item == nextWaveItems_.front()) tip->setPosition(position + Point(42 * s, 0));
+        if (tip && item == nextWaveItems_.front()) {
+            tip->setPosition(position + Point(42 * s, 0));
+            scene->getToolTips().moved(ToolTip::toolTipNextWave);
+        }
 
         if (isCrowded(*item)) {
             item->giveWay();

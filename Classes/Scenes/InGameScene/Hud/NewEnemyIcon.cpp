@@ -81,7 +81,10 @@ void NewEnemyIcon::layout() {
 void NewEnemyIcon::setPosition(Point position) {
     Menu::setPosition(position);
     if (closed_ || !level()) return;
-    if (Node* tip = level()->getToolTips().get(ToolTip::toolTipNewEnemy)) tip->setPosition(tipPosition());
+    if (Node* tip = level()->getToolTips().get(ToolTip::toolTipNewEnemy)) {
+        tip->setPosition(tipPosition());
+        level()->getToolTips().moved(ToolTip::toolTipNewEnemy);
+    }
 }
 
 void NewEnemyIcon::close() {

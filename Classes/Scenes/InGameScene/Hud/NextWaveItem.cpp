@@ -2,6 +2,7 @@
 
 #include "Classes/Application/Shared.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
+#include "Classes/Scenes/InGameScene/Hud/ScreenRoom.h"
 
 namespace ombrelast {
 namespace {
@@ -12,6 +13,9 @@ constexpr int kPulseTag = 9954;
 constexpr int kFadeOutTag = 444;
 constexpr int kFadeInTag = 445;
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kPulseSwell = 1.05f;
+/// A move out of the HUD's way turns the arrow, which may then need another step.
+constexpr int kClearingSteps = 3;
 
 Weak<Menu> sharedMenu;
 
@@ -20,8 +24,8 @@ float displayScale() {
 }
 
 Ref<Action> endlessPulse() {
-    return tagged(kPulseTag,
-                  repeatForever(sequence(easeInOut(scaleTo(0.5f, 1.05f), 2), easeInOut(scaleTo(0.5f, 0.95f), 2))));
+    return tagged(kPulseTag, repeatForever(sequence(easeInOut(scaleTo(0.5f, kPulseSwell), 2),
+                                                    easeInOut(scaleTo(0.5f, 0.95f), 2))));
 }
 
 /// The light that circles the button. It shows only over the part of the ring that has run out.
@@ -135,21 +139,50 @@ Point NextWaveItem::entryPoint() const {
     return points[beginsOnMap && points.size() > 1 ? 1 : 0];
 }
 
-void NextWaveItem::placeOver(const Node* mapLayer, float bottomMargin) {
+void NextWaveItem::placeOver(const Node* mapLayer, float bottomMargin, const ScreenRoom& room) {
     const float s = typeDevice();
     const Size window = winSize();
     const Point half = menuItem_->getContentSize().center();
     const float side = std::trunc(half.x + 40 * s);
     const float halfHeight = std::trunc(half.y);
+    const Rect centres(Point(side, halfHeight + bottomMargin),
+                       Size(window.width - 2 * side, window.height - 2 * halfHeight - 90 * s - bottomMargin));
 
     const Point entry = mapLayer ? mapLayer->convertToWorldSpace(entryPoint()) : Point();
-    const Point position(std::clamp(entry.x, side, window.width - side),
-                         std::clamp(entry.y, halfHeight + bottomMargin, window.height - halfHeight - 90 * s));
+    Point position(std::clamp(entry.x, centres.minX(), centres.maxX()),
+                   std::clamp(entry.y, centres.minY(), centres.maxY()));
+    standAt(position, entry);
+    for (int step = 0; step < kClearingSteps && !room.isClearOfHud(extentOnScreen()); ++step) {
+        // Where the centre may go, as the room for all that it shows.
+        const Rect extent = extentOnScreen();
+        const Rect bounds(centres.origin - (position - extent.origin),
+                          Size(centres.size.width + extent.size.width, centres.size.height + extent.size.height));
+        position += room.clearMove(extent, bounds);
+        standAt(position, entry);
+    }
+}
+
+void NextWaveItem::standAt(Point position, Point entry) {
     menuItem_->setPosition(position);
     arrow_->setPosition(position);
-
     const float degrees = toDegrees((entry - position).angleTo({0, -1}));
     arrow_->setRotation(degrees < 0 ? degrees + 360 : degrees);
+}
+
+Rect NextWaveItem::extentOnScreen() const {
+    const Node& hud = *arrow_->getParent();
+    // The button swells as it pulses, and its light turns over the ring.
+    const Point centre = hud.convertToWorldSpace(menuItem_->getPosition());
+    const Size button = menuItem_->getContentSize() * displayScale();
+    const Size ring = ring_->getContentSize() * displayScale();
+    const Size light = flash_->getContentSize() * displayScale();
+    float reach = std::max({button.width, button.height, ring.width, ring.height}) / 2;
+    reach = std::max(reach, std::hypot(light.width, light.height) / 2);
+    reach *= kPulseSwell;
+    Rect extent(centre - Point(reach, reach), Size(2 * reach, 2 * reach));
+    if (const std::optional<Rect> arrow = HudLayout::coveredOnScreen(*arrow_))
+        extent = HudLayout::around(extent, *arrow);
+    return extent;
 }
 
 void NextWaveItem::giveWay() {

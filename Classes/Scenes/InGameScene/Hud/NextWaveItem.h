@@ -4,6 +4,8 @@
 
 namespace ombrelast {
 
+class ScreenRoom;
+
 /// A round button at the edge of the screen where the coming wave will enter. Its ring empties over the waiting time
 /// and its arrow points at the lane. The first tap marks it, the second calls the wave.
 class NextWaveItem : public Object {
@@ -34,8 +36,9 @@ public:
     void addConfirmMark();
     void removeConfirmMark();
 
-    /// Moves as near to the lane's entry as the screen allows, keeping `bottomMargin` free.
-    void placeOver(const Node* mapLayer, float bottomMargin);
+    /// Moves as near to the lane's entry as the screen allows, keeping `bottomMargin` free, with its ring, its light
+    /// and its arrow in `room`, clear of the HUD.
+    void placeOver(const Node* mapLayer, float bottomMargin, const ScreenRoom& room);
     /// Fades out of the way of a sub-menu, and back.
     void giveWay();
     void comeBack();
@@ -43,6 +46,11 @@ public:
 private:
     bool init(bool flying, float seconds);
     Point entryPoint() const;
+    /// Stands at `position`, its arrow pointing at `entry`, both in window points.
+    void standAt(Point position, Point entry);
+    /// In window points, as it stands, all that it shows at its full swell: the button with its ring and its light,
+    /// at any turn of the light, and the arrow.
+    Rect extentOnScreen() const;
     void fade(int tag, int opacity);
 
     Ref<MenuItemSprite> menuItem_;

@@ -3,6 +3,7 @@
 #include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/Towers/Buoy.h"
 #include "Classes/Model/Towers/Tower.h"
+#include "Classes/Scenes/InGameScene/Hud/ScreenRoom.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
@@ -63,7 +64,6 @@ void SubMenuLayer::showConfirmationWithElement(SubMenuElement& element) {
 
 void SubMenuLayer::describe(const SubMenuElement& element) {
     const auto* power = as<const SubMenuElementPowerUpgrade>(&element);
-    MapScene* scene = GameLogic::sharedLogic().getMapScene();
     if (descriptionPanel_) {
         descriptionPanel_->setTower(element.getSpawnedClass());
         descriptionPanel_->setTowerLevel(element.getLevel());
@@ -73,7 +73,7 @@ void SubMenuLayer::describe(const SubMenuElement& element) {
         } else {
             descriptionPanel_->updateTowerInfo();
         }
-        if (scene) scene->keepTooltipsClearOfMenu();  // another text may be of another size
+        placeCard(ScreenRoom::now());  // another text may be of another size
         return;
     }
 
@@ -84,8 +84,7 @@ void SubMenuLayer::describe(const SubMenuElement& element) {
     if (!ready) return;
     descriptionPanel_ = panel;
     addChild(panel, kDescriptionZ);
-    panel->placeBesideMenu();
-    if (scene) scene->keepTooltipsClearOfMenu();
+    placeCard(ScreenRoom::now());
 }
 
 void SubMenuLayer::undoConfirmation() {

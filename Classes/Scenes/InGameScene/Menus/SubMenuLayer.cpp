@@ -9,6 +9,7 @@
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
+#include "Classes/Scenes/InGameScene/Hud/ScreenRoom.h"
 #include "Classes/Scenes/InGameScene/MapScene.h"
 #include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
 
@@ -30,18 +31,11 @@ constexpr float kFadeSeconds = 0.1f;
 constexpr float kGrowSeconds = 0.14f;
 constexpr int kRangeTweenTag = 1;
 
-/// Between a ring and the window's edges or the HUD's buttons, at a device scale of 1.
-constexpr float kClearance = 8;
-
 /// Where a child stands in its parent once it rests at `scale`, unturned: a bounce or the opening growth aside.
 Transform restingTransform(const Node& node, Point position, float scale) {
     const Point anchor = node.getAnchorPointInPoints();
     const Point origin = (node.isIgnoreAnchorPointForPosition() ? position + anchor : position) - anchor * scale;
     return {scale, 0, 0, scale, origin.x, origin.y};
-}
-
-Rect windowRect() {
-    return {Point(), winSize()};
 }
 
 /// Degrees, counter-clockwise from the right.
@@ -64,21 +58,20 @@ Ref<SubMenuLayer> SubMenuLayer::createWithMenuElement(SubMenuElements elements, 
 bool SubMenuLayer::initWithMenuElements(SubMenuElements elements, Node& source, float scale, bool animate) {
     Shared::loadCommonAtlas();
     Shared::loadBuyUpgradeAtlas();
-    const Ref<Sprite> frame = Sprite::createWithSpriteFrameName(getBackgroundFilename());
-    if (!frame) return false;
+    frame_ = Sprite::createWithSpriteFrameName(getBackgroundFilename());
+    if (!frame_) return false;
 
     elements_ = std::move(elements);
     sourceObject_ = &source;
     animateIn_ = animate;
     setTouchEnabled(true);
-    setContentSize(frame->getContentSize());
+    setContentSize(frame_->getContentSize());
     setAnchorPoint({0, -0.05f});
-    addChild(frame, kFrameZ);
-    parts_.emplace_back(frame, 1);
+    addChild(frame_, kFrameZ);
     menuYOffset_ = static_cast<int>((elements_.size() == 3 ? kLift - kThreeElementDrop : kLift) * typeDevice());
 
     itemsMenu_ = Menu::create();
-    itemsMenu_->setContentSize(frame->getContentSize());
+    itemsMenu_->setContentSize(frame_->getContentSize());
     itemsMenu_->setAnchorPoint({0, 0});
     itemsMenu_->setPosition({0, 0});
     addChild(itemsMenu_);
@@ -113,7 +106,6 @@ void SubMenuLayer::placeElement(SubMenuElement& element, Point position) {
         widget->setScale(widgetScale());
         widget->setPosition(at);
         parent.addChild(widget, z);
-        parts_.emplace_back(widget, widgetScale());
     };
     put(*this, element.createBackgroundWidget(), position, kBackgroundZ);
     put(*this, element.createForeGroundWidgets(), position, kForegroundZ);
@@ -137,7 +129,6 @@ void SubMenuLayer::addShopPips() {
         pip->setCascading(true);
         pip->setPosition(hub + arm.rotated(kFirstAngle + kAngleStep * static_cast<float>(i)));
         addChild(pip, kPipZ);
-        parts_.emplace_back(pip, 1);
         if (const Ref<Sprite> fill = i < hired ? Sprite::createWithSpriteFrameName("icon_pip_fill.png") : nullptr) {
             fill->setPosition(pip->getContentSize().center());
             pip->addChild(fill, 1);
@@ -165,8 +156,9 @@ void SubMenuLayer::showWithFinalScale(float scale) {
     finalScale_ = scale;
     const auto shown = [this] {
         growing_ = false;
-        if (descriptionPanel_) descriptionPanel_->placeBesideMenu();
-        if (as<Tower>(sourceObject_) && !dismissed_) displayRangeForTower();
+        // The range's own placement places the card too.
+        if (as<Tower>(sourceObject_) && !dismissed_) return displayRangeForTower();
+        placeCard(ScreenRoom::now());
     };
     if (!animateIn_) {
         setScale(scale);
@@ -239,11 +231,28 @@ float SubMenuLayer::restingScale() const {
     return growing_ ? finalScale_ : getScale();
 }
 
+float SubMenuLayer::restingScaleOf(const Node& part) const {
+    return &part == frame_ || part.getZOrder() == kPipZ ? 1 : widgetScale();
+}
+
 Rect SubMenuLayer::restingBox() const {
     std::optional<Rect> box = tipsBox();
-    for (const auto& [part, scale] : parts_) {
-        const std::optional<Rect> placed = restingBoxOf(*part, scale);
-        if (placed) box = box ? HudLayout::around(*box, *placed) : *placed;
+    const auto add = [&](const Node& part, const Transform& toRing) {
+        if (!part.isVisible()) return;
+        if (const std::optional<Rect> placed = restingBoxOf(part, restingScaleOf(part))) {
+            const Rect inRing = toRing.apply(*placed);
+            box = box ? HudLayout::around(*box, inRing) : inRing;
+        }
+    };
+    for (const Ref<Node>& child : getChildren()) {
+        // The range and the preview stand on the water, the card beside the ring and the tooltips count above.
+        if (child == range_ || child == previewSprite_ || child == descriptionPanel_ || child == tips_) continue;
+        if (child == itemsMenu_) {
+            // The menu only holds the icons and the check mark: its own size is the frame's.
+            for (const Ref<Node>& item : itemsMenu_->getChildren()) add(*item, itemsMenu_->nodeToParentTransform());
+            continue;
+        }
+        add(*child, Transform{1, 0, 0, 1, 0, 0});
     }
     return box.value_or(Rect());
 }
@@ -263,28 +272,35 @@ Rect SubMenuLayer::extentOnScreen() const {
     return map() ? extentOnScreen(getPosition(), {}) : Rect();
 }
 
-Point SubMenuLayer::moveIntoSight(const Rect& extent, float margin) {
-    std::vector<Rect> buttons;
-    if (const HUDLayer* hud = GameLogic::sharedLogic().getHUDLayer()) buttons = hud->cornerButtons();
-    for (Rect& button : buttons) button = HudLayout::grown(button, margin);
-    return HudLayout::clearMove(extent, HudLayout::grown(windowRect(), -margin), buttons);
+std::vector<Rect> SubMenuLayer::coverOnScreen() const {
+    std::vector<Rect> cover{extentOnScreen()};
+    if (descriptionPanel_) {
+        if (const std::optional<Rect> card = HudLayout::coveredOnScreen(*descriptionPanel_)) cover.push_back(*card);
+    }
+    return cover;
 }
 
 Point SubMenuLayer::stepIntoSight(float margin) {
     if (!map()) return {};
-    chooseTipPlaces(placeOverSource(), {}, margin);
-    return moveIntoSight(extentOnScreen(placeOverSource(), {}), margin);
+    const ScreenRoom room = ScreenRoom::now(margin);
+    chooseTipPlaces(placeOverSource(), {}, room);
+    return room.clearMove(extentOnScreen(placeOverSource(), {}));
 }
 
 void SubMenuLayer::placeInSight(Point viewShift) {
     const Point over = placeOverSource();
     if (!map()) return setPosition(over);
-    const float margin = kClearance * typeDevice();
-    chooseTipPlaces(over, viewShift, margin);
-    const Point step = moveIntoSight(extentOnScreen(over, viewShift), margin);
+    const ScreenRoom room = ScreenRoom::now();
+    chooseTipPlaces(over, viewShift, room);
+    const Point step = room.clearMove(extentOnScreen(over, viewShift));
     // From the window's points into the map's, which is not turned.
     setPosition(over + step / map()->nodeToWorldTransform().a);
-    if (descriptionPanel_) descriptionPanel_->placeBesideMenu();
+    placeCard(room);
+}
+
+void SubMenuLayer::placeCard(const ScreenRoom& room) {
+    if (descriptionPanel_) descriptionPanel_->placeBesideMenu(room, extentOnScreen());
+    if (placed_) placed_(*this);
 }
 
 void SubMenuLayer::keepInSight(Point viewShift) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "Classes/Model/Battle/SubMenuListener.h"
@@ -9,6 +10,7 @@
 namespace ombrelast {
 
 class EllipticalAreaNode;
+class ScreenRoom;
 class Tower;
 class TowerDescription;
 
@@ -37,14 +39,20 @@ public:
     /// For when the coins or the toes have changed.
     void updateColours();
 
-    /// In window points, as it rests at its full size: the ring, its icons and their prices and pips.
+    /// In window points, as it rests at its full size: all that it draws but the range and the preview on the water
+    /// and its card, which stands beside it.
     Rect extentOnScreen() const;
+    /// In window points: the ring and, when one is open, its card. What a tooltip makes way for.
+    std::vector<Rect> coverOnScreen() const;
     /// How far the view would have to move, in window points, for the ring over its source to lie `margin` inside
-    /// the window and clear of the HUD's corner buttons.
+    /// the window and clear of the HUD's buttons.
     Point stepIntoSight(float margin);
-    /// Stands over its source, or as near as it can while it lies wholly in sight and clear of the HUD's corner
-    /// buttons once the view has moved by `viewShift` window points.
+    /// Stands over its source, or as near as it can while it lies wholly in sight and clear of the HUD's buttons once
+    /// the view has moved by `viewShift` window points; its tooltips and its card follow.
     void keepInSight(Point viewShift);
+    /// Told each time the ring, its tooltips or its card have taken their places, so once for each move of the map
+    /// and each change of the ring.
+    void setPlacementListener(std::function<void(const SubMenuLayer&)> listener) { placed_ = std::move(listener); }
     /// Fades out and removes itself. `MapScene::dismissMenu` does this and all that goes with it.
     void dismiss();
 
@@ -72,27 +80,31 @@ private:
     /// Puts the range and the preview back on the source after the ring has moved. Null without a range.
     const Tower* followSource();
     void placeInSight(Point viewShift);
+    /// Beside the ring as it now stands; then the listener is told.
+    void placeCard(const ScreenRoom& room);
     Point placeOverSource() const;
     /// Its own scale once any growth has ended.
     float restingScale() const;
-    /// Of the parts that it keeps in sight, its tooltips among them, in its own space.
+    /// Of what it draws and keeps in sight, its tooltips among them, in its own space.
     Rect restingBox() const;
+    /// The scale at which a part that it draws rests, which a bounce or a pulse only leaves for a while: the frame and
+    /// a shop's pips at their own size, every element's widgets at the widgets' scale.
+    float restingScaleOf(const Node& part) const;
     /// Of one of its children, resting at `scale`; nothing for one that covers nothing.
     static std::optional<Rect> restingBoxOf(const Node& part, float scale);
     /// The layer that it lies on, or will; null outside a level.
     const Node* map() const;
     Rect extentOnScreen(Point position, Point viewShift) const;
-    static Point moveIntoSight(const Rect& extent, float margin);
     /// `range` is in the map's points.
     void resizeRange(float range, float seconds);
 
     SubMenuElements elements_;
-    /// With the scale at which each rests.
-    std::vector<std::pair<Ref<Node>, float>> parts_;
     Ref<Node> sourceObject_;
+    Ref<Sprite> frame_;
     Ref<Menu> itemsMenu_;
     Ref<EllipticalAreaNode> range_;
     Weak<SubMenuListener> subMenuListener_;
+    std::function<void(const SubMenuLayer&)> placed_;
     int menuYOffset_ = 0;
     /// The scale that it shows at, which the map's zoom leaves: the gap above the source grows and shrinks with it.
     float finalScale_ = 1;
@@ -115,9 +127,9 @@ private:
     static ElementTip createTip(const std::string& text, Point centre, const Rect& element, const Rect& ring);
     /// What the tooltips cover, in the ring's own space; nothing while none is shown.
     std::optional<Rect> tipsBox() const;
-    /// Shows each tooltip in the place that lets the ring stand nearest `position` once the view has moved by
-    /// `viewShift`; beside its element wherever that will do.
-    void chooseTipPlaces(Point position, Point viewShift, float margin);
+    /// Shows each tooltip in the place that lets the ring stand nearest `position` in `room` once the view has moved
+    /// by `viewShift`; beside its element wherever that will do.
+    void chooseTipPlaces(Point position, Point viewShift, const ScreenRoom& room);
 
     Ref<Node> tips_;
     std::vector<ElementTip> elementTips_;

@@ -3,6 +3,7 @@
 #include "Classes/Application/Shared.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
+#include "Classes/Scenes/InGameScene/Hud/ScreenRoom.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 
 namespace ombrelast {
@@ -81,7 +82,7 @@ std::optional<Rect> SubMenuLayer::tipsBox() const {
     return box;
 }
 
-void SubMenuLayer::chooseTipPlaces(Point position, Point viewShift, float margin) {
+void SubMenuLayer::chooseTipPlaces(Point position, Point viewShift, const ScreenRoom& room) {
     if (!tipsBox()) return;
     const size_t count = elementTips_.size();
     const auto show = [&](unsigned overs) {
@@ -111,7 +112,7 @@ void SubMenuLayer::chooseTipPlaces(Point position, Point viewShift, float margin
     for (unsigned overs = 0; overs < (1u << count); ++overs) {
         show(overs);
         if (!apart()) continue;
-        const float move = moveIntoSight(extentOnScreen(position, viewShift), margin).lengthSquared();
+        const float move = room.clearMove(extentOnScreen(position, viewShift)).lengthSquared();
         if (!best || move < best->second) best = {overs, move};
     }
     show(best ? best->first : 0);

@@ -8,6 +8,7 @@
 #include "Classes/Model/Towers/Tower.h"
 #include "Classes/Scenes/InGameScene/Hud/HUDLayer.h"
 #include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
+#include "Classes/Scenes/InGameScene/Hud/ScreenRoom.h"
 #include "Classes/Scenes/InGameScene/MapLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 
@@ -26,8 +27,7 @@ constexpr float kRimWidth = 13;
 constexpr float kSideMargins = 50;
 constexpr float kOneLineName = 50;  // a taller name has wrapped
 constexpr float kDistanceFromMenu = 130;
-constexpr float kClearance = 8;  // from the window's edges and the HUD
-constexpr float kKindGap = 2;    // between the kind's line and the description
+constexpr float kKindGap = 2;  // between the kind's line and the description
 
 struct RangeClass {
     float below;
@@ -217,18 +217,20 @@ void TowerDescription::setViewPositionAndHeight() {
 }
 
 void TowerDescription::placeBesideMenu() {
+    // On a ring, the ring places it whenever it moves or changes.
+    if (as<const SubMenuLayer>(getParent())) return;
+    placeBesideMenu(ScreenRoom::now(), std::nullopt);
+}
+
+void TowerDescription::placeBesideMenu(const ScreenRoom& room, std::optional<Rect> ring) {
     const float s = typeDevice();
     const Rect panel = background_->boundingBox();
     const Point right(kDistanceFromMenu * s + panel.size.width / 2, 0);
     const Node* menu = getParent();
 
-    // Clear of the HUD's corner buttons and of the ring's own icons, whose prices it must not hide either.
-    const float margin = kClearance * s;
-    std::vector<Rect> keepClear;
-    if (const HUDLayer* hud = GameLogic::sharedLogic().getHUDLayer()) keepClear = hud->cornerButtons();
-    for (Rect& button : keepClear) button = HudLayout::grown(button, margin);
-    if (const auto* ring = as<const SubMenuLayer>(menu)) keepClear.push_back(ring->extentOnScreen());
-    const Rect window = HudLayout::grown(Rect(Point(), winSize()), -margin);
+    // In the free room, and clear of the ring's own icons, whose prices it must not hide either.
+    std::vector<Rect> keepClear(room.obstacles().begin(), room.obstacles().end());
+    if (ring) keepClear.push_back(*ring);
 
     // Without a menu yet, it goes by the place on the map that it was given.
     const Node* map = GameLogic::sharedLogic().getGameLayer();
@@ -239,7 +241,7 @@ void TowerDescription::placeBesideMenu() {
     std::optional<Point> shortest;
     for (const Point side : {right, right.scaled({-1, 1})}) {
         const Rect box = toScreen.apply(Rect(panel.origin + side, panel.size));
-        const Point move = HudLayout::clearMove(box, window, keepClear);
+        const Point move = HudLayout::clearMove(box, room.bounds(), keepClear);
         if (shortest && move.lengthSquared() >= shortest->lengthSquared()) continue;
         shortest = move;
         place = toScreen.inverted().apply(toScreen.apply(side) + move);

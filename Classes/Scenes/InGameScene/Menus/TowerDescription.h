@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "Classes/Prelude.h"
 
 namespace ombrelast {
+
+class ScreenRoom;
 
 /// The parchment beside a ring menu that says what the player is about to buy: a name, a description and, for towers
 /// and hired units, the damage and the range. It stands on whichever side of the menu has room.
@@ -35,9 +39,12 @@ public:
     // One of these follows the setters.
     void updateTowerInfo();
     void updatePowerInfo();
-    /// Beside its ring, on the side with room, wholly in the window and clear of the HUD's corner buttons. Again
-    /// whenever the ring or the view has moved.
+    /// Beside the place on the map that it was given, on the side with room, in the free room on screen. A card on a
+    /// ring leaves this to the ring.
     void placeBesideMenu();
+    /// Beside its ring, which covers `ring` on screen, on the side with room, wholly in `room` and clear of the ring.
+    /// The ring does this whenever it or the view has moved, or the card's words have changed.
+    void placeBesideMenu(const ScreenRoom& room, std::optional<Rect> ring);
 
     /// Cuts to whole points, which keeps the text sharp.
     void setPosition(Point position) override;

@@ -191,6 +191,28 @@ TEST_F(SpriterAnimMenuTest, ModalMenusTakeTheNextPriorityHoweverOftenOthersWereC
     EXPECT_EQ(priority(*rival), -131);
 }
 
+TEST_F(SpriterAnimMenuTest, ClaimsForATouchWhatItsPressWouldTakeWithoutPressing) {
+    const auto claim = [this](Point point) {
+        const Touch touch(0, point);
+        const SpriterAnimMenu::Claim claim = menu_->claimFor(touch);
+        return std::pair(claim.taken, static_cast<Node*>(claim.item));
+    };
+    EXPECT_EQ(claim(kButton), std::pair(true, static_cast<Node*>(button_.get())));
+    EXPECT_TRUE(button_->isCurrentAnimation("idle"));
+    EXPECT_EQ(claim(kNowhere), std::pair(false, static_cast<Node*>(nullptr)));
+    button_->disable();
+    EXPECT_EQ(claim(kButton), std::pair(false, static_cast<Node*>(nullptr)));
+    menu_->setswallowTouchesInBounds(true);
+    EXPECT_EQ(claim(kButton), std::pair(true, static_cast<Node*>(nullptr)));
+    menu_->setisModal(true);
+    EXPECT_EQ(claim(kNowhere), std::pair(true, static_cast<Node*>(nullptr)));
+    menu_->setVisible(false);
+    EXPECT_EQ(claim(kToggle), std::pair(true, static_cast<Node*>(nullptr)));
+    menu_->setisModal(false);
+    EXPECT_EQ(claim(kToggle), std::pair(false, static_cast<Node*>(nullptr)));
+    EXPECT_THAT(menu_->released, IsEmpty());
+}
+
 TEST_F(SpriterAnimMenuTest, MaySwallowTouchesOnItsChildrenAndLeavesWithAnEndAction) {
     const auto front = play<RecordingMenu>(path_);
     front->setHandlerPriority(SpriterAnimMenu::kTouchPriority - 1);

@@ -1,3 +1,4 @@
+#include "Classes/Application/Shared.h"
 #include "Classes/Extensions/CCDirectorUtils.h"
 #include "Classes/Model/Towers/SpecialPowers/FlyingBomb.h"
 #include "Classes/Model/Towers/SpecialPowers/PufferBalloon.h"
@@ -27,14 +28,12 @@ protected:
 
 class PufferBalloonTest : public PlayerUnitTest {
 protected:
-    /// Thrown at once from above the lane, it lands on `landing` 1.25 s later, where its foot comes to lie some way
-    /// below its middle.
+    /// Thrown at once from above the lane with the reach of the power's own data, it lands on `landing` 1.25 s later.
     Ref<PufferBalloon> throwBalloon(Point landing) {
         Ref<PufferBalloon> balloon = makeEnemy<PufferBalloon>();
         balloon->setPath(lane_);
-        const Value power = Value::dictionary({{"activationradius", "100"}, {"damageradius", "120"}});
         const Value level = Value::dictionary({{"damage", "100-101"}});
-        EXPECT_TRUE(balloon->initEnemyWithPosition(landing + Point{0, 200}, landing, power, level, 0));
+        EXPECT_TRUE(balloon->initEnemyWithPosition(landing + Point{0, 200}, landing, power_, level, 0));
         field_->addChild(balloon);
         return balloon;
     }
@@ -46,22 +45,40 @@ protected:
         return seconds;
     }
 
+    static constexpr float kThrowSeconds = 1.25f;
+    static constexpr float kFuseSeconds = 0.3f;
+    const Value power_ = Shared::propertyDictionaryWithFileName("Plists/General_Plists/TowerPowers/PufferBalloonPower");
+    const float reach_ = power_["activationradius"].asFloat() * typeDevice();
     Point landing_ = lane_->getSmoothPathPointAtIndex(45);
 };
 
-TEST_F(PufferBalloonTest, ItBurstsOnLandingAmongShipsAndOnAFuseForAShipThatComesLater) {
-    const Ref<PufferBalloon> onTarget = throwBalloon(landing_);
-    const Ref<Enemy> waiting = sturdy(landing_);
-    const float burst = 0.6f * onTarget->animationDurationForName("explode");
-    EXPECT_NEAR(secondsUntilHurt(*waiting), 1.25f + burst, 0.1f);
-    EXPECT_EQ(damageTo(*waiting), 100);
+TEST_F(PufferBalloonTest, ItBurstsAsItLandsOnAShipAnywhereInItsReachAlongTheLane) {
+    for (const float along : {-0.8f, -0.2f, 0.0f, 0.4f, 0.8f}) {
+        const Ref<PufferBalloon> balloon = throwBalloon(landing_);
+        const Ref<Enemy> waiting = sturdy(landing_ + Point{along * reach_, 0});
+        const float burst = 0.6f * balloon->animationDurationForName("explode");
+        EXPECT_NEAR(secondsUntilHurt(*waiting), kThrowSeconds + burst, 0.1f) << along;
+        EXPECT_EQ(damageTo(*waiting), 100) << along;
+        step(1);
+        EXPECT_EQ(balloon->getParent(), nullptr) << along;
+        waiting->removeFromParent();
+        logic_.removeEnemy(*waiting);
+    }
+}
 
-    const Point later = landing_ - Point{300, 0};
-    const Ref<PufferBalloon> drifting = throwBalloon(later + Point{100, 0});
-    step(1.5f);
-    ASSERT_NE(drifting->getParent(), nullptr);
-    const Ref<Enemy> arriving = sturdy(drifting->getPosition());
-    EXPECT_NEAR(secondsUntilHurt(*arriving), 0.3f + burst, 0.1f);
+TEST_F(PufferBalloonTest, AShipThatSailsIntoItsReachAfterItLandsBurstsItOnAFuse) {
+    const Ref<PufferBalloon> balloon = throwBalloon(landing_);
+    const Ref<Enemy> ship = makeEnemy<HeavyGalleonEnemy>();
+    changeProperty(*ship, "Armour", 0);
+    launch(*ship, lane_, 34);
+    float seconds = 0, reached = -1;
+    for (; seconds < 5 && damageTo(*ship) == 0; seconds += kFrameSeconds) {
+        step();
+        if (reached < 0 && std::abs(ship->getPositionX() - balloon->getPositionX()) <= reach_) reached = seconds;
+    }
+    ASSERT_GT(reached, kThrowSeconds + 0.2f) << "comes in after the landing";
+    const float burst = 0.6f * balloon->animationDurationForName("explode");
+    EXPECT_NEAR(seconds - reached, kFuseSeconds + burst, 0.1f);
 }
 
 TEST_F(PufferBalloonTest, EachBalloonInReachBurstsOnceAndDealsItsOwnDamage) {

@@ -296,6 +296,46 @@ TEST_F(TriggerTest, ShipsQueueBehindARockUntilItGoes) {
     EXPECT_EQ(TriggerManager::sharedTriggerManager().count(), 0);
 }
 
+// Every ship that comes into a zone brakes it by a full stop more. A current and a windship's gust together outweigh
+// one full stop, yet a ship that they drive in the middle of a queue stands where any other would.
+TEST_F(TriggerTest, AQueueStandsBehindARockThoughACurrentAndAGustDriveOneOfIt) {
+    constexpr float kCurrent = 0.7f, kGust = 0.6f;
+    const auto lane = addStraightLane();
+    SpeedModificationTrigger::create(*add(make<Watcher>()), kCurrent, square(0, 1000));
+    // Where the ships stand once the queue has formed, the one at `driven` (if any) also in the gust.
+    const auto queue = [&](int driven) {
+        const auto rock = add(make<Watcher>());
+        rock->setContentSize({100, 100});
+        EnemyCollisionTrigger::create(*rock, 0.4f);
+        const Enemies ships = {sail(lane, 34), sail(lane, 23), sail(lane, 12)};
+        if (driven >= 0) ships[driven]->setSpeedModifier(kGust);
+        step(10);
+        std::vector<float> stands;
+        for (const Ref<Enemy>& ship : ships) stands.push_back(ship->getPositionX());
+        step(3);
+        for (size_t index = 0; index < ships.size(); ++index) {
+            EXPECT_LT(ships[index]->getSpeedModifier(), 0.01f) << driven << index;
+            EXPECT_NEAR(ships[index]->getPositionX(), stands[index], 0.5f) << driven << index;
+        }
+        EXPECT_LT(stands[0], kCentre.x) << driven;
+
+        rock->removeFromParent();
+        for (size_t index = 0; index < ships.size(); ++index) {
+            const float driving = 1 + kCurrent + (static_cast<int>(index) == driven ? kGust : 0);
+            EXPECT_FLOAT_EQ(ships[index]->getSpeedModifier(), driving) << driven << index;
+            ships[index]->removeFromParent();
+            logic_.removeEnemy(*ships[index]);
+        }
+        return stands;
+    };
+    const std::vector<float> undriven = queue(-1);
+    // Ahead of the queue or at its end, a driven ship crawls on until the next ship's zone holds it too.
+    queue(0);
+    queue(2);
+    const std::vector<float> stands = queue(1);
+    for (size_t index = 0; index < stands.size(); ++index) EXPECT_NEAR(stands[index], undriven[index], 1) << index;
+}
+
 TEST_F(TriggerTest, TheRotaCannonPicksTheNearestShipInItsArcBeyondPointBlank) {
     const auto cannon = add(make<Cannon>());
     cannon->range = 400;

@@ -47,6 +47,7 @@ public:
             if (runningLevel() != &hands_.level()) failCommand("the level was left without a result");
             if (waves.currentWave() >= untilWave) return;
             if (wave_ != waves.currentWave()) noteWave(waves.currentWave());
+            hands_.lookForStrayMenus();
             if (secondsInWave() > kLongestWaveSeconds)
                 failCommand(format("the level is stuck in wave %d, with%s", wave_, enemiesLeft().c_str()));
             takeTurn();

@@ -30,8 +30,12 @@ constexpr float kAceOrderSeconds = 4;
 constexpr float kAceReach = 130;
 constexpr float kOneRunsDamage = 50;
 constexpr float kAceSlack = 90;
-/// Nearer to the map's edge a tap may fall on the HUD.
+/// Ships nearer to the map's edge than this are only coming in, or already leaving sight.
 constexpr float kEdgeMargin = 90;
+/// How far a tap may stray from what it is for, where a button covers the point itself.
+constexpr float kTowerReach = 36;
+constexpr float kLootReach = 20;
+constexpr float kPowerReach = 30;
 
 GameLogic& logic() {
     return GameLogic::sharedLogic();
@@ -49,11 +53,12 @@ bool isAlarming(const Enemy& enemy) {
     return distanceLeft(enemy) < kAlarmDistance * typeDevice();
 }
 
-bool canBeTapped(Point point) {
+/// Well inside the map, off the ship, and where a tap reaches the map.
+bool canBeTapped(const Hands& hands, Point point) {
     const float margin = kEdgeMargin * typeDevice();
     const Size map = MapScene::kMapSize * typeDevice();
     return Rect(margin, margin, map.width - 2 * margin, map.height - 2 * margin).containsPoint(point) &&
-           !logic().getMothership()->boundingBox().containsPoint(point);
+           !logic().getMothership()->boundingBox().containsPoint(point) && hands.canTapMap(point);
 }
 
 struct Target {
@@ -62,12 +67,12 @@ struct Target {
 };
 
 /// Nearest to the ship first.
-std::vector<Target> targetsIn(float seconds, EnemyTypeMask types) {
+std::vector<Target> targetsIn(const Hands& hands, float seconds, EnemyTypeMask types) {
     std::vector<Target> targets;
     for (const Ref<Enemy>& enemy : logic().getEnemies()) {
         if (!enemy->isValid() || !enemy->getPath() || !types.contains(enemy->getType())) continue;
         const Point place = enemy->futurePathPositionWithTime(seconds);
-        if (canBeTapped(place)) targets.push_back({enemy, place});
+        if (canBeTapped(hands, place)) targets.push_back({enemy, place});
     }
     std::ranges::stable_sort(targets, {}, [](const Target& target) { return distanceLeft(*target.enemy); });
     return targets;
@@ -100,7 +105,7 @@ bool Gunner::act() {
 bool Gunner::freeTower() {
     for (const Ref<Tower>& tower : logic().getTowers()) {
         if (tower->getStunCount() <= 1) continue;
-        hands_.tapMap(tower->getPosition());
+        hands_.tapMap(tower->getPosition(), "freeing a stunned tower", kTowerReach);
         return true;
     }
     return false;
@@ -109,13 +114,13 @@ bool Gunner::freeTower() {
 bool Gunner::collectLoot() {
     const LootShip* ship = logic().getLootShip();
     if (!ship || !ship->getSurrendering()) return false;
-    hands_.tapMap(ship->getPosition());
+    hands_.tapMap(ship->getPosition(), "the loot ship", kLootReach);
     return true;
 }
 
 bool Gunner::fireBombard() {
     if (!isReady(kBombardToggle)) return false;
-    std::vector<Target> targets = targetsIn(kBombardLeadSeconds, EnemyTypeMask::surfaceOnly());
+    std::vector<Target> targets = targetsIn(hands_, kBombardLeadSeconds, EnemyTypeMask::surfaceOnly());
     if (isChallenge(Challenge::kDamBusters)) std::erase_if(targets, endangersWall);
     if (targets.empty()) return false;
 
@@ -130,7 +135,7 @@ bool Gunner::fireBombard() {
 
 bool Gunner::launchTurtle() {
     if (!isReady(kTurtleToggle)) return false;
-    for (const Target& target : targetsIn(kSupportLeadSeconds, EnemyTypeMask::all())) {
+    for (const Target& target : targetsIn(hands_, kSupportLeadSeconds, EnemyTypeMask::all())) {
         if (isChallenge(Challenge::kHighFlier) && !isAlarming(*target.enemy)) break;
         if (!MapShared::pointIsInsideWaterAreas(target.place)) continue;
         fire(kTurtleToggle, target.place);
@@ -146,15 +151,15 @@ bool Gunner::sendAce() {
         return false;
     nextAceOrder_ = now + kAceOrderSeconds;
 
-    const std::vector<Target> targets = targetsIn(kSupportLeadSeconds, EnemyTypeMask::all());
+    const std::vector<Target> targets = targetsIn(hands_, kSupportLeadSeconds, EnemyTypeMask::all());
     if (targets.empty()) return false;
     const Target target =
         isChallenge(Challenge::kHighFlier) ? std::ranges::max(targets, {}, easyKillsAround) : targets.front();
     const Point marker = logic().getHeroPlanes().front()->getInfluenceCentrePoint();
     if (marker.distance(target.place) < kAceSlack * typeDevice()) return false;
 
-    hands_.tapOn(*button->getChildren().front());
-    if (hands_.level().getSelectedPlane()) hands_.tapMap(target.place);
+    hands_.tapOn(*button->getChildren().front(), "the ace's button");
+    if (hands_.level().getSelectedPlane()) hands_.tapMap(target.place, "the ace", kAceSlack);
     return true;
 }
 
@@ -167,7 +172,7 @@ bool Gunner::isReady(const char* toggleId) const {
 void Gunner::fire(const char* toggleId, Point target) {
     const auto isAiming = [this] { return hands_.level().getTargetingPiratePower() != PiratePowerType::None; };
     hands_.tapOn(toggleId);
-    if (isAiming()) hands_.tapMap(target);
+    if (isAiming()) hands_.tapMap(target, toggleId, kPowerReach);
     if (isAiming()) hands_.tapOn(toggleId);
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 /// The middle of the bearings that the cannon's lesson accepts.
 constexpr float kTaughtBearing = 325;
+/// How far a tap may stray from a lesson's target, where a button covers the target itself.
+constexpr float kLessonReach = 40;
 
 struct ButtonStep {
     ToolTip step;
@@ -41,9 +43,12 @@ void followGuide(Hands& hands) {
     const ToolTips& tips = level.getToolTips();
     if (tips.isUp(ToolTip::toolTipRotaCannonAim) && level.getRotaCannonMenu()) return hands.turnCannon(kTaughtBearing);
     if (tips.isUp(ToolTip::toolTipRotaCannon) || tips.isUp(ToolTip::toolTipRotaCannonAim))
-        return hands.tapMap(level.getMothership()->getPosition());
+        return hands.openCannonRing();
     for (const ToolTip step : kAimingSteps) {
-        if (const Node* tip = tips.get(step)) return hands.tapMap(tip->getPosition());
+        if (const Node* tip = tips.get(step)) {
+            hands.tapMap(tip->getPosition(), "the lesson's target", kLessonReach);
+            return;
+        }
     }
 
     const RelicPowersMenu* relics = level.getHUDLayer()->relicPowersMenu();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
@@ -15,8 +17,10 @@
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/WavePreview.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
+#include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
 #include "Classes/Scenes/WorldMap/PlayMenuScene.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
+#include "Tests/Support/OnScreen.h"
 
 namespace ombrelast {
 namespace {
@@ -40,6 +44,26 @@ protected:
         waves().setWaveElementsArray(processWavesArray(Value::array({"### 1", "RowBoatEnemy;90"})));
         hud().createNextWaveButtons();
         return *hud().getNextWaveItems().at(0);
+    }
+
+    /// A button on a lane that is met under `area`, further from `ringCentre` than a ring's crowding reaches, gives
+    /// way when `open` shows the ring with `area` again, and comes back when it closes.
+    static void expectAButtonUnderItGivesWay(const Rect& area, Point ringCentre, const std::function<void()>& open) {
+        const Point seen = level().getMapLayer()->convertToNodeSpace(area.center()) / typeDevice();
+        MenuItemSprite& button = *buttonForLane({seen + Point(60, 0), seen, {-300, 0}}).getMenuItem();
+        step(0.6f);
+        ASSERT_TRUE(button.isEnabled());
+        const Rect box = onScreen(*button.getNormalImage());
+        ASSERT_TRUE(box.intersectsRect(area))
+            << testing::PrintToString(box) << " beside " << testing::PrintToString(area);
+        ASSERT_GT(box.center().distance(ringCentre), 200 * typeDevice()) << "further than the ring itself reaches";
+
+        open();
+        EXPECT_FALSE(button.isEnabled());
+        EXPECT_EQ(button.getOpacity(), 0);
+        level().dismissMenu(level().getDislayedMenu());
+        step(0.6f);
+        EXPECT_TRUE(button.isEnabled());
     }
 };
 
@@ -191,9 +215,7 @@ TEST_F(NextWaveButtons, AButtonUnderAShopsTooltipGivesWayToo) {
     const Point centre = ring.getParent()->convertToWorldSpace(ring.getPosition());
     std::vector<Rect> tips;
     for (const Node* node : nodesOfClass<Node>(ring)) {
-        if (node->debugName() == "tutorial_004.png" && node->getParent()->isVisible()) {
-            tips.push_back(*HudLayout::coveredOnScreen(*node));
-        }
+        if (node->debugName() == "tutorial_004.png" && node->getParent()->isVisible()) tips.push_back(onScreen(*node));
     }
     ASSERT_EQ(tips.size(), 2u);
     // The middle of the tooltip that reaches furthest from the ring.
@@ -201,20 +223,39 @@ TEST_F(NextWaveButtons, AButtonUnderAShopsTooltipGivesWayToo) {
     level().dismissMenu(level().getDislayedMenu());
     step(0.6f);
 
-    const Point seen = level().getGameLayer()->convertToNodeSpace(far.center()) / typeDevice();
-    MenuItemSprite& button = *buttonForLane({seen + Point(60, 0), seen, {-300, 0}}).getMenuItem();
-    step(0.6f);
-    ASSERT_TRUE(button.isEnabled());
-    const Rect box = *HudLayout::coveredOnScreen(button);
-    ASSERT_TRUE(box.intersectsRect(far)) << testing::PrintToString(box) << " beside " << testing::PrintToString(far);
-    ASSERT_GT(box.center().distance(centre), 200 * typeDevice()) << "further than the ring itself reaches";
+    expectAButtonUnderItGivesWay(far, centre, openWithTooltips);
+}
 
-    openWithTooltips();
-    EXPECT_FALSE(button.isEnabled());
-    EXPECT_EQ(button.getOpacity(), 0);
+// The card reaches further from the ring than its tooltips do, and comes with the first tap on a choice, when the map
+// has not moved: the button under it gives way then, with nothing else to re-place it.
+TEST_F(NextWaveButtons, AButtonUnderTheCardBesideARingGivesWayAsTheCardOpens) {
+    openLevel(1);
+    const Point middle = kMapSize.center() * typeDevice();
+    Buoy& spot = **std::ranges::min_element(
+        logic().getBuoys(), {}, [&](const Ref<Buoy>& buoy) { return buoy->getPosition().distance(middle); });
+    const auto openWithCard = [&] {
+        level().displayBuildMenuForBuoy(spot);
+        step(0.5f);
+        tap(*level().getDislayedMenu()->getMenuItems().front()->getMenuItem());
+        step(0.6f);
+    };
+    // The first opening brings the ring into sight, where the later ones find it.
+    openWithCard();
     level().dismissMenu(level().getDislayedMenu());
     step(0.6f);
-    EXPECT_TRUE(button.isEnabled());
+    openWithCard();
+    const Ref<SubMenuLayer> ring = level().getDislayedMenu();
+    ASSERT_NE(ring->getDescriptionPanel(), nullptr);
+    const Point centre = ring->getParent()->convertToWorldSpace(ring->getPosition());
+    std::optional<Rect> card;
+    for (const Sprite* picture : nodesOfClass<Sprite>(*ring->getDescriptionPanel())) {
+        if (isShown(*picture)) card = card ? HudLayout::around(*card, onScreen(*picture)) : onScreen(*picture);
+    }
+    ASSERT_TRUE(card);
+    level().dismissMenu(level().getDislayedMenu());
+    step(0.6f);
+
+    expectAButtonUnderItGivesWay(*card, centre, openWithCard);
 }
 
 TEST_F(NextWaveButtons, AButtonInTheCornerOfTheRelicsAnswersItsOwnTaps) {
@@ -222,10 +263,13 @@ TEST_F(NextWaveButtons, AButtonInTheCornerOfTheRelicsAnswersItsOwnTaps) {
     startWaves();
     ASSERT_TRUE(
         stepUntil([] { return hud().relicPowersMenu()->getCurrentState() == RelicPowersMenu::State::Collapsed; }, 5));
-    // Held as low and as far right as the screen lets it be, just above the voodoo doll.
+    // Held as low and as far right as the screen lets it be, just clear of the voodoo doll.
     NextWaveItem& item = buttonForLane({{1600, -300}, {1000, 100}, {900, 200}});
     const Point corner = winSize().at(1, 0);
-    ASSERT_LT(corner.distance(item.getMenuItem()->getPosition()), 170 * typeDevice());
+    ASSERT_LT(corner.distance(item.getMenuItem()->getPosition()), 250 * typeDevice());
+    for (const Rect& doll : picturesOnScreen(hud(), {"voodoo_doll.png"})) {
+        ASSERT_FALSE(overlap(doll, onScreen(*item.getMenuItem())));
+    }
 
     tap(*item.getMenuItem());
     EXPECT_TRUE(item.getConfirmItem());
@@ -542,6 +586,52 @@ TEST_F(HudTest, TheDebugStepsShrinkBelowEachBoundAndOnlyTheResetRewritesTheLabel
     EXPECT_TRUE(shown("1.00", *controls));
     EXPECT_FLOAT_EQ(clock.getTimeScale(), 1);
 }
+
+class NextWaveButtonsFitTest : public HudTest, public testing::WithParamInterface<Size> {
+protected:
+    NextWaveButtonsFitTest() : HudTest(GetParam()) {}
+
+    /// The buttons for the wave that begins at that marker of the script, as the script shows them before it.
+    static void showButtonsBefore(const std::vector<WaveElement>& script, int marker) {
+        waves().setWaveElementsArray({script.begin() + marker, script.end()});
+        hud().createNextWaveButtons();
+        step();
+    }
+};
+
+// In the view that each level opens on, before each of its waves: every button's ring, light and arrow, found by
+// their pictures, stand clear of the HUD's plates and buttons found by theirs.
+TEST_P(NextWaveButtonsFitTest, EveryButtonBeforeEveryWaveStandsClearOfTheHud) {
+    constexpr int kShippedLevels = 12;
+    static const std::set<std::string> kButtonPictures{"nw_indicator_land.png", "nw_indicator_sky.png",
+                                                       "nw_indicator_ring.png", "nw_indicator_flash.png",
+                                                       "nw_indicator_arrow.png"};
+    for (int number = 1; number <= kShippedLevels; ++number) {
+        openLevel(number);
+        const std::vector<WaveElement> script = waves().getWaveElementsArray();
+        const std::vector<int> markers = waves().getWaveIndexes();
+        for (size_t wave = 0; wave < markers.size(); ++wave) {
+            SCOPED_TRACE(format("map %d, before wave %d", number, static_cast<int>(wave) + 1));
+            showButtonsBefore(script, markers[wave]);
+            const std::vector<Rect> buttons = picturesOnScreen(hud(), kButtonPictures);
+            if (hud().getNextWaveItems().empty()) continue;  // a wave that only flies in on its own lanes
+            ASSERT_FALSE(buttons.empty());
+            const std::vector<Rect> corners = hudButtonsOnScreen(hud());
+            ASSERT_GE(corners.size(), 4u) << "the counters, the pause and start buttons and the power menus";
+            for (const Rect& button : buttons) {
+                for (const Rect& corner : corners) {
+                    EXPECT_FALSE(overlap(button, corner))
+                        << testing::PrintToString(button) << " over " << testing::PrintToString(corner);
+                }
+            }
+        }
+        waves().setWaveElementsArray(script);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NextWaveButtonsFitTest,
+                         testing::Values(Size(1280, 768), Size(1920, 1080), Size(1024, 768), Size(2048, 1536),
+                                         Size(800, 480), Size(1280, 720)));
 
 }  // namespace
 }  // namespace ombrelast

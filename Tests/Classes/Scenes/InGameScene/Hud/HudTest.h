@@ -7,6 +7,8 @@ namespace ombrelast {
 /// A level whose HUD is worked by taps, and judged by what it shows.
 class HudTest : public LevelTest {
 protected:
+    using LevelTest::LevelTest;
+
     /// The last visible node with that frame name, widget id or text; null when there is none.
     static Node* shown(const std::string& name, const Node& root = scene()) {
         Node* found = nullptr;

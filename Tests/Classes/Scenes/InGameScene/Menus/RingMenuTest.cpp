@@ -17,6 +17,7 @@
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
 #include "Tests/Support/LevelTest.h"
+#include "Tests/Support/OnScreen.h"
 
 namespace ombrelast {
 namespace {
@@ -423,31 +424,8 @@ class RingMenuFitTest : public RingMenuTest, public testing::WithParamInterface<
 protected:
     RingMenuFitTest() : RingMenuTest(GetParam()) {}
 
-    static Rect onScreen(const Node& node) {
-        return node.nodeToWorldTransform().apply(Rect({0, 0}, node.getContentSize()));
-    }
-    static bool overlap(const Rect& a, const Rect& b) {
-        constexpr float kTouching = 0.5f;
-        return a.minX() + kTouching < b.maxX() && b.minX() + kTouching < a.maxX() && a.minY() + kTouching < b.maxY() &&
-               b.minY() + kTouching < a.maxY();
-    }
-
-    /// Found by their pictures, as a player sees them.
-    static std::vector<Rect> hudButtons() {
-        static const std::set<std::string> kCorners{"info_hud.png",     "FA_frame.png",  "button_pause_A.png",
-                                                    "button_START.png", "turtle_toggle", "cannon_toggle",
-                                                    "voodoo_doll.png"};
-        std::vector<Rect> found;
-        const std::function<void(const Node&)> walk = [&](const Node& node) {
-            if (!node.isVisible()) return;
-            if (kCorners.contains(node.debugName()) || node.debugName().starts_with("icon_relic_")) {
-                found.push_back(onScreen(node));
-            }
-            for (const Ref<Node>& child : node.getChildren()) walk(*child);
-        };
-        walk(hud());
-        return found;
-    }
+    static Rect onScreen(const Node& node) { return ombrelast::onScreen(node); }
+    static std::vector<Rect> hudButtons() { return hudButtonsOnScreen(hud()); }
 
     /// The ring itself, a shop's pips, and the icons with their discs and prices.
     static std::vector<const Node*> ringParts() {

@@ -1,18 +1,21 @@
+#include <functional>
+
 #include "Classes/Application/Shared.h"
 #include "Classes/Application/Text/Fonts.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Widgets/DimLayer.h"
+#include "Classes/Extensions/Widgets/EllipticalAreaNode.h"
 #include "Classes/Model/Mothership/Relics/Twister.h"
 #include "Classes/Model/Mothership/Relics/TwisterPower.h"
 #include "Classes/Model/NPC/BuildingNPCBase.h"
 #include "Classes/Model/NPC/PathArrow.h"
-#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
 #include "Classes/Scenes/InGameScene/Hud/PiratePowersMenu.h"
 #include "Classes/Scenes/InGameScene/Hud/RelicPowersMenu.h"
 #include "Classes/Scenes/InGameScene/Menus/SubMenuLayer.h"
 #include "Classes/Scenes/InGameScene/Menus/TowerDescription.h"
 #include "Classes/Scenes/InGameScene/Tutorials/TutorialDialog.h"
 #include "Tests/Classes/Scenes/InGameScene/Hud/HudTest.h"
+#include "Tests/Support/OnScreen.h"
 
 namespace ombrelast {
 namespace {
@@ -25,11 +28,31 @@ struct ClosingCounter : Object, TutorialDialogDelegate {
 
 class TutorialsTest : public HudTest {
 protected:
+    using HudTest::HudTest;
+
     static int cardOnShow() {
         const TutorialDialog* card = first<TutorialDialog>();
         return card ? card->getId() : 0;
     }
     static bool isUp(ToolTip step) { return level().getToolTips().isUp(step); }
+
+    /// A sprite or a line of words, not a node that only holds others.
+    static bool isPicture(const Node& node) {
+        return (as<const Sprite>(&node) || as<const LabelBMFont>(&node)) && node.getContentSize().width > 0;
+    }
+    /// Each picture that it and its shown descendants draw, in window points.
+    static std::vector<Rect> picturesOf(const Node& root) {
+        std::vector<Rect> pictures;
+        for (const Node* node : nodesOfClass<Node>(root)) {
+            if (isPicture(*node) && isShown(*node)) pictures.push_back(onScreen(*node));
+        }
+        return pictures;
+    }
+    static bool anyOverlap(const std::vector<Rect>& some, const std::vector<Rect>& others) {
+        return std::ranges::any_of(some, [&](const Rect& one) {
+            return std::ranges::any_of(others, [&](const Rect& other) { return overlap(one, other); });
+        });
+    }
 
     /// For a new player, up to where building may begin, past the card that opens a map without boosters.
     void beginLevel(int number) {
@@ -365,13 +388,6 @@ TEST_F(TutorialsTest, TheUpgradeLessonMakesWayForTheCardBesideARing) {
     step(2);
     const Ref<Node> tooltip = level().getToolTips().get(ToolTip::toolTipUpgradeTowers);
     ASSERT_NE(tooltip, nullptr);
-    const auto meets = [&](const Rect& area) {
-        const Transform toWorld = tooltip->nodeToWorldTransform();
-        if (area.intersectsRect(toWorld.apply(Rect(Point(), tooltip->getContentSize())))) return true;
-        return std::ranges::any_of(tooltip->getChildren(), [&](const Ref<Node>& part) {
-            return area.intersectsRect(toWorld.apply(part->boundingBox()));
-        });
-    };
 
     // Every card of every ring on the map: the lesson's words are never left under one.
     int hiddenByCardAlone = 0;
@@ -386,9 +402,9 @@ TEST_F(TutorialsTest, TheUpgradeLessonMakesWayForTheCardBesideARing) {
             tap(*choice->getMenuItem());
             step(0.4f);
             const TowerDescription* card = ring->getDescriptionPanel();
-            const std::optional<Rect> box = card ? HudLayout::coveredOnScreen(*card) : std::nullopt;
-            if (!box) continue;
-            EXPECT_FALSE(tooltip->isVisible() && meets(*box)) << testing::PrintToString(buoy->getPosition());
+            if (!card) continue;
+            EXPECT_FALSE(tooltip->isVisible() && anyOverlap(tooltipOnScreen(*tooltip), picturesOf(*card)))
+                << testing::PrintToString(buoy->getPosition());
             if (!underRing && !tooltip->isVisible()) ++hiddenByCardAlone;
         }
         level().dismissMenu(ring);
@@ -414,6 +430,35 @@ TEST_F(TutorialsTest, TheNewFoesTooltipMakesWayForAShopsRing) {
     EXPECT_FALSE(tooltip->isVisible());
     level().dismissMenu(level().getDislayedMenu());
     EXPECT_TRUE(tooltip->isVisible());
+}
+
+// The game's actions and timers run after the scene's own update: a tooltip that one of them brings up or moves under
+// an open ring is hidden in the first frame that shows it, and one moved off the ring shows again in the next.
+TEST_F(TutorialsTest, ATooltipThatAnActionBringsUnderAnOpenRingIsNeverDrawnOverIt) {
+    beginLevel(3);
+    press("dismiss_a.png", 2);  // the boosters
+    ASSERT_FALSE(logic().getBuildingsNPC().empty());
+    const Ref<BuildingNPCBase> shop = logic().getBuildingsNPC().front();
+    tapMap(shop->getPosition());
+    ASSERT_NE(level().getDislayedMenu(), nullptr);
+
+    Ref<Node> tooltip;
+    level().runAction(call([&] {
+        tooltip = Shared::createTooltip(localized("TUTORIAL_BOX_NEW_ENEMY"), shop->convertToWorldSpace(Point()),
+                                        TUTORIAL_BOX_ARROW_POS::Left);
+        level().getToolTips().set(ToolTip::toolTipNewEnemy, tooltip);
+        hud().addChild(tooltip);
+    }));
+    step();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_FALSE(tooltip->isVisible()) << "drawn over the ring in its first frame";
+
+    level().runAction(call([&] {
+        tooltip->setPosition(winSize().at(1, 1) - shop->convertToWorldSpace(Point()));  // across the window
+        level().getToolTips().moved(ToolTip::toolTipNewEnemy);
+    }));
+    step();
+    EXPECT_TRUE(tooltip->isVisible()) << "still hidden, away from the ring";
 }
 
 TEST_F(TutorialsTest, ANewTowerIsAnnouncedAfterTheBoosterMenu) {
@@ -518,6 +563,124 @@ TEST_F(TutorialsTest, TheArmourAndMaskCardsAreDueWhereTheCampaignFirstBringsThei
         EXPECT_FALSE(meeting.isFirst(format("level%02d.plist", meeting.map + 1), index));
     }
 }
+
+class LessonTooltipsTest : public TutorialsTest, public testing::WithParamInterface<Size> {
+protected:
+    LessonTooltipsTest() : TutorialsTest(GetParam()) {}
+
+    /// What the open ring shows but its range and its preview, which stand on the water, and what its card shows.
+    static std::vector<Rect> ringOnScreen(const SubMenuLayer& ring) {
+        std::vector<Rect> pictures;
+        const std::function<void(const Node&)> walk = [&](const Node& node) {
+            const Node* range = ring.getRange();
+            const Node* preview = ring.getPreviewSprite();
+            if (!node.isVisible() || &node == range || &node == preview) return;
+            if (isPicture(node)) pictures.push_back(onScreen(node));
+            for (const Ref<Node>& child : node.getChildren()) walk(*child);
+        };
+        walk(ring);
+        return pictures;
+    }
+
+    /// None of the lessons' tooltips that are shown lies over the ring or its card; answers how many are hidden.
+    static int expectNoneUnder(const SubMenuLayer& ring) {
+        const std::vector<Rect> cover = ringOnScreen(ring);
+        int hidden = 0;
+        for (const Ref<Node>& tooltip : level().getToolTips().getActiveToolTips()) {
+            if (!isShown(*tooltip->getParent()) || std::ranges::count(nodesOfClass<Node>(ring), tooltip.get()) > 0)
+                continue;
+            if (!tooltip->isVisible()) {
+                ++hidden;
+                continue;
+            }
+            EXPECT_FALSE(anyOverlap(tooltipOnScreen(*tooltip), cover))
+                << "a tooltip at " << testing::PrintToString(onScreen(*tooltip)) << " over the ring of "
+                << testing::PrintToString(ring.getSourceObject()->getPosition());
+        }
+        return hidden;
+    }
+
+    /// Opens the ring of every spot, tower and shop but `lesson`'s own, and the card of each of its choices. Every
+    /// tooltip shows again once the ring has closed. Answers how many times one made way.
+    static int expectTooltipsMakeWayForEveryRing(const std::string& what, const Node* lesson = nullptr) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(level().getToolTips().getActiveToolTips().empty());
+        std::vector<Ref<Node>> sources(logic().getBuoys().begin(), logic().getBuoys().end());
+        sources.insert(sources.end(), logic().getTowers().begin(), logic().getTowers().end());
+        sources.insert(sources.end(), logic().getBuildingsNPC().begin(), logic().getBuildingsNPC().end());
+        int madeWay = 0;
+        for (const Ref<Node>& source : sources) {
+            if (source == lesson) continue;
+            if (auto* spot = as<Buoy>(source.get())) level().displayBuildMenuForBuoy(*spot);
+            if (auto* tower = as<Tower>(source.get())) level().displayUpgradeMenuForTower(*tower);
+            if (auto* shop = as<BuildingNPCBase>(source.get())) level().displayNPCMenuForShop(*shop);
+            step(0.5f);
+            SubMenuLayer* ring = level().getDislayedMenu();
+            if (!ring) continue;
+            madeWay += expectNoneUnder(*ring);
+            for (const Ref<SubMenuElement>& choice : ring->getMenuItems()) {
+                if (choice->getAction() == SubMenuElementAction::Sell || !choice->getMenuItem()->isEnabled()) continue;
+                tap(*choice->getMenuItem());
+                step(0.4f);
+                madeWay += expectNoneUnder(*ring);
+            }
+            level().dismissMenu(ring);
+            step(0.3f);
+            for (const Ref<Node>& tooltip : level().getToolTips().getActiveToolTips()) {
+                EXPECT_TRUE(tooltip->isVisible())
+                    << "after the ring of " << testing::PrintToString(source->getPosition());
+            }
+        }
+        return madeWay;
+    }
+
+    static void buildByTaps(const Buoy& spot) {
+        tapMap(spot.getPosition());
+        step(0.5f);
+        ASSERT_NE(level().getDislayedMenu(), nullptr);
+        for (int taps = 0; taps < 2; ++taps) {
+            tap(*level().getDislayedMenu()->getMenuItems().front()->getMenuItem());
+            step(0.4f);
+        }
+        step(2);
+    }
+};
+
+// Every lesson whose tooltip stands while the player may open rings: building, starting, calling a wave, the new
+// foe, upgrading.
+TEST_P(LessonTooltipsTest, EveryLessonsTooltipMakesWayForEveryRingAndItsCard) {
+    beginLevel(1);
+    ASSERT_TRUE(isUp(ToolTip::toolTipBuildTower));
+    expectTooltipsMakeWayForEveryRing("the first building lesson");
+
+    const std::vector<Ref<Buoy>> spots = logic().getBuoys();
+    ASSERT_GE(spots.size(), 2u);
+    buildByTaps(*spots[0]);
+    ASSERT_TRUE(isUp(ToolTip::toolTipBuildTower));
+    expectTooltipsMakeWayForEveryRing("the second building lesson");
+    buildByTaps(*spots[1]);
+    ASSERT_TRUE(isUp(ToolTip::toolTipStartButton));
+    const int underStart = expectTooltipsMakeWayForEveryRing("the start lesson");
+    if (GetParam() == Size(1280, 768)) {
+        EXPECT_GT(underStart, 0) << "the top-right ring lies under its words";
+    }
+
+    press("button_START.png");
+    ASSERT_TRUE(stepUntil([] { return isUp(ToolTip::toolTipNextWave); }, 200));
+    ASSERT_TRUE(isUp(ToolTip::toolTipNewEnemy)) << "the new foe's notice comes with the first wave";
+    expectTooltipsMakeWayForEveryRing("the wave lesson");
+
+    beginLevel(2);
+    const Ref<Buoy> spot = *std::ranges::min_element(logic().getBuoys(), {}, [](const Ref<Buoy>& each) {
+        return each->getPosition().distanceSquared(Point(519, 472) * typeDevice());
+    });
+    level().startBuildTowerAtBuoy(*spot, "CannonTower");
+    step(2);
+    ASSERT_TRUE(isUp(ToolTip::toolTipUpgradeTowers));
+    expectTooltipsMakeWayForEveryRing("the upgrade lesson", logic().getTowers().front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LessonTooltipsTest, testing::Values(Size(1280, 768), Size(1920, 1080)));
 
 }  // namespace
 }  // namespace ombrelast
