@@ -24,9 +24,9 @@ public:
     static ScreenRoom now();
     /// The same with another margin, in window points: a tap's pan leaves more room around the ring it brings in.
     static ScreenRoom now(float margin);
-    /// As that HUD leaves it; with nothing in the way but the window's edges when `hud` is null. The margin is in
-    /// window points.
+    /// As that HUD leaves it, with the clearance; with nothing in the way but the window's edges when `hud` is null.
     explicit ScreenRoom(const HUDLayer* hud);
+    /// The same with another margin, in window points.
     ScreenRoom(const HUDLayer* hud, float margin);
 
     /// The window less the margin.

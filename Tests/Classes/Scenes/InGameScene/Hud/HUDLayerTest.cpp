@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Classes/Application/Sound/SoundManager.h"
 #include "Classes/Application/Text/Localization.h"
 #include "Classes/Extensions/Spriter/SpriterAnimMenuItemToggle.h"
@@ -42,6 +44,26 @@ protected:
         waves().setWaveElementsArray(processWavesArray(Value::array({"### 1", "RowBoatEnemy;90"})));
         hud().createNextWaveButtons();
         return *hud().getNextWaveItems().at(0);
+    }
+
+    /// A button on a lane that is met under `area`, further from `ringCentre` than a ring's crowding reaches, gives
+    /// way when `open` shows the ring with `area` again, and comes back when it closes.
+    static void expectAButtonUnderItGivesWay(const Rect& area, Point ringCentre, const std::function<void()>& open) {
+        const Point seen = level().getMapLayer()->convertToNodeSpace(area.center()) / typeDevice();
+        MenuItemSprite& button = *buttonForLane({seen + Point(60, 0), seen, {-300, 0}}).getMenuItem();
+        step(0.6f);
+        ASSERT_TRUE(button.isEnabled());
+        const Rect box = onScreen(*button.getNormalImage());
+        ASSERT_TRUE(box.intersectsRect(area))
+            << testing::PrintToString(box) << " beside " << testing::PrintToString(area);
+        ASSERT_GT(box.center().distance(ringCentre), 200 * typeDevice()) << "further than the ring itself reaches";
+
+        open();
+        EXPECT_FALSE(button.isEnabled());
+        EXPECT_EQ(button.getOpacity(), 0);
+        level().dismissMenu(level().getDislayedMenu());
+        step(0.6f);
+        EXPECT_TRUE(button.isEnabled());
     }
 };
 
@@ -201,20 +223,7 @@ TEST_F(NextWaveButtons, AButtonUnderAShopsTooltipGivesWayToo) {
     level().dismissMenu(level().getDislayedMenu());
     step(0.6f);
 
-    const Point seen = level().getGameLayer()->convertToNodeSpace(far.center()) / typeDevice();
-    MenuItemSprite& button = *buttonForLane({seen + Point(60, 0), seen, {-300, 0}}).getMenuItem();
-    step(0.6f);
-    ASSERT_TRUE(button.isEnabled());
-    const Rect box = onScreen(*button.getNormalImage());
-    ASSERT_TRUE(box.intersectsRect(far)) << testing::PrintToString(box) << " beside " << testing::PrintToString(far);
-    ASSERT_GT(box.center().distance(centre), 200 * typeDevice()) << "further than the ring itself reaches";
-
-    openWithTooltips();
-    EXPECT_FALSE(button.isEnabled());
-    EXPECT_EQ(button.getOpacity(), 0);
-    level().dismissMenu(level().getDislayedMenu());
-    step(0.6f);
-    EXPECT_TRUE(button.isEnabled());
+    expectAButtonUnderItGivesWay(far, centre, openWithTooltips);
 }
 
 // The card reaches further from the ring than its tooltips do, and comes with the first tap on a choice, when the map
@@ -246,21 +255,7 @@ TEST_F(NextWaveButtons, AButtonUnderTheCardBesideARingGivesWayAsTheCardOpens) {
     level().dismissMenu(level().getDislayedMenu());
     step(0.6f);
 
-    const Point seen = level().getMapLayer()->convertToNodeSpace(card->center()) / typeDevice();
-    MenuItemSprite& button = *buttonForLane({seen + Point(60, 0), seen, {-300, 0}}).getMenuItem();
-    step(0.6f);
-    ASSERT_TRUE(button.isEnabled());
-    const Rect box = onScreen(*button.getNormalImage());
-    ASSERT_TRUE(box.intersectsRect(*card))
-        << testing::PrintToString(box) << " beside " << testing::PrintToString(*card);
-    ASSERT_GT(box.center().distance(centre), 200 * typeDevice()) << "further than the ring itself reaches";
-
-    openWithCard();
-    EXPECT_FALSE(button.isEnabled());
-    EXPECT_EQ(button.getOpacity(), 0);
-    level().dismissMenu(level().getDislayedMenu());
-    step(0.6f);
-    EXPECT_TRUE(button.isEnabled());
+    expectAButtonUnderItGivesWay(*card, centre, openWithCard);
 }
 
 TEST_F(NextWaveButtons, AButtonInTheCornerOfTheRelicsAnswersItsOwnTaps) {
