@@ -111,11 +111,15 @@ float Hands::panFor(Point point) const {
     const auto within = [&](float shift) {
         return std::clamp(shift, std::min(height - top, 0.0f), std::max(-inWindow({}).y, 0.0f));
     };
-    const auto tooShort = [](float shift) { return std::abs(shift) < kShortestDrag * typeDevice(); };
-    float shift = within(height / 2 - y);
-    if (covered && tooShort(shift)) shift = within(height / 4);
-    if (covered && tooShort(shift)) shift = within(-height / 4);
-    return tooShort(shift) ? 0 : shift;
+    // A pan that would carry the point out of the window, as a quarter's shift can from near its edge, is no help:
+    // what covers it may be an open ring, which moves with the map, and a tap beside it still reaches the point.
+    const auto serves = [&](float shift) {
+        return std::abs(shift) >= kShortestDrag * typeDevice() && y + shift > 0 && y + shift < height;
+    };
+    const float shifts[] = {within(height / 2 - y), within(height / 4), within(-height / 4)};
+    const auto found = std::ranges::find_if(shifts, serves);
+    if (found == std::end(shifts) || (!covered && found != std::begin(shifts))) return 0;
+    return *found;
 }
 
 void Hands::bringIntoView(Point point) {
