@@ -27,6 +27,14 @@ bool isWithin(const Node* node, const Node& ancestor) {
     return false;
 }
 
+/// A button, a part of one, or a menu of them: what only a touch that presses it may be aimed at.
+bool isButton(const Node& node) {
+    for (const Node* each = &node; each; each = each->getParent()) {
+        if (as<const MenuItem>(each) || as<const Menu>(each) || as<const SpriterAnimMenu>(each)) return true;
+    }
+    return false;
+}
+
 std::string className(const Node& node) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
@@ -80,7 +88,9 @@ const Node* TapGuard::takerAt(Point point) {
 
 bool TapGuard::reaches(Point point, const Node& button) {
     const Node* taker = takerAt(point);
-    return !taker || isWithin(&button, *taker) || isWithin(taker, button);
+    // A button that would not take the touch, being off or disabled, lets it through to the map below.
+    if (!taker) return !isButton(button);
+    return isWithin(&button, *taker) || isWithin(taker, button);
 }
 
 std::optional<Point> TapGuard::nearest(Point wanted, const Rect& area, const std::function<bool(Point)>& fits) {

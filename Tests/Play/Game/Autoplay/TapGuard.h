@@ -15,7 +15,8 @@ class TapGuard {
 public:
     /// What a touch put down there now would press, or null when it would reach the map. In window points.
     static const Node* takerAt(Point point);
-    /// Whether a touch there presses `button`, or nothing at all, rather than something else.
+    /// Whether a touch there presses `button` and nothing else; for a node that is no button, such as a chest on the
+    /// map, also whether the touch reaches the map there.
     static bool reaches(Point point, const Node& button);
     /// The point of `area` nearest to `wanted` where `fits` holds, on a grid of a few points.
     static std::optional<Point> nearest(Point wanted, const Rect& area, const std::function<bool(Point)>& fits);

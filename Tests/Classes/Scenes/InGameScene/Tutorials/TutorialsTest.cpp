@@ -510,6 +510,11 @@ TEST_F(TutorialsTest, TheStormCardSaysHowTheTwisterIsSteeredWhereTheGameRuns) {
         {TiltSource::Device, "TUTORIAL_DIALOG_STORM_FORCE_MESSAGE", "TUTORIAL_DIALOG_STORM_FORCE_MESSAGE_KEYS"},
         {TiltSource::ArrowKeys, "TUTORIAL_DIALOG_STORM_FORCE_MESSAGE_KEYS", "TUTORIAL_DIALOG_STORM_FORCE_MESSAGE"},
     };
+    // The tests after this one find the source as it was, however this one ends.
+    struct KeepSource {
+        TiltSource source = Accelerometer::shared().getSource();
+        ~KeepSource() { Accelerometer::shared().setSource(source); }
+    } keepSource;
     for (const auto& [source, shownKey, otherKey] : kHosts) {
         Accelerometer::shared().setSource(source);
         for (const Language language : kEveryLanguage) {
