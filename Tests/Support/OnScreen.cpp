@@ -3,10 +3,28 @@
 #include <algorithm>
 #include <functional>
 
+#include "Classes/Extensions/Sprites/RSAnimatedSprite.h"
+#include "Classes/Scenes/InGameScene/Hud/HudLayout.h"
+
 namespace ombrelast {
 
 Rect onScreen(const Node& node) {
     return node.nodeToWorldTransform().apply(Rect({0, 0}, node.getContentSize()));
+}
+
+Rect paintedOnScreen(const RSAnimatedSprite& sprite, const std::string& animation) {
+    // A bare sprite of the same pictures: the frames share the untrimmed size, so their quads lie in the sprite's
+    // space.
+    const Ref<Sprite> probe = Sprite::create();
+    std::optional<Rect> painted;
+    for (const Ref<SpriteFrame>& frame : sprite.getAnimationDictionary().at(animation)->getFrames()) {
+        probe->setDisplayFrame(frame.get());
+        const Quad quad = probe->getQuad();
+        Rect box(quad[0].position, Size());
+        for (const Vertex& corner : quad) box = HudLayout::around(box, Rect(corner.position, Size()));
+        painted = painted ? HudLayout::around(*painted, box) : box;
+    }
+    return sprite.nodeToWorldTransform().apply(painted.value());
 }
 
 bool overlap(const Rect& a, const Rect& b) {

@@ -10,8 +10,14 @@
 
 namespace ombrelast {
 
+class RSAnimatedSprite;
+
 /// In window points: the node's own picture, turned and scaled as it is drawn.
 Rect onScreen(const Node& node);
+
+/// In window points: what the sprite paints in any frame of one of its animations, without the transparent margin of
+/// its pictures, placed as it is now.
+Rect paintedOnScreen(const RSAnimatedSprite& sprite, const std::string& animation);
 
 /// Boxes that only touch, within half a point, do not overlap.
 bool overlap(const Rect& a, const Rect& b);

@@ -25,7 +25,8 @@ constexpr float kZoomInShare = 0.4f;
 constexpr float kRevealShare = 0.9f;
 constexpr float kTiltDegrees = 2;
 constexpr float kEaseRate = 2;
-/// The view comes to rest above the map's bottom edge by this share of the frame's height.
+/// The view comes to rest above the map's bottom edge by this share of the window's height. In points, not pixels:
+/// windows of one shape open on the same part of the map, whatever their size.
 constexpr float kRestingDrop = 1 / 7.5f;
 
 constexpr int kTipsTutorial = 1;
@@ -51,7 +52,7 @@ void MapScene::runOpeningAnimationAtPoint(Point point, float duration) {
     const float out = openingSecondPhase_;
     const Point centre = mapLayer_->getPanBoundsRect().center();
     const float tilt = centre.x > point.x ? -kTiltDegrees : kTiltDegrees;
-    const Point rest(0, -kRestingDrop * typeDevice() * View::shared().getFrameSize().height);
+    const Point rest(0, -kRestingDrop * winSize().height);
     mapLayer_->setMinScale(minPossibleScale());
 
     const Ref<Action> closeIn = spawn(scaleTo(in, mapLayer_->maxScale()), rotateBy(in, tilt), moveTo(in, -centre / 2));
