@@ -652,7 +652,7 @@ protected:
 };
 
 // Every lesson whose tooltip stands while the player may open rings: building, starting, calling a wave, the new
-// foe, upgrading.
+// foe, upgrading, the ace.
 TEST_P(LessonTooltipsTest, EveryLessonsTooltipMakesWayForEveryRingAndItsCard) {
     beginLevel(1);
     ASSERT_TRUE(isUp(ToolTip::toolTipBuildTower));
@@ -683,6 +683,14 @@ TEST_P(LessonTooltipsTest, EveryLessonsTooltipMakesWayForEveryRingAndItsCard) {
     step(2);
     ASSERT_TRUE(isUp(ToolTip::toolTipUpgradeTowers));
     expectTooltipsMakeWayForEveryRing("the upgrade lesson", logic().getTowers().front());
+
+    // The ace's lesson stands over the map from the first view of every level with an ace.
+    beginLevel(3);
+    press("dismiss_a.png", 2);
+    level().replaceHeroWithHeroID(1);
+    step(0.5f);
+    ASSERT_TRUE(isUp(ToolTip::toolTipFlyingAceFlare1));
+    expectTooltipsMakeWayForEveryRing("the ace lesson");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LessonTooltipsTest, testing::Values(Size(1280, 768), Size(1920, 1080)));
